@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/db/catalogo.h"
+#include "platform/db/valor.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace platform::db {
+
+enum class Dialecto { Jet = 0, SqlServer = 1 };
+
+// What one SELECT returned, read whole on the client.
+struct Resultado {
+    std::vector<QString> columnas;
+    std::vector<std::vector<Valor>> filas;
+    // When the query reads one table without grouping, the table and each row's identity (an
+    // opaque value the engine uses to find the row again: its key, or a hidden one for a table
+    // without key). Empty otherwise: such a result cannot be written back.
+    QString tabla;
+    std::vector<Valor> identidades;
+};
+
+// One database engine behind a connection. The statement texts come in the connection's dialect;
+// the engine translates them to its own SQL. `?` placeholders take the given values.
+class Motor {
+public:
+    virtual ~Motor() = default;
+
+    virtual Dialecto dialecto() const = 0;
+    virtual long long ejecutar(const QString& sql, const std::vector<Valor>& valores) = 0;
+    virtual Resultado consultar(const QString& sql, const std::vector<Valor>& valores) = 0;
+
+    // Writes of a record list, on its table. `insertarFila` returns the new row's identity;
+    // `leerFila` reads the row back (generated key and defaults included).
+    virtual Valor insertarFila(const QString& tabla, const std::vector<QString>& columnas,
+                               const std::vector<Valor>& valores) = 0;
+    virtual void actualizarFila(const QString& tabla, const Valor& identidad,
+                                const std::vector<QString>& columnas,
+                                const std::vector<Valor>& valores) = 0;
+    virtual void eliminarFila(const QString& tabla, const Valor& identidad) = 0;
+    virtual std::vector<Valor> leerFila(const QString& tabla, const Valor& identidad,
+                                        const std::vector<QString>& columnas) = 0;
+
+    virtual void iniciarTransaccion() = 0;
+    virtual void confirmarTransaccion() = 0;
+    virtual void deshacerTransaccion() = 0;
+    virtual bool enTransaccion() const = 0;
+
+    virtual Catalogo& catalogo() = 0;
+};
+
+// The pieces of a connection text: keys read without letter case, spaces around `=` and `;` ignored.
+class ParametrosConexion {
+public:
+    explicit ParametrosConexion(const QString& cadena);
+    QString valor(const QString& clave) const; // empty when absent
+    bool tiene(const QString& clave) const;
+
+private:
+    std::vector<std::pair<QString, QString>> pares_;
+};
+
+std::unique_ptr<Motor> crearMotorSqlite(const ParametrosConexion& parametros);
+std::unique_ptr<Motor> crearMotorPostgres(const ParametrosConexion& parametros);
+
+} // namespace platform::db

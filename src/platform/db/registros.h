@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/db/conexion.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform::db {
+
+// A record list: the rows of one SELECT, read whole on the client (static cursor), so the row
+// count is exact. Positions count from 1. Rows of a one-table selection can be added, changed and
+// deleted; on an empty selection such as "WHERE id = 0" a new row is added and, after
+// `actualizar`, holds its generated key.
+class Registros {
+public:
+    Registros() = default;
+    Registros(Conexion& conexion, const QString& sql, const std::vector<Valor>& valores = {}) {
+        abrir(conexion, sql, valores);
+    }
+
+    void abrir(Conexion& conexion, const QString& sql, const std::vector<Valor>& valores = {});
+    void cerrar();
+    bool abierto() const { return motor_ != nullptr; }
+
+    int cantidad() const;           // rows visible through the filter
+    bool fin() const;               // past the last row (also true when empty)
+    bool inicio() const;            // before the first row (also true when empty)
+    void moverPrimero();
+    void moverUltimo();
+    void moverSiguiente();
+    void moverAnterior();
+    void irA(int posicion);         // from 1
+    int posicion() const;           // from 1; 0 when before the first or past the last row
+
+    int cantidadCampos() const;
+    QString nombreCampo(int indice) const;
+    bool tieneCampo(const QString& nombre) const;
+    Valor valor(const QString& campo) const;    // by name, without letter case
+    Valor operator[](const QString& campo) const { return valor(campo); }
+    void asignar(const QString& campo, const Valor& valor);
+
+    void agregarNuevo();            // a new row becomes current; written by `actualizar`
+    void actualizar();              // writes the new or changed current row
+    void cancelarActualizacion();
+    void eliminar();                // deletes the current row from its table
+    void reconsultar();             // runs the query again
+
+    // Client-side filter and sort over the rows read; an empty filter shows every row again.
+    void filtrar(std::function<bool(const Registros&)> condicion);
+    void quitarFiltro();
+    // "col", "col DESC", "a, b DESC": as the record lists' sort text; NULL first ascending.
+    void ordenar(const QString& criterio);
+
+private:
+    void requiereFila() const;
+    int indiceCampo(const QString& nombre) const;
+    void aplicarVista();
+
+    std::shared_ptr<Motor> motor_;
+    QString sql_;
+    std::vector<Valor> valores_;
+    Resultado resultado_;
+    std::vector<int> vista_;        // row numbers of `resultado_` in filter and sort order
+    int actual_ = 0;                // index into vista_; -1 = before first, size = past last
+    std::function<bool(const Registros&)> filtro_;
+    QString orden_;
+    // Pending edit of the current or new row
+    bool editando_ = false;
+    bool nuevo_ = false;
+    std::vector<Valor> edicion_;
+    std::vector<bool> cambiados_;
+};
+
+} // namespace platform::db

@@ -1,0 +1,7 @@
+#include "platform/db/funciones_sqlite.h"
+
+namespace platform::db {
+
+void registrarFuncionesJet(sqlite3*) {}
+
+} // namespace platform::db

@@ -1,0 +1,50 @@
+#include "support/base_prueba.h"
+
+#include "platform/db/archivo_sqlite.h"
+
+#include <cstdlib>
+
+namespace prueba {
+
+std::vector<MotorPrueba> motoresDePrueba() {
+    std::vector<MotorPrueba> motores{MotorPrueba::Sqlite};
+    if (std::getenv("ORBELIA_PG_HOST")) motores.push_back(MotorPrueba::Postgres);
+    return motores;
+}
+
+std::string nombreMotor(const ::testing::TestParamInfo<MotorPrueba>& info) {
+    return info.param == MotorPrueba::Sqlite ? "Sqlite" : "Postgres";
+}
+
+BaseDePrueba::BaseDePrueba(MotorPrueba motor) : motor_(motor) {
+    if (motor == MotorPrueba::Sqlite) {
+        const QString archivo = carpeta_.filePath(QStringLiteral("Datos.mdb"));
+        platform::db::crearBaseVacia(archivo);
+        cadena_ = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source=") +
+                  archivo;
+    } else {
+        cadena_ = crearBasePostgres();
+        basePostgres_ = cadena_;
+    }
+    conexion_.abrir(cadena_);
+}
+
+BaseDePrueba::~BaseDePrueba() {
+    conexion_.cerrar();
+    if (!basePostgres_.isEmpty()) eliminarBasePostgres(basePostgres_);
+}
+
+void BaseDePrueba::ejecutarGuion(const QString& guion) {
+    QString sentencia;
+    for (const QString& linea : guion.split(u'\n')) {
+        if (linea.trimmed() == QLatin1String(";")) {
+            if (!sentencia.trimmed().isEmpty()) conexion_.ejecutar(sentencia);
+            sentencia.clear();
+        } else {
+            sentencia += linea + u'\n';
+        }
+    }
+    if (!sentencia.trimmed().isEmpty()) conexion_.ejecutar(sentencia);
+}
+
+} // namespace prueba

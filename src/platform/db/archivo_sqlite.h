@@ -32,4 +32,10 @@ private:
     int descriptor_ = -1;
 };
 
+// The lock file beside a database file, and a lock on it: shared for a connection, exclusive for
+// the operations above. Returns the descriptor that holds the lock (closing it releases the lock);
+// waits at most `esperaMs` and then fails with kErrorBaseEnUso.
+QString archivoBloqueo(const QString& archivo);
+int tomarBloqueo(const QString& archivo, bool exclusivo, int esperaMs);
+
 } // namespace platform::db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/valor.h"
+#include "platform/error.h"
 
 #include <QString>
 #include <optional>
@@ -71,7 +72,13 @@ public:
     virtual void cambiarTipoColumna(const QString& tabla, const QString& columna, TipoColumna tipo,
                                     int tamano) = 0;
     virtual void crearIndice(const QString& tabla, const DefinicionIndice& indice) = 0;
+    // Not pure so that an engine still without it builds; it then refuses the change.
+    virtual void eliminarIndice(const QString& tabla, const QString& indice);
     virtual void eliminarTabla(const QString& tabla) = 0;
 };
+
+inline void Catalogo::eliminarIndice(const QString& tabla, const QString& indice) {
+    throw Error(3251, QStringLiteral("Este motor no permite eliminar el índice '%1' de la tabla '%2'.").arg(indice, tabla));
+}
 
 } // namespace platform::db

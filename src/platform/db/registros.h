@@ -53,8 +53,13 @@ public:
 
 private:
     void requiereFila() const;
+    void requiereTabla() const;
     int indiceCampo(const QString& nombre) const;
+    std::size_t filaActual() const;     // index into resultado_.filas
     void aplicarVista();
+    void antesDeMover();
+    void terminarEdicion();
+    void quitarFila(std::size_t fila);
 
     std::shared_ptr<Motor> motor_;
     QString sql_;
@@ -69,6 +74,10 @@ private:
     bool nuevo_ = false;
     std::vector<Valor> edicion_;
     std::vector<bool> cambiados_;
+    int actualAntesDeNuevo_ = 0;
+    bool borrado_ = false;          // the current row was deleted; the next move leaves it
+    int filaEvaluada_ = -1;         // the row the filter is looking at, while it runs
+    mutable int ultimoCampo_ = 0;   // last column found by name: most reads repeat a few names
 };
 
 } // namespace platform::db

@@ -1,0 +1,43 @@
+#include "core/aplicacion.h"
+
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace core {
+
+namespace {
+
+void cargarTraduccionDeQt() {
+    const QString nombre = QStringLiteral("qtbase_es");
+    if (qApp->findChild<QTranslator*>(nombre)) return;
+    auto* traduccion = new QTranslator(qApp);
+    traduccion->setObjectName(nombre);
+    if (traduccion->load(nombre, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduccion);
+    else
+        delete traduccion;
+}
+
+void configurarDialogosDesdeEntorno() {
+    const QString guion = qEnvironmentVariable("ORBELIA_DIALOGOS");
+    if (!guion.isEmpty()) platform::dialogos::usarGuionDeArchivo(guion);
+    const QString log = qEnvironmentVariable("ORBELIA_DIALOGOS_LOG");
+    if (!log.isEmpty()) platform::dialogos::registrarEn(log);
+}
+
+} // namespace
+
+void prepararAplicacion(const QString& titulo) {
+    QCoreApplication::setApplicationName(titulo.toLower());
+    QGuiApplication::setApplicationDisplayName(titulo);
+    cargarTraduccionDeQt();
+    // Numbers and dates follow the workstation's regional settings, as the users expect.
+    QLocale::setDefault(QLocale::system());
+    configurarDialogosDesdeEntorno();
+}
+
+} // namespace core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <functional>
+#include <utility>
+
+namespace core {
+
+// The number shown for a failure that carries none of its own (a std::exception or anything else).
+inline constexpr long numeroErrorInterno = -1;
+
+// The standard error box: "(" number ") " description, title "Error...", critical icon, OK.
+void mostrarError(const platform::Error& error);
+
+// Runs a window's event handler. An exception abandons the action and is shown in the standard
+// error box; none goes on into Qt's event loop. True when the handler ended normally.
+bool ejecutarManejador(const std::function<void()>& manejador) noexcept;
+
+// A handler ready for connect(): connect(guardar, &QPushButton::clicked, this, protegido([this] {
+// guardar_Click(); })).
+template <class F> auto protegido(F manejador) {
+    return [manejador = std::move(manejador)] { ejecutarManejador(manejador); };
+}
+
+} // namespace core

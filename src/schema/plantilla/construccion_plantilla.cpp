@@ -1,0 +1,55 @@
+#include "platform/db/archivo_sqlite.h"
+#include "platform/db/conexion.h"
+#include "schema/plantilla/plantilla.h"
+
+#include <QStringList>
+
+namespace schema {
+
+namespace {
+
+using platform::db::Conexion;
+
+QString cadenaJet(const QString& archivo) {
+    // The embedded file carries no password; the connection text only needs one to be well formed.
+    return QStringLiteral(
+               "Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=plantilla;Data Source=") +
+           archivo;
+}
+
+QString sentenciaInsertar(const FilaPlantilla& fila) {
+    QStringList columnas;
+    QStringList marcas;
+    for (const QString& columna : fila.columnas) {
+        columnas.append(QLatin1Char('[') + columna + QLatin1Char(']'));
+        marcas.append(QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+        .arg(fila.tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+}
+
+// All rows in one transaction: thousands of catalogue rows would otherwise be one commit each.
+void insertarFilas(Conexion& conexion, const std::vector<FilaPlantilla>& filas) {
+    conexion.iniciarTransaccion();
+    try {
+        for (const FilaPlantilla& fila : filas)
+            conexion.ejecutar(sentenciaInsertar(fila), fila.valores);
+        conexion.confirmarTransaccion();
+    } catch (...) {
+        conexion.deshacerTransaccion();
+        throw;
+    }
+}
+
+} // namespace
+
+void construirPlantilla(const Plantilla& plantilla, const QString& archivo) {
+    platform::db::crearBaseVacia(archivo);
+    Conexion conexion(cadenaJet(archivo));
+    for (const auto& tabla : plantilla.tablas)
+        conexion.catalogo().crearTabla(tabla);
+    insertarFilas(conexion, plantilla.filas);
+    conexion.cerrar();
+}
+
+} // namespace schema

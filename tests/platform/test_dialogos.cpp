@@ -1,0 +1,187 @@
+#include "core/aplicacion.h"
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace d = platform::dialogos;
+
+namespace {
+
+class Dialogos : public ::testing::Test {
+protected:
+    void SetUp() override { d::usarGuion(); }
+};
+
+struct CasoMensaje {
+    d::Botones botones;
+    int predeterminado;
+    std::vector<QString> guion;
+    d::Respuesta esperada;
+};
+
+TEST_F(Dialogos, MensajeDaLaRespuestaDelGuionOLaDelBotonPredeterminado) {
+    using B = d::Botones;
+    using R = d::Respuesta;
+    const CasoMensaje casos[] = {
+        {B::SiNo, 1, {}, R::Si},
+        {B::SiNo, 2, {}, R::No},
+        {B::SiNoCancelar, 3, {}, R::Cancelar},
+        {B::SiNoCancelar, 9, {}, R::Cancelar},
+        {B::AbortarReintentarIgnorar, 2, {}, R::Reintentar},
+        {B::SiNoCancelar, 1, {"No"}, R::No},
+        {B::SiNo, 2, {"Sí"}, R::Si},
+        {B::AceptarCancelar, 1, {" cancelar "}, R::Cancelar},
+        {B::ReintentarCancelar, 2, {"Reintentar"}, R::Reintentar},
+    };
+    for (const auto& caso : casos) {
+        d::usarGuion(caso.guion);
+        EXPECT_EQ(d::mensaje("¿Seguro?", caso.botones, d::Icono::Pregunta, "T", caso.predeterminado),
+                  caso.esperada)
+            << d::nombre(caso.botones).toStdString() << " " << caso.predeterminado;
+    }
+}
+
+TEST_F(Dialogos, MensajeQuedaRegistradoPalabraPorPalabra) {
+    QApplication::setApplicationDisplayName("Orbelia");
+    d::usarGuion({"No"});
+    d::mensaje("Línea 1\nLínea 2", d::Botones::SiNo, d::Icono::Exclamacion, "Confirmación...");
+    d::mensaje("Sin título");
+
+    ASSERT_EQ(d::mostrados().size(), 2u);
+    const auto& primero = d::mostrados()[0];
+    EXPECT_EQ(primero.clase, "mensaje");
+    EXPECT_EQ(primero.titulo, "Confirmación...");
+    EXPECT_EQ(primero.texto, "Línea 1\nLínea 2");
+    EXPECT_EQ(primero.icono, d::Icono::Exclamacion);
+    EXPECT_EQ(primero.botones, d::Botones::SiNo);
+    EXPECT_EQ(primero.respuesta, "No");
+    EXPECT_EQ(d::mostrados()[1].titulo, "Orbelia") << "an empty title shows the program's title";
+    EXPECT_EQ(d::mostrados()[1].respuesta, "Aceptar");
+
+    d::olvidarMostrados();
+    EXPECT_TRUE(d::mostrados().empty());
+}
+
+TEST_F(Dialogos, UnaLineaQueNoCorrespondeAlDialogoEsUnErrorDelGuion) {
+    d::usarGuion({"Cancelar"});
+    EXPECT_THROW(d::mensaje("x", d::Botones::SiNo), std::invalid_argument);
+    d::usarGuion({"azulado"});
+    EXPECT_THROW(d::elegirColor(), std::invalid_argument);
+}
+
+TEST_F(Dialogos, EntradaDaLoEscritoYCancelarOElFinDelGuionNoDanValor) {
+    d::usarGuion({"Pérez", "", "Cancelar"});
+    EXPECT_EQ(d::entrada("Apellido:"), std::optional<QString>("Pérez"));
+    EXPECT_EQ(d::entrada("Apellido:"), std::optional<QString>("")) << "an empty answer is not a cancel";
+    EXPECT_EQ(d::entrada("Apellido:"), std::nullopt);
+    EXPECT_EQ(d::entrada("Apellido:"), std::nullopt);
+    EXPECT_EQ(d::mostrados()[0].clase, "entrada");
+    EXPECT_EQ(d::mostrados()[2].respuesta, "Cancelar");
+}
+
+TEST_F(Dialogos, UnaClaveEscritaNoQuedaRegistrada) {
+    d::usarGuion({"secreta"});
+    EXPECT_EQ(d::entrada("Contraseña:", {}, {}, true), std::optional<QString>("secreta"));
+    EXPECT_EQ(d::mostrados().back().respuesta, "*******");
+}
+
+TEST_F(Dialogos, ArchivosYCarpetasDanLaRutaOVacioAlCancelar) {
+    d::usarGuion({"/tmp/a.jpg", "/tmp/b.pdf", "/tmp", "Cancelar"});
+    EXPECT_EQ(d::abrirArchivo("Abrir", "/tmp", "Imágenes (*.jpg)"), "/tmp/a.jpg");
+    EXPECT_EQ(d::guardarArchivo("Guardar"), "/tmp/b.pdf");
+    EXPECT_EQ(d::elegirCarpeta("Carpeta"), "/tmp");
+    EXPECT_EQ(d::abrirArchivo("Abrir"), "");
+    EXPECT_EQ(d::elegirCarpeta("Carpeta"), "") << "past the end of the script";
+    EXPECT_EQ(d::mostrados()[2].clase, "carpeta");
+}
+
+TEST_F(Dialogos, ColorFuenteEImpresoraDanSuValorONingunoAlCancelar) {
+    QFont tahoma("Tahoma", 10);
+    tahoma.setBold(true);
+    d::usarGuion({"#12ab34", tahoma.toString(), "PDF", "Cancelar", "Cancelar"});
+    EXPECT_EQ(d::elegirColor(), std::optional<QColor>(QColor(0x12, 0xab, 0x34)));
+    const auto fuente = d::elegirFuente();
+    ASSERT_TRUE(fuente);
+    EXPECT_EQ(fuente->family(), "Tahoma");
+    EXPECT_TRUE(fuente->bold());
+    EXPECT_EQ(d::elegirImpresora(), std::optional<QString>("PDF"));
+    EXPECT_EQ(d::elegirColor(Qt::red), std::nullopt);
+    EXPECT_EQ(d::elegirFuente(), std::nullopt);
+    EXPECT_EQ(d::elegirImpresora(), std::nullopt);
+}
+
+// The real programs run unattended from the environment, set up as each main() does.
+class DialogosDesdeElEntorno : public Dialogos {
+protected:
+    void TearDown() override {
+        qunsetenv("ORBELIA_DIALOGOS");
+        qunsetenv("ORBELIA_DIALOGOS_LOG");
+        d::registrarEn({});
+        d::usarGuion();
+    }
+
+    QString escribir(const QString& nombre, const QByteArray& contenido) {
+        const QString ruta = carpeta_.filePath(nombre);
+        QFile archivo(ruta);
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(contenido);
+        return ruta;
+    }
+
+    QStringList lineasDe(const QString& ruta) {
+        QFile archivo(ruta);
+        EXPECT_TRUE(archivo.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(archivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir carpeta_;
+};
+
+TEST_F(DialogosDesdeElEntorno, ElArchivoDeRespuestasContestaYElRegistroAnotaCadaDialogo) {
+    const QString log = carpeta_.filePath("dialogos.log");
+    escribir("dialogos.log", "línea anterior\n");
+    qputenv("ORBELIA_DIALOGOS", escribir("respuestas.txt", "No\r\nC:\\datos\tx\n").toUtf8());
+    qputenv("ORBELIA_DIALOGOS_LOG", log.toUtf8());
+    core::prepararAplicacion("Orbelia");
+
+    EXPECT_TRUE(d::enModoGuion());
+    EXPECT_EQ(d::mensaje("Línea 1\nLínea 2", d::Botones::SiNo, d::Icono::Pregunta, "Confirmación..."),
+              d::Respuesta::No);
+    EXPECT_EQ(d::entrada("Carpeta:"), std::optional<QString>("C:\\datos\tx"));
+    EXPECT_EQ(d::mensaje("Fin", d::Botones::SiNoCancelar, d::Icono::Critico, {}, 2), d::Respuesta::No);
+    EXPECT_EQ(d::elegirColor(), std::nullopt);
+
+    EXPECT_EQ(lineasDe(log), QStringList({
+                                 "línea anterior",
+                                 "Confirmación...\tPregunta\tSiNo\tLínea 1\\nLínea 2\tNo",
+                                 "Orbelia\tNinguno\tentrada\tCarpeta:\tC:\\\\datos\\tx",
+                                 "Orbelia\tCritico\tSiNoCancelar\tFin\tNo",
+                                 "\tNinguno\tcolor\t\tCancelar",
+                             }));
+}
+
+TEST_F(DialogosDesdeElEntorno, UnArchivoDeRespuestasQueFaltaDaLasRespuestasPorDefecto) {
+    qputenv("ORBELIA_DIALOGOS", carpeta_.filePath("no-existe.txt").toUtf8());
+    core::prepararAplicacion("Velmora");
+    EXPECT_TRUE(d::enModoGuion());
+    EXPECT_EQ(d::mensaje("x", d::Botones::AceptarCancelar, d::Icono::Ninguno, {}, 2), d::Respuesta::Cancelar);
+    EXPECT_EQ(d::mostrados().back().titulo, "Velmora");
+}
+
+TEST(Aplicacion, LosTextosPropiosDeQtEstanEnCastellano) {
+    core::prepararAplicacion("Orbelia");
+    core::prepararAplicacion("Orbelia"); // a second set-up installs no second translation
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Sí");
+    EXPECT_EQ(qApp->findChildren<QTranslator*>().size(), 1);
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Orbelia");
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db/conexion.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// The process-wide values of the programs, one instance each, named as the rest of the system
+// names them. Everything runs on the user-interface thread, so plain variables suffice.
+namespace core {
+
+// The one database connection and its text and dialect pieces.
+inline platform::db::Conexion conexion;
+inline QString cadenaconexion;
+inline std::int16_t dialectosql = 0;     // 1 = server (SQL Server dialect), 0 = embedded file (Jet dialect)
+inline QString concatenadorsql = QStringLiteral("&");
+inline std::int16_t valorverdadero = -1;
+inline QString proveedorsql = QStringLiteral("SQLOLEDB");
+inline QString servidorsql;
+inline QString usuariosql;
+inline QString clavesql;
+inline QString basesql;
+inline QString carpetadatos;             // data folder: root of Datos.mdb and of the image folders
+inline QString rutabasedatos;            // carpetadatos + "/Datos.mdb"
+inline QString clavebasejet;             // from the installation's settings, never a literal here
+
+// Start-up and state flags.
+inline QString versionesquema;
+inline std::int16_t iniciocompleto = 0;
+inline std::int16_t refrescaragenda = 0;
+inline std::int16_t baseverificada = 0;
+inline std::int16_t basenueva = 0;
+inline std::int16_t loginarranque = 0;
+inline QByteArray bytesvacios = QByteArray(1, '\0');
+
+} // namespace core

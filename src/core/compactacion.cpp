@@ -1,0 +1,50 @@
+#include "core/compactacion.h"
+
+#include "core/errores_ui.h"
+#include "platform/db/archivo_sqlite.h"
+#include "platform/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+namespace {
+
+constexpr long kErrorAccesoArchivo = 75; // path/file access error
+
+void eliminar(const QString& archivo) {
+    if (QFile::exists(archivo) && !QFile::remove(archivo))
+        throw platform::Error(kErrorAccesoArchivo,
+                              QStringLiteral("Error de acceso a la ruta o el archivo: %1").arg(archivo));
+}
+
+QString rutaCopia(const QString& archivo) {
+    const QFileInfo info(archivo);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("2.") + info.suffix());
+}
+
+} // namespace
+
+short compactarArchivo(const QString& archivo) {
+    const QString copia = rutaCopia(archivo);
+    try {
+        eliminar(copia);
+        platform::db::compactarBase(archivo, copia);
+        platform::db::reemplazarBase(copia, archivo);
+        eliminar(copia);
+        return 1;
+    } catch (const platform::Error& error) {
+        mostrarError(error);
+    } catch (const std::exception& e) {
+        mostrarError(platform::Error(numeroErrorInterno, QString::fromLocal8Bit(e.what())));
+    }
+    return 0;
+}
+
+short compactarbase(const QString& carpetadatos) {
+    return compactarArchivo(QDir(carpetadatos).filePath(QStringLiteral("Datos.mdb")));
+}
+
+} // namespace core

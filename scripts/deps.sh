@@ -10,7 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev libmariadb-dev mariadb-server
   libxlsxwriter-dev libespeak-ng-dev espeak-ng-data
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  poppler-utils python3 python3-aiosmtpd python3-pyftpdlib
+  poppler-utils unrtf python3 python3-aiosmtpd python3-pyftpdlib
   locales fonts-dejavu-core xdotool clang-format
 )
 

@@ -8,11 +8,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <ostream>
+#include "support/impresion_qt.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include <ostream>
 
 // An in-memory SQLite database with the Jet functions installed; statements are written in Jet's
 // dialect and translated, as the engine will do.

@@ -1,4 +1,5 @@
 #include "platform/rtf/rtf.h"
+#include "support/impresion_qt.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,11 +16,6 @@
 #include <ostream>
 
 using namespace platform::rtf;
-
-// Kept identical to the other platform tests' printer, so that failures show the text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

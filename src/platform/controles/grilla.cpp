@@ -1,0 +1,454 @@
+#include "platform/controles/grilla.h"
+
+#include "platform/controles/comun.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+namespace platform::controles {
+
+namespace {
+
+// Room for the grid lines and the margins on both sides of a header's text.
+constexpr int margenTexto = 8;
+
+Qt::Alignment comoQt(Alineacion alineacion, const QString& texto) {
+    switch (alineacion) {
+    case Alineacion::Izquierda:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alineacion::Centro:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Alineacion::Derecha:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Alineacion::General:
+        break;
+    }
+    // Numbers to the right, any other text to the left.
+    bool numero = false;
+    QLocale().toDouble(texto.trimmed(), &numero);
+    return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+Alineacion alineacionDeMarca(QChar marca) {
+    if (marca == '<') return Alineacion::Izquierda;
+    if (marca == '^') return Alineacion::Centro;
+    if (marca == '>') return Alineacion::Derecha;
+    return Alineacion::General;
+}
+
+constexpr int rolAlineacionPropia = Qt::UserRole + 1;
+
+struct FilaMovida {
+    QList<QTableWidgetItem*> celdas;
+    QTableWidgetItem* encabezado; // carries the row's datum
+    QString texto;
+    double numero;
+};
+
+} // namespace
+
+Grilla::Grilla(QWidget* padre) : QTableWidget(padre) {
+    verticalHeader()->hide();
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(ContiguousSelection);
+    setSelectionBehavior(SelectItems);
+    setMouseTracking(true);
+    horizontalHeader()->setHighlightSections(false);
+    // A header click is the window's to handle (most sort on it); it does not select a column.
+    // Older Qt connects by name, newer by member pointer: take both away.
+    disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
+    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
+    disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
+        filaPuntero_ = 0;
+        columnaPuntero_ = columna;
+        emit clic();
+    });
+    auto leer = [this] { leerSeleccionDeLaTabla(); };
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, leer);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, leer);
+    asignarColumnas(2);
+    asignarFilas(2);
+}
+
+void Grilla::verificarFila(int fila) const {
+    verificarIndice(fila, filas());
+}
+void Grilla::verificarColumna(int columna) const {
+    verificarIndice(columna, columnas());
+}
+
+template <class Cambio> void Grilla::cambiarFilas(Cambio cambio) {
+    mostrando_ = true;
+    cambio();
+    mostrando_ = false;
+    const int ultima = filas() - 1;
+    fila_ = std::min(fila_, ultima);
+    filaSel_ = std::min(filaSel_, ultima);
+    mostrarSeleccion();
+}
+
+void Grilla::asignarFilas(int cantidad) {
+    if (cantidad < 1) errorValorPropiedad();
+    cambiarFilas([&] { setRowCount(cantidad - 1); });
+}
+
+void Grilla::asignarColumnas(int cantidad) {
+    if (cantidad < 0) errorValorPropiedad();
+    const int antes = columnCount();
+    setColumnCount(cantidad);
+    alineaciones_.resize(cantidad, Alineacion::General);
+    for (int c = antes; c < cantidad; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+    columna_ = std::clamp(columna_, 0, std::max(cantidad - 1, 0));
+    columnaSel_ = std::clamp(columnaSel_, 0, std::max(cantidad - 1, 0));
+}
+
+QTableWidgetItem* Grilla::celda(int fila, int columna) const {
+    verificarFila(fila);
+    verificarColumna(columna);
+    return fila == 0 ? horizontalHeaderItem(columna) : item(fila - 1, columna);
+}
+
+QTableWidgetItem& Grilla::celdaCreada(int fila, int columna) {
+    if (auto* existente = celda(fila, columna)) return *existente;
+    auto* nueva = new QTableWidgetItem;
+    aplicarAlineacion(*nueva, columna);
+    setItem(fila - 1, columna, nueva);
+    return *nueva;
+}
+
+void Grilla::aplicarAlineacion(QTableWidgetItem& item, int columna) const {
+    if (item.data(rolAlineacionPropia).toBool()) return;
+    item.setTextAlignment(comoQt(alineaciones_[columna], item.text()));
+}
+
+QString Grilla::texto(int fila, int columna) const {
+    const auto* item = celda(fila, columna);
+    return item ? item->text() : QString();
+}
+
+void Grilla::asignarTexto(int fila, int columna, const QString& texto) {
+    auto& item = celdaCreada(fila, columna);
+    item.setText(texto);
+    aplicarAlineacion(item, columna);
+}
+
+int Grilla::datoFila(int fila) const {
+    verificarFila(fila);
+    if (fila == 0) return datoEncabezado_;
+    const auto* encabezado = verticalHeaderItem(fila - 1);
+    return encabezado ? encabezado->data(Qt::UserRole).toInt() : 0;
+}
+
+void Grilla::asignarDatoFila(int fila, int dato) {
+    verificarFila(fila);
+    if (fila == 0) {
+        datoEncabezado_ = dato;
+        return;
+    }
+    auto* encabezado = verticalHeaderItem(fila - 1);
+    if (!encabezado) {
+        encabezado = new QTableWidgetItem;
+        setVerticalHeaderItem(fila - 1, encabezado);
+    }
+    encabezado->setData(Qt::UserRole, dato);
+}
+
+void Grilla::agregarFila(const QString& texto, int posicion) {
+    if (posicion == -1) posicion = filas();
+    if (posicion < 1 || posicion > filas()) errorIndice();
+    cambiarFilas([&] { insertRow(posicion - 1); });
+    const auto partes = texto.split('\t');
+    for (int c = 0; c < std::min(int(partes.size()), columnas()); ++c)
+        asignarTexto(posicion, c, partes[c]);
+}
+
+void Grilla::quitarFila(int fila) {
+    if (fila < 1 || fila >= filas()) errorIndice();
+    cambiarFilas([&] { removeRow(fila - 1); });
+}
+
+void Grilla::asignarFormato(const QString& formato) {
+    const auto partes = formato.split('|');
+    asignarColumnas(int(partes.size()));
+    for (int c = 0; c < columnas(); ++c) {
+        QString encabezado = partes[c];
+        const auto alineacion = encabezado.isEmpty() ? Alineacion::General : alineacionDeMarca(encabezado[0]);
+        if (alineacion != Alineacion::General) encabezado.remove(0, 1);
+        asignarAlineacionColumna(c, alineacion);
+        asignarTexto(0, c, encabezado);
+        if (!encabezado.isEmpty())
+            setColumnWidth(c, horizontalHeader()->fontMetrics().horizontalAdvance(encabezado) + margenTexto);
+    }
+}
+
+int Grilla::anchoColumna(int columna) const {
+    verificarColumna(columna);
+    return isColumnHidden(columna) ? 0 : aTwips(columnWidth(columna));
+}
+
+void Grilla::asignarAnchoColumna(int columna, int twips) {
+    verificarColumna(columna);
+    // 0 hides the column (its cells still hold values); -1 gives back the default width.
+    setColumnHidden(columna, twips == 0);
+    if (twips != 0)
+        setColumnWidth(columna, twips < 0 ? horizontalHeader()->defaultSectionSize() : aPixeles(twips));
+}
+
+int Grilla::altoFila(int fila) const {
+    verificarFila(fila);
+    if (fila > 0) return aTwips(rowHeight(fila - 1));
+    const auto* encabezado = horizontalHeader();
+    return aTwips(std::max(encabezado->minimumHeight(), encabezado->sizeHint().height()));
+}
+
+void Grilla::asignarAltoFila(int fila, int twips) {
+    verificarFila(fila);
+    if (fila == 0)
+        horizontalHeader()->setFixedHeight(aPixeles(twips));
+    else
+        setRowHeight(fila - 1, std::max(aPixeles(twips), verticalHeader()->minimumSectionSize()));
+}
+
+void Grilla::asignarAltoMinimoFila(int twips) {
+    verticalHeader()->setMinimumSectionSize(aPixeles(twips));
+    verticalHeader()->setDefaultSectionSize(
+        std::max(aPixeles(twips), verticalHeader()->defaultSectionSize()));
+}
+
+Alineacion Grilla::alineacionColumna(int columna) const {
+    verificarColumna(columna);
+    return alineaciones_[columna];
+}
+
+void Grilla::asignarAlineacionColumna(int columna, Alineacion alineacion) {
+    verificarColumna(columna);
+    alineaciones_[columna] = alineacion;
+    for (int r = 0; r < rowCount(); ++r)
+        if (auto* item = this->item(r, columna)) aplicarAlineacion(*item, columna);
+}
+
+void Grilla::asignarAlineacionCelda(int fila, int columna, Alineacion alineacion) {
+    auto& item = celdaCreada(fila, columna);
+    item.setData(rolAlineacionPropia, true);
+    item.setTextAlignment(comoQt(alineacion, item.text()));
+}
+
+QColor Grilla::fondoCelda(int fila, int columna) const {
+    const auto* item = celda(fila, columna);
+    if (item && item->background().style() != Qt::NoBrush) return item->background().color();
+    return palette().color(fila == 0 ? QPalette::Button : QPalette::Base);
+}
+
+void Grilla::asignarFondoCelda(int fila, int columna, const QColor& color) {
+    celdaCreada(fila, columna).setBackground(color);
+}
+
+QColor Grilla::colorTextoCelda(int fila, int columna) const {
+    const auto* item = celda(fila, columna);
+    if (item && item->foreground().style() != Qt::NoBrush) return item->foreground().color();
+    return palette().color(fila == 0 ? QPalette::ButtonText : QPalette::Text);
+}
+
+void Grilla::asignarColorTextoCelda(int fila, int columna, const QColor& color) {
+    celdaCreada(fila, columna).setForeground(color);
+}
+
+bool Grilla::negritaCelda(int fila, int columna) const {
+    const auto* item = celda(fila, columna);
+    return item && item->font().bold();
+}
+
+void Grilla::asignarNegritaCelda(int fila, int columna, bool negrita) {
+    auto& item = celdaCreada(fila, columna);
+    QFont fuente = item.font();
+    fuente.setBold(negrita);
+    item.setFont(fuente);
+}
+
+void Grilla::asignarImagenCelda(int fila, int columna, const QPixmap& imagen) {
+    celdaCreada(fila, columna).setData(Qt::DecorationRole, imagen);
+}
+
+void Grilla::asignarFila(int fila) {
+    verificarFila(fila);
+    fila_ = filaSel_ = fila;
+    mostrarSeleccion();
+}
+
+void Grilla::asignarColumna(int columna) {
+    verificarColumna(columna);
+    columna_ = columnaSel_ = columna;
+    mostrarSeleccion();
+}
+
+void Grilla::asignarFilaSel(int fila) {
+    verificarFila(fila);
+    filaSel_ = fila;
+    mostrarSeleccion();
+}
+
+void Grilla::asignarColumnaSel(int columna) {
+    verificarColumna(columna);
+    columnaSel_ = columna;
+    mostrarSeleccion();
+}
+
+// The table cannot select header cells: only the data rows of the selection are shown selected.
+void Grilla::mostrarSeleccion() {
+    mostrando_ = true;
+    auto* seleccion = selectionModel();
+    seleccion->clearSelection();
+    if (fila_ >= 1 && columnas() > 0)
+        seleccion->setCurrentIndex(model()->index(fila_ - 1, columna_), QItemSelectionModel::NoUpdate);
+    else
+        seleccion->clearCurrentIndex();
+    const int desde = std::max(primeraFilaSeleccionada(), 1);
+    const int hasta = ultimaFilaSeleccionada();
+    if (hasta >= 1 && columnas() > 0) {
+        const auto arriba = model()->index(desde - 1, std::min(columna_, columnaSel_));
+        const auto abajo = model()->index(hasta - 1, std::max(columna_, columnaSel_));
+        seleccion->select(QItemSelection(arriba, abajo), QItemSelectionModel::Select);
+    }
+    mostrando_ = false;
+}
+
+void Grilla::leerSeleccionDeLaTabla() {
+    if (mostrando_) return;
+    const auto actual = currentIndex();
+    if (!actual.isValid()) return;
+    const int anterior = fila_;
+    fila_ = filaSel_ = actual.row() + 1;
+    columna_ = columnaSel_ = actual.column();
+    for (const auto& rango : selectionModel()->selection()) {
+        if (!rango.contains(actual)) continue;
+        filaSel_ = (rango.top() == actual.row() ? rango.bottom() : rango.top()) + 1;
+        columnaSel_ = rango.left() == actual.column() ? rango.right() : rango.left();
+    }
+    emit seleccionCambiada();
+    if (fila_ != anterior) emit filaCambiada(fila_);
+}
+
+void Grilla::pegar(const QString& bloque) {
+    static const QRegularExpression saltos(QStringLiteral("\r\n|\r|\n"));
+    auto lineas = bloque.split(saltos);
+    if (lineas.size() > 1 && lineas.back().isEmpty()) lineas.pop_back();
+    const int primeraColumna = std::min(columna_, columnaSel_);
+    const int ultimaColumna = std::max(columna_, columnaSel_);
+    for (int i = 0; i < lineas.size() && primeraFilaSeleccionada() + i <= ultimaFilaSeleccionada(); ++i) {
+        const auto partes = lineas[i].split('\t');
+        for (int j = 0; j < partes.size() && primeraColumna + j <= ultimaColumna; ++j)
+            asignarTexto(primeraFilaSeleccionada() + i, primeraColumna + j, partes[j]);
+    }
+}
+
+double Grilla::comoNumero(const QString& texto) const {
+    const QString limpio = texto.trimmed();
+    bool bien = false;
+    double numero = QLocale().toDouble(limpio, &bien);
+    if (!bien) numero = QLocale::c().toDouble(limpio, &bien);
+    if (bien) return numero;
+    static const QRegularExpression inicial(QStringLiteral("^[-+]?\\d+"));
+    const auto coincidencia = inicial.match(limpio);
+    return coincidencia.hasMatch() ? coincidencia.captured().toDouble() : 0.0;
+}
+
+void Grilla::ordenar(int columna, Orden orden, int desde, int hasta) {
+    verificarColumna(columna);
+    if (hasta == -1) hasta = filas() - 1;
+    if (desde < 1 || hasta >= filas()) errorIndice();
+    if (desde >= hasta) return;
+
+    std::vector<FilaMovida> movidas;
+    for (int r = desde - 1; r < hasta; ++r) {
+        FilaMovida fila{{}, takeVerticalHeaderItem(r), {}, 0};
+        for (int c = 0; c < columnas(); ++c)
+            fila.celdas.append(takeItem(r, c));
+        const auto* clave = fila.celdas[columna];
+        fila.texto = clave ? clave->text() : QString();
+        fila.numero = comoNumero(fila.texto);
+        movidas.push_back(std::move(fila));
+    }
+
+    const bool sinMayusculas =
+        orden == Orden::TextoSinMayusculasAscendente || orden == Orden::TextoSinMayusculasDescendente;
+    const bool numerica = orden == Orden::NumeroAscendente || orden == Orden::NumeroDescendente;
+    const bool descendente = orden == Orden::NumeroDescendente || orden == Orden::TextoDescendente ||
+                             orden == Orden::TextoSinMayusculasDescendente;
+    auto compara = [&](const FilaMovida& a, const FilaMovida& b) {
+        if (numerica) return a.numero < b.numero ? -1 : (b.numero < a.numero ? 1 : 0);
+        if (sinMayusculas) return QString::localeAwareCompare(a.texto.toCaseFolded(), b.texto.toCaseFolded());
+        return QString::localeAwareCompare(a.texto, b.texto);
+    };
+    std::stable_sort(movidas.begin(), movidas.end(), [&](const FilaMovida& a, const FilaMovida& b) {
+        return descendente ? compara(b, a) < 0 : compara(a, b) < 0;
+    });
+
+    for (int i = 0; i < int(movidas.size()); ++i) {
+        const int r = desde - 1 + i;
+        setVerticalHeaderItem(r, movidas[i].encabezado);
+        for (int c = 0; c < columnas(); ++c)
+            setItem(r, c, movidas[i].celdas[c]);
+    }
+}
+
+int Grilla::filaSuperior() const {
+    const int r = rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+
+void Grilla::asignarFilaSuperior(int fila) {
+    verificarFila(fila);
+    if (fila == 0 || columnas() == 0) return;
+    scrollTo(model()->index(fila - 1, columnAt(0) < 0 ? 0 : columnAt(0)), PositionAtTop);
+}
+
+bool Grilla::filaVisible(int fila) const {
+    verificarFila(fila);
+    if (fila == 0) return true;
+    const int arriba = rowViewportPosition(fila - 1);
+    return rowHeight(fila - 1) > 0 && arriba + rowHeight(fila - 1) > 0 && arriba < viewport()->height();
+}
+
+void Grilla::anotarPuntero(const QPoint& punto) {
+    const int r = rowAt(punto.y());
+    const int c = columnAt(punto.x());
+    filaPuntero_ = r < 0 ? -1 : r + 1;
+    columnaPuntero_ = c;
+}
+
+void Grilla::mousePressEvent(QMouseEvent* evento) {
+    anotarPuntero(evento->position().toPoint());
+    emit botonPresionado(evento->button());
+    // The right button leaves the selection alone: windows decide what it selects.
+    if (evento->button() != Qt::RightButton) QTableWidget::mousePressEvent(evento);
+}
+
+void Grilla::mouseMoveEvent(QMouseEvent* evento) {
+    anotarPuntero(evento->position().toPoint());
+    QTableWidget::mouseMoveEvent(evento);
+}
+
+void Grilla::mouseReleaseEvent(QMouseEvent* evento) {
+    anotarPuntero(evento->position().toPoint());
+    QTableWidget::mouseReleaseEvent(evento);
+    emit botonSoltado(evento->button());
+    if (evento->button() == Qt::LeftButton) emit clic();
+}
+
+void Grilla::mouseDoubleClickEvent(QMouseEvent* evento) {
+    anotarPuntero(evento->position().toPoint());
+    QTableWidget::mouseDoubleClickEvent(evento);
+    if (evento->button() == Qt::LeftButton) emit dobleClic();
+}
+
+void Grilla::keyPressEvent(QKeyEvent* evento) {
+    emit teclaPulsada(evento->key());
+    QTableWidget::keyPressEvent(evento);
+}
+
+} // namespace platform::controles

@@ -1,13 +1,57 @@
 #include "support/base_prueba.h"
 
+#include "platform/db/conexion.h"
 #include "platform/error.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <cstdlib>
+#include <libpq-fe.h>
 
 namespace prueba {
 
-QString crearBasePostgres() {
-    throw platform::Error(3706, QStringLiteral("El servidor de pruebas todavía no está disponible."));
+namespace {
+
+QString variable(const char* nombre) {
+    return QString::fromLocal8Bit(std::getenv(nombre));
 }
 
-void eliminarBasePostgres(const QString&) {}
+QString cadenaServidor(const QString& base) {
+    const QString puerto = variable("ORBELIA_PG_PORT");
+    QString servidor = variable("ORBELIA_PG_HOST");
+    if (!puerto.isEmpty()) servidor += u'\\' + puerto;
+    return QStringLiteral("Provider=SQLOLEDB; Initial Catalog=%1; Data Source=%2; User Id=%3; Password=%4")
+        .arg(base, servidor, variable("ORBELIA_PG_USER"), variable("ORBELIA_PG_PASSWORD"));
+}
+
+} // namespace
+
+QString crearBasePostgres() {
+    const QString base = QStringLiteral("Prueba_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QRandomGenerator::global()->generate64(), 0, 36);
+    platform::db::Conexion maestra(cadenaServidor(QStringLiteral("master")));
+    maestra.ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(base));
+    return cadenaServidor(base);
+}
+
+void eliminarBasePostgres(const QString& cadenaConexion) {
+    const platform::db::ParametrosConexion parametros(cadenaConexion);
+    const QByteArray base = parametros.valor(QStringLiteral("Initial Catalog")).toLower().toUtf8();
+    const QByteArray host = variable("ORBELIA_PG_HOST").toUtf8(),
+                     puerto = variable("ORBELIA_PG_PORT").toUtf8();
+    const QByteArray usuario = variable("ORBELIA_PG_USER").toUtf8(),
+                     clave = variable("ORBELIA_PG_PASSWORD").toUtf8();
+    const char* claves[] = {"host", "port", "user", "password", "dbname", nullptr};
+    const char* valores[] = {host.constData(),  puerto.constData(), usuario.constData(),
+                             clave.constData(), "postgres",         nullptr};
+    PGconn* cn = PQconnectdbParams(claves, valores, 0);
+    if (PQstatus(cn) == CONNECTION_OK) {
+        char* nombre = PQescapeIdentifier(cn, base.constData(), static_cast<size_t>(base.size()));
+        PQclear(PQexec(cn, (QByteArray("DROP DATABASE IF EXISTS ") + nombre + " WITH (FORCE)").constData()));
+        PQfreemem(nombre);
+    }
+    PQfinish(cn);
+}
 
 } // namespace prueba

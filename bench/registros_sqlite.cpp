@@ -1,5 +1,7 @@
 // Opening and walking a 200,000-row record list against a raw sqlite3 loop over the same query.
-// Goal: Registros within 1.5 times the raw loop.
+// Goal: Registros within 1.5 times the raw loop. Both sides read every column into its natural
+// value; a date as the wall-clock value the layer keeps, since a QDateTime in local time costs a
+// time-zone lookup that BM_RegistrosConQDateTime shows apart.
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
 
@@ -67,18 +69,29 @@ void medir(benchmark::State& estado, Tiempo& tiempo, const std::function<long lo
     }
 }
 
+long long recorrer(Conexion& cn, const std::function<int(const Valor&)>& diaDe) {
+    Registros rs(cn, kConsulta);
+    long long suma = rs.cantidad();
+    for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente()) {
+        suma += rs["id"].aEntero() + rs["edad"].aEntero() + rs["activo"].aEntero();
+        suma += rs["nombre"].aTexto().size() + diaDe(rs["alta"]);
+        suma += static_cast<long long>(rs["saldo"].aDoble());
+    }
+    return suma;
+}
+
 void BM_Registros(benchmark::State& estado) {
     Conexion cn(base().cadena());
-    medir(estado, tiempoRegistros, [&] {
-        Registros rs(cn, kConsulta);
-        long long suma = rs.cantidad();
-        for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente()) {
-            suma += rs["id"].aEntero() + rs["edad"].aEntero() + rs["activo"].aEntero();
-            suma += rs["nombre"].aTexto().size() + rs["alta"].aFecha().date().day();
-            suma += static_cast<long long>(rs["saldo"].aDoble());
-        }
-        return suma;
-    });
+    medir(estado, tiempoRegistros,
+          [&] { return recorrer(cn, [](const Valor& v) { return v.aFechaReloj().dia.day(); }); });
+}
+
+// The same walk building a QDateTime per row: outside the ratio, to show what that lookup costs.
+void BM_RegistrosConQDateTime(benchmark::State& estado) {
+    Conexion cn(base().cadena());
+    Tiempo descartado;
+    medir(estado, descartado,
+          [&] { return recorrer(cn, [](const Valor& v) { return v.aFecha().date().day(); }); });
 }
 
 // Opening alone: how much of the walk is the read of every row.
@@ -86,6 +99,10 @@ void BM_RegistrosSoloAbrir(benchmark::State& estado) {
     Conexion cn(base().cadena());
     Tiempo descartado;
     medir(estado, descartado, [&] { return Registros(cn, kConsulta).cantidad(); });
+}
+
+const char* texto(sqlite3_stmt* stmt, int columna) {
+    return reinterpret_cast<const char*>(sqlite3_column_text(stmt, columna));
 }
 
 void BM_SqliteCrudo(benchmark::State& estado) {
@@ -96,15 +113,18 @@ void BM_SqliteCrudo(benchmark::State& estado) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM [Pacientes] ORDER BY id", -1, &stmt, nullptr);
         long long suma = 0;
+        // A fair baseline: every column of every row read into its natural C++ value, the date
+        // parsed into the same wall-clock form the layer stores.
         while (sqlite3_step(stmt) == SQLITE_ROW) {
-            suma += sqlite3_column_int64(stmt, 0) + sqlite3_column_int64(stmt, 2);
-            suma += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
-                                      sqlite3_column_bytes(stmt, 1))
-                        .size();
-            const auto alta = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
-            suma += (alta[8] - '0') * 10 + (alta[9] - '0');
-            suma += static_cast<long long>(sqlite3_column_double(stmt, 4));
-            suma += sqlite3_column_int64(stmt, 5);
+            const std::int64_t id = sqlite3_column_int64(stmt, 0);
+            const QString nombre = QString::fromUtf8(texto(stmt, 1), sqlite3_column_bytes(stmt, 1));
+            const std::int64_t edad = sqlite3_column_int64(stmt, 2);
+            const auto alta =
+                fechaIso(std::string_view(texto(stmt, 3), std::size_t(sqlite3_column_bytes(stmt, 3))));
+            const double saldo = sqlite3_column_double(stmt, 4);
+            const std::int64_t activo = sqlite3_column_int64(stmt, 5);
+            suma += id + edad + activo + nombre.size() + (alta ? alta->dia.day() : 0);
+            suma += static_cast<long long>(saldo);
         }
         sqlite3_finalize(stmt);
         return suma;
@@ -113,6 +133,7 @@ void BM_SqliteCrudo(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_Registros)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegistrosConQDateTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegistrosSoloAbrir)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteCrudo)->Unit(benchmark::kMillisecond);
 

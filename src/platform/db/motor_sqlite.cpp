@@ -151,41 +151,43 @@ Lectura lecturaDe(sqlite3_stmt* stmt, int columna) {
     return Lectura::Directa;
 }
 
-int digitos(const unsigned char* p, int n) {
-    int v = 0;
-    for (int i = 0; i < n; ++i) {
-        if (p[i] < '0' || p[i] > '9') return -1;
-        v = v * 10 + (p[i] - '0');
+// A cell read through its sqlite3_value: one call into the connection (and its mutex) per cell
+// instead of one per type test and read. The value is used only before the next step, on the thread
+// that holds the statement.
+Valor valorSqlite(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return Valor(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return Valor(sqlite3_value_double(v));
+    case SQLITE_TEXT: {
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return Valor(QString::fromUtf8(texto, sqlite3_value_bytes(v)));
     }
-    return v;
+    case SQLITE_BLOB: {
+        const auto* datos = static_cast<const char*>(sqlite3_value_blob(v));
+        return Valor(QByteArray(datos, sqlite3_value_bytes(v)));
+    }
+    default:
+        return {};
+    }
 }
 
-// "yyyy-MM-dd[ HH:mm:ss]" without the cost of a general parser; anything else stays text.
-Valor leerFecha(sqlite3_stmt* stmt, int columna) {
-    if (sqlite3_column_type(stmt, columna) != SQLITE_TEXT) return {};
-    const unsigned char* p = sqlite3_column_text(stmt, columna);
-    const int n = sqlite3_column_bytes(stmt, columna);
-    if ((n == 10 || n == 19) && p[4] == '-' && p[7] == '-') {
-        const QDate dia(digitos(p, 4), digitos(p + 5, 2), digitos(p + 8, 2));
-        const QTime hora =
-            n == 19 ? QTime(digitos(p + 11, 2), digitos(p + 14, 2), digitos(p + 17, 2)) : QTime(0, 0);
-        if (dia.isValid() && hora.isValid()) return QDateTime(dia, hora);
-    }
-    return QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+// Dates stored as ISO text become date-times; any other text stays text.
+Valor leerFecha(sqlite3_value* v) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const int n = sqlite3_value_bytes(v);
+    if (const auto fecha = fechaIso(std::string_view(p, std::size_t(n)))) return *fecha;
+    return QString::fromUtf8(p, n);
 }
 
 Valor leer(const Sentencia& s, int columna, Lectura lectura) {
-    switch (lectura) {
-    case Lectura::Directa:
-        break;
-    case Lectura::Booleano:
-        if (sqlite3_column_type(s.get(), columna) == SQLITE_NULL) return {};
-        return Valor(sqlite3_column_double(s.get(), columna) != 0 ? -1 : 0);
-    case Lectura::Fecha:
-        if (sqlite3_column_type(s.get(), columna) == SQLITE_TEXT) return leerFecha(s.get(), columna);
-        break;
-    }
-    return s.columna(columna);
+    sqlite3_value* v = sqlite3_column_value(s.get(), columna);
+    const int tipo = sqlite3_value_type(v);
+    if (lectura == Lectura::Booleano && tipo != SQLITE_NULL)
+        return Valor(sqlite3_value_double(v) != 0 ? -1 : 0);
+    if (lectura == Lectura::Fecha && tipo == SQLITE_TEXT) return leerFecha(v);
+    return valorSqlite(v);
 }
 
 std::vector<Lectura> lecturas(const Sentencia& s) {
@@ -309,20 +311,7 @@ int Sentencia::cantidadColumnas() const {
 }
 
 Valor Sentencia::columna(int indice) const {
-    switch (sqlite3_column_type(stmt_, indice)) {
-    case SQLITE_INTEGER:
-        return Valor(static_cast<long long>(sqlite3_column_int64(stmt_, indice)));
-    case SQLITE_FLOAT:
-        return Valor(sqlite3_column_double(stmt_, indice));
-    case SQLITE_TEXT:
-        return Valor(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, indice)),
-                                       sqlite3_column_bytes(stmt_, indice)));
-    case SQLITE_BLOB:
-        return Valor(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, indice)),
-                                sqlite3_column_bytes(stmt_, indice)));
-    default:
-        return {};
-    }
+    return valorSqlite(sqlite3_column_value(stmt_, indice));
 }
 
 void ejecutarSqlite(sqlite3* db, const QString& sql) {

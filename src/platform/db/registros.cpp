@@ -28,6 +28,26 @@ const QCollator& colacionEspanola() {
     return colacion;
 }
 
+char16_t minusculaAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+// Column names match without letter case. An ASCII name compares letter by letter; only a column
+// name beyond ASCII needs Unicode case folding. Folding keeps the length, so that is checked first.
+bool mismoNombre(const QString& columna, QLatin1StringView nombre) {
+    if (columna.size() != nombre.size()) return false;
+    for (qsizetype i = 0; i < columna.size(); ++i) {
+        const char16_t c = columna[i].unicode();
+        if (c >= 0x80) return columna.compare(nombre, Qt::CaseInsensitive) == 0;
+        if (minusculaAscii(c) != minusculaAscii(char16_t(nombre[i].unicode()))) return false;
+    }
+    return true;
+}
+
+bool mismoNombre(const QString& columna, const QString& nombre) {
+    return columna.compare(nombre, Qt::CaseInsensitive) == 0;
+}
+
 bool esNumerico(TipoValor t) {
     return t == TipoValor::Entero || t == TipoValor::Doble;
 }
@@ -39,8 +59,10 @@ int comparar(const Valor& a, const Valor& b) {
         const double x = a.aDoble(), y = b.aDoble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    if (a.tipo() == TipoValor::FechaHora && b.tipo() == TipoValor::FechaHora)
-        return a.aFecha() < b.aFecha() ? -1 : (b.aFecha() < a.aFecha() ? 1 : 0);
+    if (a.tipo() == TipoValor::FechaHora && b.tipo() == TipoValor::FechaHora) {
+        const FechaReloj x = a.aFechaReloj(), y = b.aFechaReloj();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
     return colacionEspanola().compare(a.aTexto(), b.aTexto());
 }
 
@@ -142,17 +164,26 @@ bool Registros::tieneCampo(const QString& nombre) const {
                        [&](const QString& c) { return c.compare(nombre, Qt::CaseInsensitive) == 0; });
 }
 
-int Registros::indiceCampo(const QString& nombre) const {
+template <class Nombre> int Registros::buscarCampo(const Nombre& nombre) const {
     const int n = cantidadCampos();
     for (int k = 0; k < n; ++k) {
         const int i = (ultimoCampo_ + k) % n;
-        if (resultado_.columnas[std::size_t(i)].compare(nombre, Qt::CaseInsensitive) == 0) {
-            ultimoCampo_ = i;
-            return i;
-        }
+        if (mismoNombre(resultado_.columnas[std::size_t(i)], nombre)) return ultimoCampo_ = i;
     }
     throw Error(kErrorCampoNoEncontrado,
                 QStringLiteral("No se encontró el campo '%1' en el conjunto de registros.").arg(nombre));
+}
+
+int Registros::indiceCampo(const QString& nombre) const {
+    return buscarCampo(nombre);
+}
+
+// Names written in the code are ASCII, which Latin-1 compares exactly as the QString would.
+int Registros::indiceCampo(const char* nombre) const {
+    const QLatin1StringView latin(nombre);
+    if (std::all_of(latin.begin(), latin.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return buscarCampo(latin);
+    return buscarCampo(QString::fromUtf8(nombre));
 }
 
 void Registros::requiereFila() const {
@@ -174,11 +205,18 @@ std::size_t Registros::filaActual() const {
     return filaEvaluada_ >= 0 ? std::size_t(filaEvaluada_) : std::size_t(vista_[std::size_t(actual_)]);
 }
 
-Valor Registros::valor(const QString& campo) const {
-    const auto i = std::size_t(indiceCampo(campo));
-    if (filaEvaluada_ < 0 && (editando_ || nuevo_)) return edicion_[i];
+const Valor& Registros::celda(std::size_t campo) const {
+    if (filaEvaluada_ < 0 && (editando_ || nuevo_)) return edicion_[campo];
     requiereFila();
-    return resultado_.filas[filaActual()][i];
+    return resultado_.filas[filaActual()][campo];
+}
+
+Valor Registros::valor(const QString& campo) const {
+    return celda(std::size_t(indiceCampo(campo)));
+}
+
+Valor Registros::valor(const char* campo) const {
+    return celda(std::size_t(indiceCampo(campo)));
 }
 
 void Registros::asignar(const QString& campo, const Valor& valor) {

@@ -22,28 +22,30 @@ public:
     void cerrar();
     bool abierto() const { return motor_ != nullptr; }
 
-    int cantidad() const;           // rows visible through the filter
-    bool fin() const;               // past the last row (also true when empty)
-    bool inicio() const;            // before the first row (also true when empty)
+    int cantidad() const; // rows visible through the filter
+    bool fin() const;     // past the last row (also true when empty)
+    bool inicio() const;  // before the first row (also true when empty)
     void moverPrimero();
     void moverUltimo();
     void moverSiguiente();
     void moverAnterior();
-    void irA(int posicion);         // from 1
-    int posicion() const;           // from 1; 0 when before the first or past the last row
+    void irA(int posicion); // from 1
+    int posicion() const;   // from 1; 0 when before the first or past the last row
 
     int cantidadCampos() const;
     QString nombreCampo(int indice) const;
     bool tieneCampo(const QString& nombre) const;
-    Valor valor(const QString& campo) const;    // by name, without letter case
+    Valor valor(const QString& campo) const; // by name, without letter case
+    Valor valor(const char* campo) const;    // a UTF-8 name, found without building a QString
     Valor operator[](const QString& campo) const { return valor(campo); }
+    Valor operator[](const char* campo) const { return valor(campo); }
     void asignar(const QString& campo, const Valor& valor);
 
-    void agregarNuevo();            // a new row becomes current; written by `actualizar`
-    void actualizar();              // writes the new or changed current row
+    void agregarNuevo(); // a new row becomes current; written by `actualizar`
+    void actualizar();   // writes the new or changed current row
     void cancelarActualizacion();
-    void eliminar();                // deletes the current row from its table
-    void reconsultar();             // runs the query again
+    void eliminar();    // deletes the current row from its table
+    void reconsultar(); // runs the query again
 
     // Client-side filter and sort over the rows read; an empty filter shows every row again.
     void filtrar(std::function<bool(const Registros&)> condicion);
@@ -55,7 +57,10 @@ private:
     void requiereFila() const;
     void requiereTabla() const;
     int indiceCampo(const QString& nombre) const;
-    std::size_t filaActual() const;     // index into resultado_.filas
+    int indiceCampo(const char* nombre) const;
+    template <class Nombre> int buscarCampo(const Nombre& nombre) const;
+    const Valor& celda(std::size_t campo) const;
+    std::size_t filaActual() const; // index into resultado_.filas
     void aplicarVista();
     void antesDeMover();
     void terminarEdicion();
@@ -65,8 +70,8 @@ private:
     QString sql_;
     std::vector<Valor> valores_;
     Resultado resultado_;
-    std::vector<int> vista_;        // row numbers of `resultado_` in filter and sort order
-    int actual_ = 0;                // index into vista_; -1 = before first, size = past last
+    std::vector<int> vista_; // row numbers of `resultado_` in filter and sort order
+    int actual_ = 0;         // index into vista_; -1 = before first, size = past last
     std::function<bool(const Registros&)> filtro_;
     QString orden_;
     // Pending edit of the current or new row
@@ -75,9 +80,9 @@ private:
     std::vector<Valor> edicion_;
     std::vector<bool> cambiados_;
     int actualAntesDeNuevo_ = 0;
-    bool borrado_ = false;          // the current row was deleted; the next move leaves it
-    int filaEvaluada_ = -1;         // the row the filter is looking at, while it runs
-    mutable int ultimoCampo_ = 0;   // last column found by name: most reads repeat a few names
+    bool borrado_ = false;        // the current row was deleted; the next move leaves it
+    int filaEvaluada_ = -1;       // the row the filter is looking at, while it runs
+    mutable int ultimoCampo_ = 0; // last column found by name: most reads repeat a few names
 };
 
 } // namespace platform::db

@@ -26,9 +26,23 @@ std::optional<double> numeroDeTexto(const QString& texto) {
     return std::nullopt;
 }
 
-double serialDeFecha(const QDateTime& f) {
-    const double dias = static_cast<double>(kDiaCero.daysTo(f.date()));
-    return dias + f.time().msecsSinceStartOfDay() / 86400000.0;
+double serialDeFecha(const FechaReloj& f) {
+    return static_cast<double>(kDiaCero.daysTo(f.dia)) + f.ms / 86400000.0;
+}
+
+FechaReloj relojDe(const QDateTime& f) {
+    return f.isValid() ? FechaReloj{f.date(), f.time().msecsSinceStartOfDay()} : FechaReloj{};
+}
+
+// Digits at fixed positions; -1 when any is not a digit.
+int digitos(std::string_view texto, std::size_t desde, std::size_t cuantos) {
+    int v = 0;
+    for (std::size_t i = desde; i < desde + cuantos; ++i) {
+        const char c = texto[i];
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
 }
 
 QDateTime fechaDeSerial(double serial) {
@@ -44,6 +58,18 @@ QString textoDeDoble(double v) {
 }
 
 } // namespace
+
+std::optional<FechaReloj> fechaIso(std::string_view t) {
+    if ((t.size() != 10 && t.size() != 19) || t[4] != '-' || t[7] != '-') return std::nullopt;
+    const QDate dia(digitos(t, 0, 4), digitos(t, 5, 2), digitos(t, 8, 2));
+    if (!dia.isValid()) return std::nullopt;
+    if (t.size() == 10) return FechaReloj{dia, 0};
+    const QTime hora(digitos(t, 11, 2), digitos(t, 14, 2), digitos(t, 17, 2));
+    if (!hora.isValid()) return std::nullopt;
+    return FechaReloj{dia, hora.msecsSinceStartOfDay()};
+}
+
+Valor::Valor(const QDateTime& v) : dato_(relojDe(v)) {}
 
 bool Valor::esNumero() const {
     switch (tipo()) {
@@ -80,7 +106,7 @@ double Valor::aDoble() const {
         noConvierte("número");
     }
     case TipoValor::FechaHora:
-        return serialDeFecha(std::get<QDateTime>(dato_));
+        return serialDeFecha(std::get<FechaReloj>(dato_));
     case TipoValor::Bytes:
         break;
     }
@@ -97,8 +123,12 @@ QString Valor::aTexto() const {
         return textoDeDoble(std::get<double>(dato_));
     case TipoValor::Texto:
         return std::get<QString>(dato_);
-    case TipoValor::FechaHora:
-        return std::get<QDateTime>(dato_).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case TipoValor::FechaHora: {
+        // UTC formats the same wall clock without a time-zone lookup.
+        const FechaReloj& f = std::get<FechaReloj>(dato_);
+        return QDateTime(f.dia, QTime::fromMSecsSinceStartOfDay(f.ms), Qt::UTC)
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
     case TipoValor::Bytes:
         return QString::fromUtf8(std::get<QByteArray>(dato_));
     }
@@ -109,8 +139,11 @@ QDateTime Valor::aFecha() const {
     switch (tipo()) {
     case TipoValor::Nulo:
         return {};
-    case TipoValor::FechaHora:
-        return std::get<QDateTime>(dato_);
+    case TipoValor::FechaHora: {
+        const FechaReloj& f = std::get<FechaReloj>(dato_);
+        if (!f.dia.isValid()) return {};
+        return QDateTime(f.dia, QTime::fromMSecsSinceStartOfDay(f.ms));
+    }
     case TipoValor::Entero:
     case TipoValor::Doble:
         return fechaDeSerial(aDoble());
@@ -127,6 +160,11 @@ QDateTime Valor::aFecha() const {
         break;
     }
     noConvierte("fecha");
+}
+
+FechaReloj Valor::aFechaReloj() const {
+    if (tipo() == TipoValor::FechaHora) return std::get<FechaReloj>(dato_);
+    return relojDe(aFecha());
 }
 
 QByteArray Valor::aBytes() const {

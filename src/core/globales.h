@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/archivos_estacion.h"
 #include "platform/db/conexion.h"
 
 #include <QByteArray>
@@ -24,6 +25,10 @@ inline QString basesql;
 inline QString carpetadatos;             // data folder: root of Datos.mdb and of the image folders
 inline QString rutabasedatos;            // carpetadatos + "/Datos.mdb"
 inline QString clavebasejet;             // from the installation's settings, never a literal here
+
+// The in-memory copies of the workstation files, as last read or written.
+inline RegistroSetup registrosetup;
+inline RegistroRuta registroruta;
 
 // Start-up and state flags.
 inline QString versionesquema;

@@ -51,6 +51,10 @@ void sistema::Form_Unload() {
     areatrabajo->closeAllSubWindows();
 }
 
+void sistema::activarbotonesmenu() {
+    // The menu buttons come with the main window's own issue; until then there is nothing to enable.
+}
+
 QLabel& sistema::panel(int indice) const {
     return *paneles_.at(static_cast<std::size_t>(indice - 1));
 }

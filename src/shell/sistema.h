@@ -24,6 +24,9 @@ public:
 
     void Form_Unload() override;
 
+    // Enables the menu buttons the active user may use.
+    void activarbotonesmenu();
+
     // Panel 1 to 4 of `barra`.
     QLabel& panel(int indice) const;
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace core {
+
+// What the start-up needs of the layers above core, filled in by the main program before
+// `iniciarprograma`. A service left empty is skipped.
+struct EnlacesArranque {
+    std::function<void()> actualizarbasesqlserver;                        // the server schema upgrade
+    std::function<void(const QString& cadenaconexion)> actualizarbasejet; // the five steps on the file
+    std::function<void(const QString& texto)> escribirusuarioactivo;      // panel 2 of sistema.barra
+    std::function<void()> activarbotonesmenu;                             // of sistema
+};
+
+void enlazarArranque(EnlacesArranque enlaces);
+
+// The main program's start-up: workstation files, the database file, the connection and its
+// check, the schema upgrade, the version stamp, the sample professional, the synchroniser, and
+// then the login window or the main window ("sistema" of the window registry). Failures are shown
+// and the sequence goes on; only a `setup.dat` that cannot be created raises platform::Error.
+void iniciarprograma();
+
+// Asks the local database server's service to start, without waiting, when this computer has a
+// service manager; every failure is ignored.
+void iniciarserviciosql();
+
+} // namespace core

@@ -1,0 +1,99 @@
+#pragma once
+
+// A program folder for the printing tests: the real template brought to the current schema by the
+// Jet upgrade chain (run once per test program), `setup.dat`, and `core::conexion` open on it.
+
+#include "core/archivos_estacion.h"
+#include "core/globales.h"
+#include "core/verificacion.h"
+#include "platform/db/registros.h"
+#include "platform/dialogos.h"
+#include "platform/informes/informe.h"
+#include "schema/jet/actualizacion_jet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace prueba {
+
+inline const QString kCarpetaDatosPrueba = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/datos");
+
+inline QString cadenaJet(const QString& archivo) {
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
+           archivo;
+}
+
+// The template after the upgrade chain, made once.
+inline const QString& baseActualizada() {
+    static QTemporaryDir carpeta;
+    static const QString archivo = [] {
+        const QString destino = carpeta.filePath(QStringLiteral("Datos.mdb"));
+        const QString plantilla = QDir(qEnvironmentVariable("ORBELIA_PROGRAMA")).filePath("Datos_Vacio.mdb");
+        if (!QFile::copy(plantilla, destino)) return QString();
+        platform::dialogos::usarGuion();
+        schema::actualizarBaseJet(cadenaJet(destino));
+        return destino;
+    }();
+    return archivo;
+}
+
+class ProgramaImpresion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::dialogos::usarGuion();
+        ASSERT_FALSE(baseActualizada().isEmpty()) << "the template Datos_Vacio.mdb is in ORBELIA_PROGRAMA";
+        ASSERT_TRUE(QFile::copy(baseActualizada(), carpeta_.filePath("Datos.mdb")));
+        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
+        core::crearsetup();
+        core::leerred();
+        core::prepararDialecto();
+        core::abrirconexion();
+        platform::informes::Informe::fijarCarpetaPredeterminada(kCarpetaDatosPrueba);
+        QDir(carpeta_.path()).mkpath("Imagenes");
+    }
+    void TearDown() override {
+        core::conexion.cerrar();
+        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
+        platform::informes::Informe::fijarCarpetaPredeterminada({});
+    }
+
+    QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
+    void escribirArchivo(const QString& nombre, const QByteArray& bytes) const {
+        QFile archivo(ruta(nombre));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(bytes);
+    }
+    // A professional who is the active user, on branch `sucursal`.
+    void usarMedico(const QString& nombre, int sucursal = 1) {
+        platform::db::Registros rs(core::conexion,
+                                   QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = 0"));
+        rs.agregarNuevo();
+        rs.asignar("tipo", 0);
+        rs.asignar("NomDoc", nombre);
+        rs.asignar("Especialidad", QStringLiteral("  Clínica Médica "));
+        rs.asignar("Matricula", QStringLiteral("MP 1234"));
+        rs.asignar("dnimedico", QStringLiteral("20.123.456"));
+        rs.actualizar();
+        const auto id = static_cast<std::int32_t>(rs.valor("id").aEntero());
+        core::escribirsetup([&](core::RegistroSetup& r) {
+            r.idusuarioactivo = id;
+            r.idsucursalactiva = static_cast<std::int16_t>(sucursal);
+        });
+    }
+    void fijarSucursal(const QString& columna, const platform::db::Valor& valor, int sucursal = 1) {
+        core::conexion.ejecutar(QStringLiteral("UPDATE [Sucursales] SET %1 = ? WHERE id = ?").arg(columna),
+                                {valor, sucursal});
+    }
+    platform::db::Valor imprimir(const QString& columna) {
+        platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Imprimir]"));
+        rs.moverUltimo();
+        return rs.valor(columna);
+    }
+
+    QTemporaryDir carpeta_;
+};
+
+} // namespace prueba

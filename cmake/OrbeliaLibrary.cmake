@@ -11,4 +11,9 @@ endfunction()
 
 function(orbelia_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # GCC 12 reports moves of std::variant holding Qt containers as maybe-uninitialized (a known
+  # false positive at -O2).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()

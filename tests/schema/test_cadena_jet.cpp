@@ -1,300 +1,40 @@
 // The Jet upgrade chain run on copies of the empty template and on older or half-upgraded files,
 // checked against the schema inventory (tables.tsv), not against the chain's own declarations.
 
-#include "platform/db/conexion.h"
-#include "platform/db/registros.h"
-#include "platform/dialogos.h"
-#include "schema/jet/actualizacion_jet.h"
-#include "schema/plantilla/tsv.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <map>
-#include <set>
-
-// Readable QString values in failure messages.
-static void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
+#include "inventario.h"
 
 namespace {
 
-using namespace Qt::StringLiterals;
-namespace db = platform::db;
-namespace dialogos = platform::dialogos;
-using db::DefinicionColumna;
-using db::Registros;
-using db::TipoColumna;
-using db::Valor;
+using namespace inventario;
 
-const QString kAvisoActualizacion =
-    u"El sistema actualizó la base de datos a una versión más reciente, verifique "
-    u"en la ventana ACERCA DE las nuevas implementaciones."_s;
 const QString kFinDelFallo =
     u"\r\rATENCIÓN: La base de datos del programa es de una versión anterior del programa, "
     u"se intentó Actualizarla pero se produjo un error. Verifique que la Base de Datos no "
     u"esté siendo accedida por otro usuario."_s;
-
-// ---------------------------------------------------------------------------------------------
-// What the inventory says steps 1 and 2 leave in the file.
-
-struct ColumnaEsperada {
-    QString nombre;
-    QString tipo; // inventory vocabulary: Integer16, Long32, Text(n), Memo, Counter...
-    int ancho = 0;
-    QString nulable; // "yes" or "not set"
-    QString defecto; // "", "0", "1", "False", "True"
-    QString inicial; // first value of rows that existed
-    QString nota;
-};
-
-struct TablaEsperada {
-    bool nueva = false; // created by the steps, not only extended
-    std::vector<ColumnaEsperada> columnas;
-};
 
 bool dePasos1y2(const QString& origen) {
     static const std::set<QString> origenes{u"jet1"_s, u"both:jet1"_s, u"jet2"_s, u"both:jet2"_s};
     return origenes.count(origen) > 0;
 }
 
-// The *SinUso columns appear only in files that held a narrow Tel or DNI.
 const std::map<QString, TablaEsperada>& inventarioPasos1y2() {
-    static const std::map<QString, TablaEsperada> tablas = [] {
-        const schema::ArchivoTsv tsv = schema::leerTsv(QStringLiteral(ORBELIA_TABLAS_TSV));
-        const int tabla = tsv.columna(u"table"_s), columna = tsv.columna(u"column"_s),
-                  tipo = tsv.columna(u"jet_type"_s), ancho = tsv.columna(u"width"_s),
-                  nulable = tsv.columna(u"nullable"_s), defecto = tsv.columna(u"default"_s),
-                  inicial = tsv.columna(u"initial_value"_s), origen = tsv.columna(u"origin"_s),
-                  nota = tsv.columna(u"note"_s);
-        std::map<QString, TablaEsperada> resultado;
-        for (const QStringList& fila : tsv.filas) {
-            if (!dePasos1y2(fila[origen]) || fila[columna].endsWith(u"SinUso"_s)) continue;
-            TablaEsperada& t = resultado[fila[tabla]];
-            if (fila[columna] == u"*"_s)
-                t.nueva = true;
-            else
-                t.columnas.push_back({fila[columna], fila[tipo], fila[ancho].toInt(), fila[nulable],
-                                      fila[defecto], fila[inicial], fila[nota]});
-        }
-        return resultado;
-    }();
+    static const std::map<QString, TablaEsperada> tablas = leerInventario(dePasos1y2);
     return tablas;
 }
 
-TipoColumna tipoDe(const QString& tipo) {
-    static const std::map<QString, TipoColumna> tipos{
-        {u"Integer16"_s, TipoColumna::SmallInt}, {u"Long32"_s, TipoColumna::Integer},
-        {u"Counter"_s, TipoColumna::Integer},    {u"Single"_s, TipoColumna::Single},
-        {u"Double"_s, TipoColumna::Double},      {u"DateTime"_s, TipoColumna::Date},
-        {u"Boolean"_s, TipoColumna::Boolean},    {u"Memo"_s, TipoColumna::LongVarWChar}};
-    return tipo.startsWith(u"Text"_s) ? TipoColumna::VarWChar : tipos.at(tipo);
+void esperarFallo() {
+    ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    const dialogos::Mostrado& fallo = dialogos::mostrados().front();
+    static const QRegularExpression inicio(u"^Error -?\\d+ - \\S"_s);
+    EXPECT_TRUE(inicio.match(fallo.texto).hasMatch()) << fallo.texto.toStdString();
+    EXPECT_TRUE(fallo.texto.endsWith(kFinDelFallo)) << fallo.texto.toStdString();
+    EXPECT_EQ(fallo.titulo, QApplication::applicationDisplayName()); // no title of its own
+    EXPECT_EQ(fallo.icono, dialogos::Icono::Critico);
+    EXPECT_EQ(fallo.botones, dialogos::Botones::Aceptar);
+    EXPECT_EQ(schema::pasoanteriorok, 0);
+    EXPECT_FALSE(schema::conexion2.abierta());
+    EXPECT_EQ(schema::catalogo, nullptr);
 }
-
-QString defectoEsperado(const QString& defecto) {
-    if (defecto == u"False"_s) return u"0"_s;
-    if (defecto == u"True"_s) return u"-1"_s;
-    return defecto;
-}
-
-QStringList diferencias(const QString& tabla, const ColumnaEsperada& e, const DefinicionColumna& real) {
-    QStringList errores;
-    const QString donde = tabla + u'.' + e.nombre + u": "_s;
-    if (real.nombre != e.nombre) errores << donde + u"found "_s + real.nombre;
-    if (real.tipo != tipoDe(e.tipo)) errores << donde + u"type %1"_s.arg(static_cast<int>(real.tipo));
-    if (real.tipo == TipoColumna::VarWChar && real.tamano != e.ancho)
-        errores << donde + u"width %1"_s.arg(real.tamano);
-    if (real.autoincremento != (e.tipo == u"Counter"_s)) errores << donde + u"self-numbering"_s;
-    if (real.nulable != (e.nulable == u"yes"_s)) errores << donde + u"nullable"_s;
-    const QString defecto = real.defecto ? real.defecto->aTexto() : QString();
-    if (defecto != defectoEsperado(e.defecto)) errores << donde + u"default \"%1\""_s.arg(defecto);
-    return errores;
-}
-
-// "unique index id", "index NroPaci" in the column notes.
-std::set<std::tuple<QString, QString, bool>> indicesEsperados(const TablaEsperada& tabla) {
-    static const QRegularExpression indice(u"(?:^|;\\s*)(unique )?index ([A-Za-z0-9]+)"_s);
-    std::set<std::tuple<QString, QString, bool>> resultado;
-    for (const ColumnaEsperada& c : tabla.columnas) {
-        const auto m = indice.match(c.nota);
-        if (m.hasMatch()) resultado.insert({m.captured(2), c.nombre, !m.captured(1).isEmpty()});
-    }
-    return resultado;
-}
-
-// "0", "9 (every stored row, by recordset)", "\"TEXT\" + CR LF CR LF (last row)"; blank = Null.
-std::optional<Valor> primerValorEsperado(const QString& inicial) {
-    if (inicial.isEmpty()) return Valor();
-    static const QRegularExpression numero(u"^(-?\\d+)"_s);
-    if (const auto m = numero.match(inicial); m.hasMatch()) return Valor(m.captured(1).toLongLong());
-    if (!inicial.startsWith(u'"')) return std::nullopt;
-    const qsizetype cierre = inicial.indexOf(u'"', 1);
-    QString texto = inicial.mid(1, cierre - 1);
-    for (const QString& parte : inicial.mid(cierre + 1).section(u'(', 0, 0).split(u' ', Qt::SkipEmptyParts))
-        texto += parte == u"CR"_s ? u"\r"_s : parte == u"LF"_s ? u"\n"_s : QString();
-    return Valor(texto);
-}
-
-bool mismoValor(const Valor& real, const Valor& esperado) {
-    if (esperado.esNulo() || real.esNulo()) return esperado.esNulo() == real.esNulo();
-    if (esperado.tipo() == db::TipoValor::Texto) return real.aTexto() == esperado.aTexto();
-    return real.aDoble() == esperado.aDoble();
-}
-
-// ---------------------------------------------------------------------------------------------
-
-std::vector<QString> nombresDe(const std::vector<DefinicionColumna>& columnas) {
-    std::vector<QString> nombres;
-    for (const auto& c : columnas)
-        nombres.push_back(c.nombre);
-    return nombres;
-}
-
-const DefinicionColumna* columnaDe(const std::vector<DefinicionColumna>& columnas, const QString& nombre) {
-    for (const auto& c : columnas)
-        if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0) return &c;
-    return nullptr;
-}
-
-std::vector<Valor> valores(db::Conexion& cn, const QString& tabla, const QString& columna) {
-    std::vector<Valor> resultado;
-    Registros rs(cn, u"SELECT * FROM [%1]"_s.arg(tabla));
-    for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente())
-        resultado.push_back(rs.valor(columna));
-    return resultado;
-}
-
-// A value a column of this type accepts, for rows the tests add.
-Valor valorDePrueba(const DefinicionColumna& c) {
-    switch (c.tipo) {
-    case TipoColumna::VarWChar:
-    case TipoColumna::LongVarWChar:
-        return Valor(u"x"_s);
-    case TipoColumna::Date:
-        return Valor(QDate(2020, 5, 4));
-    case TipoColumna::Boolean:
-        return Valor(true);
-    default:
-        return Valor(7);
-    }
-}
-
-class CadenaJet : public ::testing::Test {
-protected:
-    void SetUp() override { copiarPlantilla(); }
-
-    // A fresh Datos.mdb made from the template, as the start-up makes it.
-    void copiarPlantilla() {
-        dialogos::usarGuion();
-        dialogos::olvidarMostrados();
-        const QString plantilla =
-            QDir(qEnvironmentVariable("ORBELIA_PROGRAMA")).filePath(u"Datos_Vacio.mdb"_s);
-        ASSERT_TRUE(QFile::exists(plantilla)) << plantilla.toStdString();
-        ASSERT_TRUE(carpeta_.isValid());
-        archivo_ = carpeta_.filePath(u"Datos.mdb"_s);
-        QFile::remove(archivo_);
-        ASSERT_TRUE(QFile::copy(plantilla, archivo_));
-        QFile::setPermissions(archivo_, QFile::ReadOwner | QFile::WriteOwner);
-    }
-
-    QString cadena() const {
-        return u"Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source="_s + archivo_;
-    }
-    // Connections of the test must be gone before the chain runs: it may compact the file.
-    db::Conexion abrir() const { return db::Conexion(cadena()); }
-    void ejecutar(const QString& sql) const { abrir().ejecutar(sql); }
-    std::vector<DefinicionColumna> columnas(const QString& tabla) const {
-        db::Conexion cn = abrir();
-        return cn.catalogo().columnas(tabla);
-    }
-    std::set<QString> tablas() const {
-        db::Conexion cn = abrir();
-        std::set<QString> nombres;
-        for (const auto& t : cn.catalogo().tablas())
-            nombres.insert(t.nombre);
-        return nombres;
-    }
-
-    // As the start-up does it: the chain, then the notice when the schema changed.
-    bool correr() const {
-        const bool cambio = schema::actualizarBaseJet(cadena());
-        if (cambio) schema::avisarActualizacion();
-        return cambio;
-    }
-
-    void agregarFila(const QString& tabla) const {
-        db::Conexion cn = abrir();
-        const auto definiciones = cn.catalogo().columnas(tabla);
-        Registros rs(cn, u"SELECT * FROM [%1]"_s.arg(tabla));
-        rs.agregarNuevo();
-        for (const auto& c : definiciones)
-            if (!c.autoincremento) {
-                rs.asignar(c.nombre, valorDePrueba(c));
-                break;
-            }
-        rs.actualizar();
-    }
-
-    // A stale compacted copy: the compaction deletes it first, so it tells whether one ran.
-    QString dejarCopiaVieja() const {
-        const QString copia = carpeta_.filePath(u"Datos2.mdb"_s);
-        QFile f(copia);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("stale");
-        return copia;
-    }
-
-    // Every table, column and value, to show that a run changed nothing.
-    QStringList volcado() const {
-        db::Conexion cn = abrir();
-        QStringList lineas;
-        for (const auto& t : cn.catalogo().tablas()) {
-            for (const auto& c : cn.catalogo().columnas(t.nombre))
-                lineas << u"%1.%2 %3 %4 %5"_s.arg(t.nombre, c.nombre)
-                              .arg(static_cast<int>(c.tipo))
-                              .arg(c.tamano)
-                              .arg(c.defecto ? c.defecto->aTexto() : u"-"_s);
-            Registros rs(cn, u"SELECT * FROM [%1]"_s.arg(t.nombre));
-            for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente()) {
-                QStringList fila;
-                for (int i = 0; i < rs.cantidadCampos(); ++i)
-                    fila << rs.valor(rs.nombreCampo(i)).aTexto();
-                lineas << t.nombre + u": "_s + fila.join(u'|');
-            }
-        }
-        return lineas;
-    }
-
-    void esperarSoloAviso() const {
-        ASSERT_EQ(dialogos::mostrados().size(), 1u);
-        const dialogos::Mostrado& aviso = dialogos::mostrados().front();
-        EXPECT_EQ(aviso.texto, kAvisoActualizacion);
-        EXPECT_EQ(aviso.titulo, u"Atención"_s);
-        EXPECT_EQ(aviso.icono, dialogos::Icono::Informacion);
-        EXPECT_EQ(aviso.botones, dialogos::Botones::Aceptar);
-    }
-
-    void esperarFallo() const {
-        ASSERT_EQ(dialogos::mostrados().size(), 1u);
-        const dialogos::Mostrado& fallo = dialogos::mostrados().front();
-        static const QRegularExpression inicio(u"^Error -?\\d+ - \\S"_s);
-        EXPECT_TRUE(inicio.match(fallo.texto).hasMatch()) << fallo.texto.toStdString();
-        EXPECT_TRUE(fallo.texto.endsWith(kFinDelFallo)) << fallo.texto.toStdString();
-        EXPECT_EQ(fallo.titulo, QApplication::applicationDisplayName()); // no title of its own
-        EXPECT_EQ(fallo.icono, dialogos::Icono::Critico);
-        EXPECT_EQ(fallo.botones, dialogos::Botones::Aceptar);
-        EXPECT_EQ(schema::pasoanteriorok, 0);
-        EXPECT_FALSE(schema::conexion2.abierta());
-        EXPECT_EQ(schema::catalogo, nullptr);
-    }
-
-    QTemporaryDir carpeta_;
-    QString archivo_;
-};
 
 // ---------------------------------------------------------------------------------------------
 
@@ -324,7 +64,9 @@ TEST_F(CadenaJet, DesdeLaPlantillaDejaLasTablasColumnasYPrimerosValoresDelInvent
     std::set<QString> tablasNuevasEsperadas;
     for (const auto& [tabla, esperada] : inventario)
         if (esperada.nueva) tablasNuevasEsperadas.insert(tabla);
-    EXPECT_EQ(tablasNuevas, tablasNuevasEsperadas);
+    // Later steps create tables of their own.
+    EXPECT_TRUE(std::includes(tablasNuevas.begin(), tablasNuevas.end(), tablasNuevasEsperadas.begin(),
+                              tablasNuevasEsperadas.end()));
 
     db::Conexion cn = abrir();
     QStringList errores;
@@ -335,13 +77,13 @@ TEST_F(CadenaJet, DesdeLaPlantillaDejaLasTablasColumnasYPrimerosValoresDelInvent
             if (esperada.nueva || std::find(columnasAntes[tabla].begin(), columnasAntes[tabla].end(),
                                             c.nombre) == columnasAntes[tabla].end())
                 agregadas.push_back(c);
-        if (agregadas.size() != esperada.columnas.size()) {
+        if (agregadas.size() < esperada.columnas.size()) { // later steps add columns of their own
             errores << tabla + u": added %1 columns, expected %2"_s.arg(agregadas.size())
                                    .arg(esperada.columnas.size());
             continue;
         }
         // A new table keeps the order of creation; the inventory lists some added columns out of it.
-        for (std::size_t i = 0; i < agregadas.size(); ++i) {
+        for (std::size_t i = 0; i < esperada.columnas.size(); ++i) {
             const ColumnaEsperada& e = esperada.columnas[i];
             const DefinicionColumna* real = esperada.nueva ? &agregadas[i] : columnaDe(agregadas, e.nombre);
             if (real)
@@ -352,7 +94,9 @@ TEST_F(CadenaJet, DesdeLaPlantillaDejaLasTablasColumnasYPrimerosValoresDelInvent
         if (esperada.nueva) {
             std::set<std::tuple<QString, QString, bool>> indices;
             for (const auto& ix : cn.catalogo().indices(tabla))
-                indices.insert({ix.nombre, ix.columna, ix.unico});
+                if (std::any_of(esperada.columnas.begin(), esperada.columnas.end(),
+                                [&ix](const ColumnaEsperada& c) { return c.nombre == ix.columna; }))
+                    indices.insert({ix.nombre, ix.columna, ix.unico}); // later steps index columns of their own
             if (indices != indicesEsperados(esperada)) errores << tabla + u": indexes differ"_s;
             continue;
         }
@@ -371,12 +115,18 @@ TEST_F(CadenaJet, LasTablasNuevasEmpiezanConSusFilas) {
     ASSERT_TRUE(correr());
     db::Conexion cn = abrir();
 
+    // Later steps add columns of their own.
+    const auto& creadas = inventarioPasos1y2().at(u"Plantillas Consulta"_s).columnas;
+    const auto deLaEtapa = [&creadas](const QString& campo) {
+        return std::any_of(creadas.begin(), creadas.end(), [&](const auto& c) { return c.nombre == campo; });
+    };
     Registros plantillas(cn, u"SELECT * FROM [Plantillas Consulta]"_s);
     ASSERT_EQ(plantillas.cantidad(), 1);
     plantillas.moverPrimero();
     for (int i = 0; i < plantillas.cantidadCampos(); ++i) {
         const QString campo = plantillas.nombreCampo(i);
         const Valor v = plantillas.valor(campo);
+        if (!deLaEtapa(campo)) continue;
         if (campo == u"revi-estadogeneral"_s)
             EXPECT_TRUE(!v.esNulo() && v.aTexto().isEmpty()) << "the empty text, not Null";
         else
@@ -384,7 +134,7 @@ TEST_F(CadenaJet, LasTablasNuevasEmpiezanConSusFilas) {
     }
 
     // The template's Config has no mail settings: the branches start with the default texts.
-    Registros sucursales(cn, u"SELECT * FROM [Sucursales] ORDER BY id"_s);
+    Registros sucursales(cn, u"SELECT * FROM [Sucursales] WHERE id <= 5 ORDER BY id"_s);
     ASSERT_EQ(sucursales.cantidad(), 5);
     const QString mensajeEmail =
         QStringList{u"RECORDATORIO DE TURNO"_s,
@@ -573,7 +323,9 @@ TEST_F(Ensanche, UnArchivoAntiguoQuedaConTelYDniAnchosYSusDatos) {
     ASSERT_TRUE(correr());
     esperarSoloAviso();
     esperarEnsanchados();
-    EXPECT_EQ(columnas(u"Pacientes"_s).back().nombre, u"DNI"_s);
+    const std::vector<QString> pacientes = nombresDe(columnas(u"Pacientes"_s));
+    EXPECT_GT(std::find(pacientes.begin(), pacientes.end(), u"DNI"_s) - pacientes.begin(),
+              std::find(pacientes.begin(), pacientes.end(), u"DNISinUso"_s) - pacientes.begin());
     EXPECT_EQ(columnaDe(columnas(u"Pacientes"_s), u"DNISinUso"_s)->tamano, 10);
 
     // The old columns beside full-width ones are the finished state.
@@ -666,7 +418,7 @@ TEST_F(MudanzaCorreo, CadaSucursalRecibeLosAjustesQueConfigTenia) {
 
         ASSERT_TRUE(correr());
         db::Conexion cn = abrir();
-        Registros rs(cn, u"SELECT * FROM [Sucursales] ORDER BY id"_s);
+        Registros rs(cn, u"SELECT * FROM [Sucursales] WHERE id <= 5 ORDER BY id"_s);
         ASSERT_EQ(rs.cantidad(), 5);
         for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente()) {
             EXPECT_EQ(rs["nombre"].aTexto(), u""_s);
@@ -703,10 +455,10 @@ TEST_F(MudanzaCorreo, UnaTablaDeSucursalesVaciaSeLlenaAntesDeQuitarLosAjustes) {
     }
     ASSERT_TRUE(correr());
     db::Conexion cn = abrir();
-    const auto servidores = valores(cn, u"Sucursales"_s, u"servidoremail"_s);
-    ASSERT_EQ(servidores.size(), 5u);
-    for (const Valor& v : servidores)
-        EXPECT_EQ(v.aTexto(), u"correo.example.org"_s);
+    Registros servidores(cn, u"SELECT servidoremail FROM [Sucursales] WHERE id <= 5"_s);
+    ASSERT_EQ(servidores.cantidad(), 5);
+    for (servidores.moverPrimero(); !servidores.fin(); servidores.moverSiguiente())
+        EXPECT_EQ(servidores["servidoremail"].aTexto(), u"correo.example.org"_s);
     cn.cerrar();
     esperarSinAjustesEnConfig();
 }

@@ -93,6 +93,7 @@ std::optional<Valor> valorDeLiteral(const Valor& guardado) {
 }
 
 QString valorVacio(TipoColumna t) {
+    if (t == TipoColumna::LongVarBinary) return QStringLiteral("X''");
     return esTexto(t) ? QStringLiteral("''") : QStringLiteral("0");
 }
 

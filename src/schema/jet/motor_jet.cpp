@@ -83,7 +83,7 @@ std::vector<bool> sondearTablas(const std::vector<QString>& nombres) {
 }
 
 void crearTabla(const TablaNueva& tabla) {
-    esquemacambiado = 1;
+    if (tabla.marcaCambio) esquemacambiado = 1;
     DefinicionTabla d;
     d.nombre = tabla.nombre;
     for (const Columna& c : expandir(tabla.columnas)) {
@@ -129,19 +129,30 @@ void rellenar(const QString& tabla, const std::vector<Columna>& agregadas) {
     escribirPrimerosValores(tabla, agregadas, FormaRelleno::CadaFila);
 }
 
-void agregarColumnas(const AgregarColumnas& paso) {
-    const std::vector<Columna> columnas = expandir(paso.columnas);
+std::vector<QString> nombresDe(const std::vector<Columna>& columnas) {
     std::vector<QString> nombres;
     for (const Columna& c : columnas)
         nombres.push_back(c.nombre);
-    const std::vector<bool> presentes = sondearColumnas(paso.tabla, nombres);
+    return nombres;
+}
+
+// An index added to an existing table comes right after its column, as in a new table.
+void crearIndiceDe(const QString& tabla, const Columna& c) {
+    if (c.indice != Indice::Ninguno) catalogo->crearIndice(tabla, {c.nombre, c.nombre, c.indice == Indice::Unico});
+}
+
+void agregarColumnas(const AgregarColumnas& paso) {
+    const std::vector<Columna> columnas = expandir(paso.columnas);
+    const std::vector<bool> presentes = sondearColumnas(paso.tabla, nombresDe(columnas));
     std::vector<Columna> agregadas;
     for (std::size_t i = 0; i < columnas.size(); ++i) {
         if (presentes[i]) continue;
-        esquemacambiado = 1;
+        if (columnas[i].marcaCambio) esquemacambiado = 1;
         catalogo->agregarColumna(paso.tabla, definicion(columnas[i]));
+        crearIndiceDe(paso.tabla, columnas[i]);
         agregadas.push_back(columnas[i]);
     }
+    if (paso.alAgregar) paso.alAgregar(nombresDe(agregadas));
     rellenar(paso.tabla, agregadas);
 }
 
@@ -149,6 +160,12 @@ const DefinicionColumna* buscar(const std::vector<DefinicionColumna>& columnas, 
     for (const DefinicionColumna& c : columnas)
         if (mismoNombre(c.nombre, nombre)) return &c;
     return nullptr;
+}
+
+platform::Error elementoNoEncontrado() {
+    return platform::Error(kErrorElementoNoEncontrado,
+                           QStringLiteral("No se encontró el elemento en la colección que corresponde al "
+                                          "nombre o al ordinal solicitado."));
 }
 
 // Also finishes a widening that an earlier run left half done: <columna>tempo already added
@@ -160,10 +177,7 @@ void ensanchar(const Ensanchar& paso) {
     const DefinicionColumna* actual = buscar(columnas, paso.columna);
     const bool hayTemporal = buscar(columnas, temporal) != nullptr;
     if (actual && actual->tamano >= paso.ancho) return;
-    if (!actual && !hayTemporal)
-        throw platform::Error(kErrorElementoNoEncontrado,
-                              QStringLiteral("No se encontró el elemento en la colección que corresponde al "
-                                             "nombre o al ordinal solicitado."));
+    if (!actual && !hayTemporal) throw elementoNoEncontrado();
     esquemacambiado = 1;
     if (actual) {
         if (!hayTemporal) catalogo->agregarColumna(paso.tabla, definicion(texto(temporal, paso.ancho)));
@@ -177,13 +191,24 @@ void ensanchar(const Ensanchar& paso) {
     catalogo->renombrarColumna(paso.tabla, temporal, paso.columna);
 }
 
+void cambiarTipo(const CambiarTipo& paso) {
+    const std::vector<DefinicionColumna> columnas = catalogo->columnas(paso.tabla);
+    const DefinicionColumna* actual = buscar(columnas, paso.columna);
+    if (!actual) throw elementoNoEncontrado();
+    if (!paso.hayQueCambiar(*actual)) return;
+    conexion2.ejecutar(
+        QStringLiteral("ALTER TABLE [%1] ALTER %2 %3").arg(paso.tabla, paso.columna, paso.tipoNuevo));
+    if (paso.marcaCambio) esquemacambiado = 1;
+}
+
 void ejecutarEtapa(const Etapa& etapa) {
     conexion2.iniciarTransaccion();
     try {
         for (const Paso& paso : etapa)
             std::visit(Sobrecarga{[](const CrearTablas& p) { crearTablas(p); },
                                   [](const AgregarColumnas& p) { agregarColumnas(p); },
-                                  [](const Ensanchar& p) { ensanchar(p); }, [](const Accion& a) { a(); }},
+                                  [](const Ensanchar& p) { ensanchar(p); },
+                                  [](const CambiarTipo& p) { cambiarTipo(p); }, [](const Accion& a) { a(); }},
                        paso);
         conexion2.confirmarTransaccion();
     } catch (...) {
@@ -238,6 +263,41 @@ Columna Columna::cadaFila(const Valor& valor) const {
     return c;
 }
 
+Columna Columna::sinMarcarCambio() const {
+    Columna c = *this;
+    c.marcaCambio = false;
+    return c;
+}
+
+TablaNueva TablaNueva::sinMarcarCambio() const {
+    TablaNueva t = *this;
+    t.marcaCambio = false;
+    return t;
+}
+
+CambiarTipo CambiarTipo::sinMarcarCambio() const {
+    CambiarTipo c = *this;
+    c.marcaCambio = false;
+    return c;
+}
+
+CambiarTipo aTextoLargo(const QString& tabla, const QString& columna) {
+    return {tabla, columna, [](const DefinicionColumna& c) { return c.tipo != TipoColumna::LongVarWChar; },
+            QStringLiteral("Memo")};
+}
+
+CambiarTipo ensancharSiMide(const QString& tabla, const QString& columna, int ancho, int nuevo) {
+    return {tabla, columna, [ancho](const DefinicionColumna& c) { return c.tamano == ancho; },
+            QStringLiteral("TEXT(%1)").arg(nuevo)};
+}
+
+CambiarTipo ensancharHasta(const QString& tabla, const QString& columna, int ancho) {
+    return {
+        tabla, columna,
+        [ancho](const DefinicionColumna& c) { return c.tipo == TipoColumna::VarWChar && c.tamano < ancho; },
+        QStringLiteral("TEXT(%1)").arg(ancho)};
+}
+
 Columna identidad() {
     Columna c = deTipo(QStringLiteral("id"), TipoColumna::Integer, std::nullopt);
     c.autoincremento = true;
@@ -263,6 +323,12 @@ Columna fecha(const QString& nombre) {
 }
 Columna memo(const QString& nombre) {
     return deTipo(nombre, TipoColumna::LongVarWChar, std::nullopt);
+}
+
+Columna imagen(const QString& nombre) {
+    Columna c = deTipo(nombre, TipoColumna::LongVarBinary, std::nullopt);
+    c.nulable = false;
+    return c;
 }
 
 Columna booleano(const QString& nombre, bool defecto) {

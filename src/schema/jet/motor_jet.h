@@ -39,6 +39,7 @@ struct Columna {
     Valor valorInicial;
     int desde = 0;
     int hasta = 0;
+    bool marcaCambio = true; // its addition sets `esquemacambiado`
 
     Columna indexada() const;
     Columna sinDefecto() const;
@@ -46,6 +47,7 @@ struct Columna {
     Columna sentencia(const Valor& valor) const;
     Columna ultimaFila(const Valor& valor) const;
     Columna cadaFila(const Valor& valor) const;
+    Columna sinMarcarCambio() const;
 };
 
 // The kinds of column, each with the properties it is created with.
@@ -58,12 +60,17 @@ Columna fecha(const QString& nombre);
 Columna booleano(const QString& nombre, bool defecto);
 Columna texto(const QString& nombre, int tamano);
 Columna memo(const QString& nombre);
+// A picture: not nullable, so the rows that exist get empty bytes, never NULL.
+Columna imagen(const QString& nombre);
 
 struct TablaNueva {
     QString nombre;
     std::vector<Columna> columnas;
     // Rows the table starts with, written right after it was created.
     std::function<void()> alCrear;
+    bool marcaCambio = true; // its creation sets `esquemacambiado`
+
+    TablaNueva sinMarcarCambio() const;
 };
 
 // One walk of the table list for the group, then each missing table created in order.
@@ -75,6 +82,8 @@ struct CrearTablas {
 struct AgregarColumnas {
     QString tabla;
     std::vector<Columna> columnas;
+    // Runs after the additions and before the first values, given the names added in this run.
+    std::function<void(const std::vector<QString>&)> alAgregar;
 };
 
 // A text column narrower than `ancho` is replaced by a new one of that width that keeps every
@@ -87,8 +96,27 @@ struct Ensanchar {
     FormaRelleno copia = FormaRelleno::CadaFila; // UltimaFila or CadaFila
 };
 
+// A Jet type change of a column that keeps its values, run when the column's current definition
+// calls for it. The column must exist.
+struct CambiarTipo {
+    QString tabla;
+    QString columna;
+    std::function<bool(const platform::db::DefinicionColumna&)> hayQueCambiar;
+    QString tipoNuevo; // as Jet DDL writes it: "Memo", "TEXT(15)"
+    bool marcaCambio = true;
+
+    CambiarTipo sinMarcarCambio() const;
+};
+
+// To long text, unless it already is.
+CambiarTipo aTextoLargo(const QString& tabla, const QString& columna);
+// To `nuevo` characters, only from exactly `ancho`.
+CambiarTipo ensancharSiMide(const QString& tabla, const QString& columna, int ancho, int nuevo);
+// To `ancho` characters, from any narrower width.
+CambiarTipo ensancharHasta(const QString& tabla, const QString& columna, int ancho);
+
 using Accion = std::function<void()>;
-using Paso = std::variant<CrearTablas, AgregarColumnas, Ensanchar, Accion>;
+using Paso = std::variant<CrearTablas, AgregarColumnas, Ensanchar, CambiarTipo, Accion>;
 
 // A stage runs in one transaction: a failure leaves none of its changes behind.
 using Etapa = std::vector<Paso>;

@@ -4,6 +4,7 @@
 #include "core/ventanas.h"
 #include "platform/error.h"
 #include "schema/jet/actualizacion_jet.h"
+#include "schema/sqlserver/actualizacion_sqlserver.h"
 #include "shell/sistema.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ namespace {
 
 void enlazarArranque() {
     core::enlazarArranque({
-        .actualizarbasesqlserver = {},
+        .actualizarbasesqlserver = schema::actualizarbasesqlserver,
         .actualizarbasejet =
             [](const QString& cadenaconexion) {
                 if (schema::actualizarBaseJet(cadenaconexion)) schema::avisarActualizacion();

@@ -1,0 +1,116 @@
+#include "schema/sqlserver/acciones_sqlserver.h"
+
+#include "platform/db/texto_sql.h"
+
+namespace schema::sqlserver {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The settings that move from `Config` to each branch, with the value a branch starts with when
+// `Config` no longer holds them.
+struct AjusteCorreo {
+    QString columna;
+    QString predeterminado; // as SQL
+};
+
+// Host of a public mail service that takes SSL on port 465.
+const QString kServidorCorreoPredeterminado = u"smtp.gmail.com"_s;
+
+std::vector<AjusteCorreo> ajustesCorreo() {
+    using platform::db::comillas;
+    const QString mensajeEmail =
+        QStringList{u"RECORDATORIO DE TURNO"_s,
+                    QString(),
+                    u"Paciente: <paciente>"_s,
+                    u"Documento: <dni>"_s,
+                    QString(),
+                    u"Le informamos que tiene un turno asignado para el día <fecha> a "
+                    u"las <hora> horas en la clínica NOMBRE_CLINICA ubicada en calle "
+                    u"DIRECCION_CLINICA."_s,
+                    QString(),
+                    u"Saludamos atentamente,"_s,
+                    QString(),
+                    u"NOMBRE_CLINICA"_s}
+            .join(u"\r\n"_s);
+    return {
+        {u"codigoarea"_s, comillas(u"549"_s)},
+        {u"mensajerecordatorio"_s,
+         comillas(u"Le recordamos al paciente <paciente> su turno para el día <fecha> a las <hora> en la "
+                  u"clínica NOMBRE_CLINICA ubicada en calle DIRECCION_CLINICA."_s)},
+        {u"servidoremail"_s, comillas(kServidorCorreoPredeterminado)},
+        {u"puertoemail"_s, comillas(u"465"_s)},
+        {u"sslemail"_s, u"1"_s},
+        {u"autenticaremail"_s, u"1"_s},
+        {u"usuarioemail"_s, comillas(QString())},
+        {u"passwordemail"_s, comillas(QString())},
+        {u"asuntoemail"_s, comillas(u"Aviso de turno"_s)},
+        {u"mensajeemail"_s, comillas(mensajeEmail)},
+    };
+}
+
+const QString kCreacionSucursales =
+    u"CREATE TABLE [Sucursales] (id SMALLINT, nombre NVARCHAR(30), codigoarea NVARCHAR(7), "
+    u"mensajerecordatorio NTEXT, servidoremail NVARCHAR(100), puertoemail NVARCHAR(5), sslemail SMALLINT "
+    u"DEFAULT 1, autenticaremail SMALLINT DEFAULT 1, usuarioemail NVARCHAR(100), passwordemail "
+    u"NVARCHAR(100), asuntoemail NVARCHAR(100), mensajeemail NTEXT)"_s;
+
+// Row `id` copies the settings row's values, or takes the defaults when `Config` lacks them.
+QString insercionSucursal(int id, bool copiar) {
+    const QString inicio =
+        u"INSERT INTO [Sucursales] (id,nombre,codigoarea,mensajerecordatorio,servidoremail,puertoemail,"
+        u"sslemail,autenticaremail,usuarioemail,passwordemail,asuntoemail,mensajeemail) "_s;
+    if (copiar)
+        return inicio + u"SELECT "_s + QString::number(id) +
+               u",'',codigoarea,mensajerecordatorio,servidoremail,puertoemail,sslemail,autenticaremail,"
+               u"usuarioemail,passwordemail,asuntoemail,mensajeemail FROM [Config]"_s;
+    QStringList valores{QString::number(id), u"''"_s};
+    for (const AjusteCorreo& ajuste : ajustesCorreo())
+        valores << ajuste.predeterminado;
+    return inicio + u"VALUES ("_s + valores.join(u',') + u')';
+}
+
+} // namespace
+
+bool crearSucursales(Ejecucion& e) {
+    const std::optional<int> enConfig = e.contar(consultaColumna(u"Config"_s, u"codigoarea"_s));
+    const std::optional<int> tabla =
+        e.contar(u"SELECT * FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = 'Sucursales'"_s);
+    if (!enConfig || !tabla) return false;
+    const bool copiar = *enConfig > 0;
+    bool completo = true;
+    if (*tabla == 0) {
+        completo = e.ejecutar(kCreacionSucursales);
+        for (int id = 1; id <= 5; ++id)
+            completo = e.ejecutar(insercionSucursal(id, copiar)) && completo;
+    }
+    if (!copiar || !completo) return completo;
+    // A table made by an earlier run whose inserts failed holds no copy yet.
+    const std::optional<int> primera = e.contar(u"SELECT id FROM [Sucursales] WHERE id = 1"_s);
+    return primera && *primera > 0;
+}
+
+bool crecerSucursales(Ejecucion& e) {
+    const std::optional<int> filas = e.contar(u"SELECT id FROM [Sucursales]"_s);
+    if (!filas || *filas != 5) return true;
+    e.marcarAviso();
+    for (int id = 6; id <= 10; ++id)
+        e.ejecutar(u"INSERT INTO [Sucursales] (id) VALUES ("_s + QString::number(id) + u')');
+    return true;
+}
+
+void vincularPresupuestos(Ejecucion& e) {
+    platform::db::Registros encabezados;
+    if (!e.abrir(encabezados, u"SELECT * FROM [Pacientes Presupuestos General]"_s)) return;
+    for (int posicion = 1; posicion <= encabezados.cantidad(); ++posicion) {
+        encabezados.irA(posicion);
+        // A header without a patient matches no item.
+        if (encabezados[u"NroPaci"_s].esNulo()) continue;
+        e.ejecutar(u"UPDATE [Pacientes Presupuestos] SET idpresupuesto = "_s +
+                   QString::number(encabezados[u"id"_s].aEntero()) + u" WHERE NroPaci = "_s +
+                   QString::number(encabezados[u"NroPaci"_s].aEntero()));
+    }
+}
+
+} // namespace schema::sqlserver

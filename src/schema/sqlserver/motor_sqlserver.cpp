@@ -1,0 +1,236 @@
+#include "schema/sqlserver/motor_sqlserver.h"
+
+#include "core/globales.h"
+#include "platform/dialogos.h"
+#include "schema/sqlserver/actualizacion_sqlserver.h"
+
+namespace schema {
+
+using namespace Qt::StringLiterals;
+
+void informarFalloSqlServer(const platform::Error& error) {
+    platform::dialogos::mensaje(
+        u"Error "_s + QString::number(error.numero()) + u" - "_s + error.descripcion() + u"\r\r"_s +
+            u"ATENCIÓN: La base de datos del programa es de una versión anterior del programa, se "
+            u"intentó Actualizarla pero se produjo un error."_s,
+        platform::dialogos::Botones::Aceptar, platform::dialogos::Icono::Critico, u"Error..."_s);
+}
+
+namespace sqlserver {
+
+Cambio Cambio::conAviso() const {
+    Cambio c = *this;
+    c.aviso = true;
+    return c;
+}
+
+Cambio Cambio::enFilasUnaYDos() const {
+    Cambio c = *this;
+    c.filas = Filas::UnaYDos;
+    return c;
+}
+
+Cambio agregar(const QString& columna, const QString& tipo, const QString& defecto, const QString& inicial) {
+    return {.columna = columna, .tipo = tipo, .defecto = defecto, .inicial = inicial};
+}
+
+Cambio agregarConValor(const QString& columna, const QString& tipo, int valor) {
+    return agregar(columna, tipo, QString::number(valor), QString::number(valor));
+}
+
+Cambio agregarSiFalta(const QString& columna, const QString& tipo, const QString& defecto) {
+    return {.columna = columna, .tipo = tipo, .defecto = defecto, .guarda = Guarda::AgregarSiFalta};
+}
+
+Cambio aTextoLargo(const QString& columna) {
+    return {.columna = columna, .guarda = Guarda::ATextoLargo};
+}
+
+Cambio ensanchar(const QString& columna, int ancho) {
+    return {.columna = columna, .tipo = QString::number(ancho), .guarda = Guarda::Ensanchar};
+}
+
+Cambio eliminar(const QString& columna) {
+    return {.columna = columna, .guarda = Guarda::Eliminar};
+}
+
+Cambio eliminarConDefecto(const QString& columna, const QString& consulta) {
+    return {.columna = columna,
+            .guarda = Guarda::EliminarConDefecto,
+            .consulta = consulta.isEmpty() ? columna : consulta};
+}
+
+Cambio crear(const QString& tabla, const QString& columnas, const QStringList& indices) {
+    return {.columna = tabla, .tipo = columnas, .guarda = Guarda::Crear, .indices = indices};
+}
+
+QString consultaColumna(const QString& tabla, const QString& columna) {
+    return u"SELECT * FROM INFORMATION_SCHEMA.COLUMNS WHERE COLUMN_NAME = '"_s + columna +
+           u"' and TABLE_NAME = '"_s + tabla + u'\'';
+}
+
+namespace {
+
+QString alterar(const QString& tabla) {
+    return u"ALTER TABLE ["_s + tabla + u"] "_s;
+}
+
+QString adicion(const QString& tabla, const Cambio& c) {
+    QString sql = alterar(tabla) + u"ADD "_s + c.columna + u' ' + c.tipo;
+    if (!c.defecto.isEmpty()) sql += u" DEFAULT "_s + c.defecto;
+    return sql;
+}
+
+QString siNoExiste(const QString& consulta, const QString& cuerpo) {
+    return u"IF NOT EXISTS ("_s + consulta + u") BEGIN "_s + cuerpo + u" END"_s;
+}
+
+QString creacion(const Cambio& c) {
+    QString cuerpo = u"CREATE TABLE ["_s + c.columna + u"] ("_s + c.tipo + u')';
+    for (const QString& indice : c.indices)
+        cuerpo += u" CREATE INDEX "_s + indice + u" ON ["_s + c.columna + u"]("_s + indice + u')';
+    return siNoExiste(u"SELECT * FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = '"_s + c.columna + u'\'',
+                      cuerpo);
+}
+
+// The statement of the guards that are one statement each.
+QString sentencia(const QString& tabla, const Cambio& c) {
+    const QString sondeo = consultaColumna(tabla, c.columna);
+    switch (c.guarda) {
+    case Guarda::AgregarSiFalta:
+        return siNoExiste(sondeo, adicion(tabla, c));
+    case Guarda::ATextoLargo:
+        return siNoExiste(sondeo + u" and DATA_TYPE = 'ntext'"_s,
+                          alterar(tabla) + u"ALTER COLUMN "_s + c.columna + u" ntext"_s);
+    case Guarda::Ensanchar:
+        return siNoExiste(sondeo + u" and CHARACTER_MAXIMUM_LENGTH = "_s + c.tipo,
+                          alterar(tabla) + u"ALTER COLUMN "_s + c.columna + u" nvarchar("_s + c.tipo + u')');
+    case Guarda::Eliminar:
+    case Guarda::EliminarConDefecto:
+        return u"IF EXISTS ("_s + sondeo + u") BEGIN "_s + alterar(tabla) + u"DROP COLUMN "_s + c.columna +
+               u" END"_s;
+    case Guarda::Crear:
+        return creacion(c);
+    case Guarda::SondearAgregar:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+Ejecucion::Ejecucion() {
+    for (const ListaCambios& lista : listasCambios())
+        listas_[lista.tabla] = &lista;
+}
+
+void Ejecucion::correr(const std::vector<Tramo>& orden) {
+    esquemacambiado_ = 0;
+    for (const Tramo& tramo : orden) {
+        if (!tramo.accion || tramo.accion(*this))
+            serie(tramo.tabla, tramo.cantidad);
+        else
+            tomar(tramo.tabla, tramo.cantidad);
+    }
+}
+
+std::vector<const Cambio*> Ejecucion::tomar(const QString& tabla, int cantidad) {
+    if (cantidad == 0) return {};
+    const std::vector<Cambio>& cambios = listas_.at(tabla)->cambios;
+    std::size_t& desde = siguiente_[tabla];
+    std::vector<const Cambio*> tomados;
+    for (; cantidad > 0 && desde < cambios.size(); --cantidad)
+        tomados.push_back(&cambios[desde++]);
+    return tomados;
+}
+
+void Ejecucion::serie(const QString& tabla, int cantidad) {
+    const std::vector<const Cambio*> cambios = tomar(tabla, cantidad);
+    for (const Cambio* c : cambios)
+        if (c->guarda == Guarda::EliminarConDefecto) quitarDefecto(tabla, *c);
+    for (const Cambio* c : cambios)
+        aplicar(tabla, *c);
+}
+
+void Ejecucion::aplicar(const QString& tabla, const Cambio& cambio) {
+    if (cambio.guarda == Guarda::SondearAgregar)
+        sondearAgregar(tabla, cambio);
+    else
+        ejecutar(sentencia(tabla, cambio));
+}
+
+// After a failed probe nothing is known of the column, so the block is left for the next run;
+// a failed ADD (another workstation may have just added the column) gets no UPDATE over its rows.
+void Ejecucion::sondearAgregar(const QString& tabla, const Cambio& cambio) {
+    const std::optional<int> filas = contar(consultaColumna(tabla, cambio.columna));
+    if (!filas || *filas > 0) return;
+    if (ejecutar(adicion(tabla, cambio))) rellenar(tabla, cambio);
+    if (cambio.aviso) marcarAviso();
+}
+
+void Ejecucion::rellenar(const QString& tabla, const Cambio& cambio) {
+    if (cambio.migracion) {
+        cambio.migracion(*this);
+        return;
+    }
+    if (cambio.inicial.isEmpty()) return;
+    const QString sql = u"UPDATE ["_s + tabla + u"] SET "_s + cambio.columna + u" = "_s + cambio.inicial;
+    if (cambio.filas == Filas::Todas) {
+        ejecutar(sql);
+        return;
+    }
+    ejecutar(sql + u" WHERE id = 1"_s);
+    ejecutar(sql + u" WHERE id = 2"_s);
+}
+
+void Ejecucion::quitarDefecto(const QString& tabla, const Cambio& cambio) {
+    platform::db::Registros rs;
+    if (!abrir(rs, u"SELECT Name FROM SYS.DEFAULT_CONSTRAINTS WHERE PARENT_OBJECT_ID = OBJECT_ID('"_s +
+                       tabla +
+                       u"') AND PARENT_COLUMN_ID = (SELECT column_id FROM sys.columns WHERE object_id = "
+                       u"OBJECT_ID('"_s +
+                       tabla + u"') and NAME = '"_s + cambio.consulta + u"')"_s))
+        return;
+    if (rs.cantidad() == 0) return;
+    rs.moverUltimo();
+    ejecutar(alterar(tabla) + u"DROP CONSTRAINT "_s + rs[u"Name"_s].aTexto());
+}
+
+bool Ejecucion::ejecutar(const QString& sql) {
+    try {
+        core::conexion.ejecutar(sql);
+        return true;
+    } catch (const platform::Error& error) {
+        informarFalloSqlServer(error);
+        return false;
+    }
+}
+
+bool Ejecucion::abrir(platform::db::Registros& rs, const QString& sql) {
+    try {
+        rs.abrir(core::conexion, sql);
+        return true;
+    } catch (const platform::Error& error) {
+        informarFalloSqlServer(error);
+        return false;
+    }
+}
+
+std::optional<int> Ejecucion::contar(const QString& sql) {
+    platform::db::Registros rs;
+    if (!abrir(rs, sql)) return std::nullopt;
+    return rs.cantidad();
+}
+
+QStringList listasDescuadradas() {
+    std::map<QString, int> tomados;
+    for (const Tramo& tramo : ordenEjecucion())
+        if (tramo.cantidad > 0) tomados[tramo.tabla] += tramo.cantidad;
+    QStringList descuadradas;
+    for (const ListaCambios& lista : listasCambios())
+        if (static_cast<int>(lista.cambios.size()) != tomados[lista.tabla]) descuadradas << lista.tabla;
+    return descuadradas;
+}
+
+} // namespace sqlserver
+} // namespace schema

@@ -1,0 +1,109 @@
+#include "core/servicios_ventana.h"
+
+#include "platform/controles/grilla.h"
+#include "platform/dialogos.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QImageWriter>
+#include <QPointer>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+namespace dialogos = platform::dialogos;
+
+constexpr int kFilasPorMensaje = 3;
+
+// Status numbers of the graphics library the callers' message has always shown.
+constexpr int kParametroInvalido = 2;
+constexpr int kErrorGenerico = 1;
+constexpr int kErrorDeArchivo = 7;
+
+std::int32_t teclasDe(const QWheelEvent& evento) {
+    std::int32_t teclas = 0;
+    if (evento.buttons() & Qt::LeftButton) teclas |= 1;
+    if (evento.buttons() & Qt::RightButton) teclas |= 2;
+    if (evento.modifiers() & Qt::ShiftModifier) teclas |= 4;
+    if (evento.modifiers() & Qt::ControlModifier) teclas |= 8;
+    if (evento.buttons() & Qt::MiddleButton) teclas |= 16;
+    return teclas;
+}
+
+// Some platforms turn a vertical wheel into a horizontal one while Shift is held.
+std::int32_t rotacionDe(const QWheelEvent& evento) {
+    const QPoint giro = evento.angleDelta();
+    return giro.y() == 0 && (evento.modifiers() & Qt::ShiftModifier) ? giro.x() : giro.y();
+}
+
+// Sits on the viewports of the hooked window's grids: the window's MouseWheel scrolls in place of
+// the grid's own wheel handling, so that each message moves exactly three rows.
+class FiltroRueda : public QObject {
+public:
+    FiltroRueda(QWidget& ventana, ConRueda& destino) : QObject(&ventana), destino_(destino) {
+        for (auto* grilla : ventana.findChildren<platform::controles::Grilla*>())
+            grilla->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::Wheel) return false;
+        const auto& rueda = static_cast<const QWheelEvent&>(*evento);
+        std::int32_t rotacion = rotacionDe(rueda);
+        if (rotacion == 0) return false; // no vertical wheel message
+        std::int32_t teclas = teclasDe(rueda);
+        std::int32_t x = std::lround(rueda.globalPosition().x());
+        std::int32_t y = std::lround(rueda.globalPosition().y());
+        destino_.MouseWheel(teclas, rotacion, x, y);
+        return true;
+    }
+
+private:
+    ConRueda& destino_;
+};
+
+QPointer<FiltroRueda> filtroRueda;
+
+int estadoDeEscritura(const QImage& imagen, const QString& ruta, std::uint8_t calidad) {
+    if (imagen.isNull()) return kParametroInvalido;
+    QImageWriter escritor(ruta, "jpeg");
+    escritor.setQuality(calidad);
+    if (escritor.write(imagen)) return 0;
+    return escritor.error() == QImageWriter::DeviceError ? kErrorDeArchivo : kErrorGenerico;
+}
+
+} // namespace
+
+void activarrueda(QWidget& ventana) {
+    desactivarrueda();
+    if (auto* destino = dynamic_cast<ConRueda*>(&ventana)) filtroRueda = new FiltroRueda(ventana, *destino);
+}
+
+void desactivarrueda() {
+    delete filtroRueda.data();
+}
+
+void desplazargrilla(platform::controles::Grilla& grilla, std::int32_t rotacion) {
+    if (grilla.filas() <= 1) return; // no data row to show
+    const int superior = grilla.filaSuperior();
+    grilla.asignarFilaSuperior(rotacion <= 0 ? std::min(superior + kFilasPorMensaje, grilla.filas() - 1)
+                                             : std::max(superior - kFilasPorMensaje, 1));
+}
+
+std::optional<QString> pedirclaveusuario() {
+    return dialogos::entrada(QStringLiteral("Ingrese la Clave de Usuario para validar la operación: "), {},
+                             {}, true);
+}
+
+void guardarjpg(const QImage& imagen, const QString& ruta, std::uint8_t calidad) {
+    const int estado = estadoDeEscritura(imagen, ruta, calidad);
+    if (estado == 0) return;
+    dialogos::mensaje(QStringLiteral("(%1) No se pudo guardar la imagen.").arg(estado),
+                      dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Error..."));
+}
+
+} // namespace core

@@ -127,6 +127,10 @@ void enlazarArranque(EnlacesArranque nuevos) {
     enlaces() = std::move(nuevos);
 }
 
+const EnlacesArranque& enlacesArranque() {
+    return enlaces();
+}
+
 void iniciarserviciosql() {
     const QString systemctl = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
     if (systemctl.isEmpty() || !QFileInfo::exists(QStringLiteral("/run/systemd/system"))) return;

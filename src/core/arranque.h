@@ -15,6 +15,8 @@ struct EnlacesArranque {
 };
 
 void enlazarArranque(EnlacesArranque enlaces);
+// What `enlazarArranque` filled in, for the windows of core that run the same services.
+const EnlacesArranque& enlacesArranque();
 
 // The main program's start-up: workstation files, the database file, the connection and its
 // check, the schema upgrade, the version stamp, the sample professional, the synchroniser, and

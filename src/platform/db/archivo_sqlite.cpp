@@ -126,6 +126,32 @@ void borrarSiExiste(const QString& archivo) {
         throw Error(kErrorArchivo, QStringLiteral("No se pudo eliminar el archivo '%1'.").arg(archivo));
 }
 
+// A journal left beside a file must never be replayed onto the file that takes its place.
+void borrarDiarios(const QString& archivo) {
+    for (const char* sufijo : {"-journal", "-wal", "-shm"})
+        borrarSiExiste(archivo + QLatin1String(sufijo));
+}
+
+// Puts the finished `temporal` in the place of `destino` in one step.
+void renombrarSobre(const QString& temporal, const QString& destino) {
+    borrarDiarios(destino);
+    if (::rename(temporal.toUtf8().constData(), destino.toUtf8().constData()) != 0) {
+        QFile::remove(temporal);
+        throw Error(kErrorArchivo, QStringLiteral("No se pudo reemplazar el archivo '%1'.").arg(destino));
+    }
+}
+
+void respaldar(sqlite3* origen, const QString& destino) {
+    Handle copia(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_backup* respaldo = sqlite3_backup_init(copia.get(), "main", origen, "main");
+    if (!respaldo) throw Error(sqlite3_errcode(copia.get()), QString::fromUtf8(sqlite3_errmsg(copia.get())));
+    const int resultado = sqlite3_backup_step(respaldo, -1); // the source's busy timeout applies
+    sqlite3_backup_finish(respaldo);
+    if (resultado != SQLITE_DONE)
+        throw Error(resultado, QStringLiteral("No se pudo copiar la base de datos a '%1' (%2).")
+                                   .arg(destino, QString::fromUtf8(sqlite3_errstr(resultado))));
+}
+
 } // namespace
 
 QString archivoBloqueo(const QString& archivo) {
@@ -191,17 +217,27 @@ void reemplazarBase(const QString& copia, const QString& destino) {
     if (!QFileInfo(copia).isFile())
         throw Error(SQLITE_CANTOPEN, QStringLiteral("No se encuentra el archivo '%1'.").arg(copia));
     UsoExclusivo uso(destino);
-    for (const char* sufijo : {"-journal", "-wal", "-shm"})
-        borrarSiExiste(destino + QLatin1String(sufijo));
     const QString temporal = destino + QStringLiteral(".nuevo");
     borrarSiExiste(temporal);
     if (!QFile::copy(copia, temporal))
         throw Error(kErrorArchivo,
                     QStringLiteral("No se pudo copiar '%1' junto a '%2'.").arg(copia, destino));
-    if (::rename(temporal.toUtf8().constData(), destino.toUtf8().constData()) != 0) {
+    renombrarSobre(temporal, destino);
+}
+
+void copiarEnLinea(const QString& origen, const QString& destino) {
+    if (!QFileInfo(origen).isFile())
+        throw Error(SQLITE_CANTOPEN, QStringLiteral("No se encuentra la base de datos '%1'.").arg(origen));
+    Handle fuente(origen, SQLITE_OPEN_READWRITE); // read-write, so that a hot journal is rolled back
+    const QString temporal = destino + QStringLiteral(".nuevo");
+    borrarSiExiste(temporal);
+    try {
+        respaldar(fuente.get(), temporal);
+    } catch (const Error&) {
         QFile::remove(temporal);
-        throw Error(kErrorArchivo, QStringLiteral("No se pudo reemplazar el archivo '%1'.").arg(destino));
+        throw;
     }
+    renombrarSobre(temporal, destino);
 }
 
 } // namespace platform::db

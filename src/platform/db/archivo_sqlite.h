@@ -20,6 +20,10 @@ void compactarBase(const QString& origen, const QString& destino);
 // file is never replayed onto the new one.
 void reemplazarBase(const QString& copia, const QString& destino);
 
+// Copies `origen` to `destino` (replacing it) through the engine's online backup, so the copy is
+// consistent while other connections read and write `origen`.
+void copiarEnLinea(const QString& origen, const QString& destino);
+
 // Exclusive use of a database file while the object lives.
 class UsoExclusivo {
 public:

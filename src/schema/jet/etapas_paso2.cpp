@@ -5,6 +5,7 @@
 #include "core/globales.h"
 #include "platform/db/registros.h"
 #include "schema/jet/actualizacion_jet.h"
+#include "schema/ajustes_correo.h"
 #include "schema/jet/etapas_jet.h"
 
 #include <QStringList>
@@ -165,49 +166,6 @@ Etapa pagosYDocumento() {
                       {}}}},
         AgregarColumnas{u"Pacientes Ordenes"_s, {corto(u"numeautorizacion"_s).sentencia(0)}},
         Ensanchar{u"Pacientes"_s, u"DNI"_s, 15, FormaRelleno::CadaFila},
-    };
-}
-
-// The WhatsApp and mail settings that move from `Config` to each branch, with the value a branch
-// starts with when `Config` no longer holds them.
-struct AjusteCorreo {
-    QString columna;
-    QString predeterminado; // as a Jet literal
-};
-
-// Host of a public mail service that takes SSL on port 465.
-const QString kServidorCorreoPredeterminado = u"smtp.gmail.com"_s;
-
-std::vector<AjusteCorreo> ajustesCorreo() {
-    const QString mensajeEmail =
-        QStringList{u"RECORDATORIO DE TURNO"_s,
-                    QString(),
-                    u"Paciente: <paciente>"_s,
-                    u"Documento: <dni>"_s,
-                    QString(),
-                    u"Le informamos que tiene un turno asignado para el día <fecha> a las "
-                    u"<hora> horas en la clínica NOMBRE_CLINICA ubicada en calle "
-                    u"DIRECCION_CLINICA."_s,
-                    QString(),
-                    u"Saludamos atentamente,"_s,
-                    QString(),
-                    u"NOMBRE_CLINICA"_s}
-            .join(u"\r\n"_s);
-    const auto literal = [](const QString& t) { return u'\'' + t + u'\''; };
-    return {
-        {u"codigoarea"_s, literal(u"549"_s)},
-        {u"mensajerecordatorio"_s,
-         literal(
-             u"Le recordamos al paciente <paciente> su turno para el día <fecha> a las <hora> en la clínica "
-             u"NOMBRE_CLINICA ubicada en calle DIRECCION_CLINICA."_s)},
-        {u"servidoremail"_s, literal(kServidorCorreoPredeterminado)},
-        {u"puertoemail"_s, literal(u"465"_s)},
-        {u"sslemail"_s, u"1"_s},
-        {u"autenticaremail"_s, u"1"_s},
-        {u"usuarioemail"_s, literal(QString())},
-        {u"passwordemail"_s, literal(QString())},
-        {u"asuntoemail"_s, literal(u"Aviso de turno"_s)},
-        {u"mensajeemail"_s, literal(mensajeEmail)},
     };
 }
 

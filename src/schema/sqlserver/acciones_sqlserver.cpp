@@ -1,54 +1,13 @@
 #include "schema/sqlserver/acciones_sqlserver.h"
 
 #include "platform/db/texto_sql.h"
+#include "schema/ajustes_correo.h"
 
 namespace schema::sqlserver {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The settings that move from `Config` to each branch, with the value a branch starts with when
-// `Config` no longer holds them.
-struct AjusteCorreo {
-    QString columna;
-    QString predeterminado; // as SQL
-};
-
-// Host of a public mail service that takes SSL on port 465.
-const QString kServidorCorreoPredeterminado = u"smtp.gmail.com"_s;
-
-std::vector<AjusteCorreo> ajustesCorreo() {
-    using platform::db::comillas;
-    const QString mensajeEmail =
-        QStringList{u"RECORDATORIO DE TURNO"_s,
-                    QString(),
-                    u"Paciente: <paciente>"_s,
-                    u"Documento: <dni>"_s,
-                    QString(),
-                    u"Le informamos que tiene un turno asignado para el día <fecha> a "
-                    u"las <hora> horas en la clínica NOMBRE_CLINICA ubicada en calle "
-                    u"DIRECCION_CLINICA."_s,
-                    QString(),
-                    u"Saludamos atentamente,"_s,
-                    QString(),
-                    u"NOMBRE_CLINICA"_s}
-            .join(u"\r\n"_s);
-    return {
-        {u"codigoarea"_s, comillas(u"549"_s)},
-        {u"mensajerecordatorio"_s,
-         comillas(u"Le recordamos al paciente <paciente> su turno para el día <fecha> a las <hora> en la "
-                  u"clínica NOMBRE_CLINICA ubicada en calle DIRECCION_CLINICA."_s)},
-        {u"servidoremail"_s, comillas(kServidorCorreoPredeterminado)},
-        {u"puertoemail"_s, comillas(u"465"_s)},
-        {u"sslemail"_s, u"1"_s},
-        {u"autenticaremail"_s, u"1"_s},
-        {u"usuarioemail"_s, comillas(QString())},
-        {u"passwordemail"_s, comillas(QString())},
-        {u"asuntoemail"_s, comillas(u"Aviso de turno"_s)},
-        {u"mensajeemail"_s, comillas(mensajeEmail)},
-    };
-}
 
 const QString kCreacionSucursales =
     u"CREATE TABLE [Sucursales] (id SMALLINT, nombre NVARCHAR(30), codigoarea NVARCHAR(7), "

@@ -52,6 +52,7 @@ protected:
     }
 
     void ejecutar(const QString& sql) { core::conexion.ejecutar(sql); }
+    QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
 
 private:
     QTemporaryDir carpeta_;

@@ -3,6 +3,8 @@
 // A program folder for the printing tests: the real template brought to the current schema by the
 // Jet upgrade chain (run once per test program), `setup.dat`, and `core::conexion` open on it.
 
+#include "programa_actualizado.h"
+
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "core/verificacion.h"
@@ -21,46 +23,18 @@ namespace prueba {
 
 inline const QString kCarpetaDatosPrueba = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/datos");
 
-inline QString cadenaJet(const QString& archivo) {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-           archivo;
-}
-
-// The template after the upgrade chain, made once.
-inline const QString& baseActualizada() {
-    static QTemporaryDir carpeta;
-    static const QString archivo = [] {
-        const QString destino = carpeta.filePath(QStringLiteral("Datos.mdb"));
-        const QString plantilla = QDir(qEnvironmentVariable("ORBELIA_PROGRAMA")).filePath("Datos_Vacio.mdb");
-        if (!QFile::copy(plantilla, destino)) return QString();
-        platform::dialogos::usarGuion();
-        schema::actualizarBaseJet(cadenaJet(destino));
-        return destino;
-    }();
-    return archivo;
-}
-
-class ProgramaImpresion : public ::testing::Test {
+// The upgraded program folder, with the test designs and an images folder.
+class ProgramaImpresion : public ProgramaActualizado {
 protected:
     void SetUp() override {
-        platform::dialogos::usarGuion();
-        ASSERT_FALSE(baseActualizada().isEmpty()) << "the template Datos_Vacio.mdb is in ORBELIA_PROGRAMA";
-        ASSERT_TRUE(QFile::copy(baseActualizada(), carpeta_.filePath("Datos.mdb")));
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
-        core::crearsetup();
-        core::leerred();
-        core::prepararDialecto();
-        core::abrirconexion();
+        ProgramaActualizado::SetUp();
         platform::informes::Informe::fijarCarpetaPredeterminada(kCarpetaDatosPrueba);
-        QDir(carpeta_.path()).mkpath("Imagenes");
+        QDir().mkpath(ruta("Imagenes"));
     }
     void TearDown() override {
-        core::conexion.cerrar();
-        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
         platform::informes::Informe::fijarCarpetaPredeterminada({});
+        ProgramaActualizado::TearDown();
     }
-
-    QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
     void escribirArchivo(const QString& nombre, const QByteArray& bytes) const {
         QFile archivo(ruta(nombre));
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
@@ -93,7 +67,6 @@ protected:
         return rs.valor(columna);
     }
 
-    QTemporaryDir carpeta_;
 };
 
 } // namespace prueba

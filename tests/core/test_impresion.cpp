@@ -115,7 +115,7 @@ TEST_F(Impresion, ListaConEncabezadoRtfCuerpoHtmlYDoscientasLineas) {
     EXPECT_EQ(cantidadLineas(), 200);
 
     const QString ruta = pdf(*informe);
-    EXPECT_EQ(QFileInfo(ruta).absolutePath(), QFileInfo(carpeta_.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(ruta).absolutePath(), QFileInfo(ProgramaImpresion::ruta(QString())).absoluteFilePath());
     const QString texto = textoPdf(ruta);
     EXPECT_TRUE(enOrden(texto, {u"LISTADO DE PRUEBA"_s, u"Consultorio Ana {Paz} \\ Lo"_s,
                                 u"Antecedentes: asma & <leve>"_s, u"segunda línea"_s, u"Línea 001"_s,

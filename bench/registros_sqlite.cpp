@@ -4,6 +4,7 @@
 // time-zone lookup that BM_RegistrosConQDateTime shows apart.
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
+#include "platform/memoria.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -140,6 +141,7 @@ BENCHMARK(BM_SqliteCrudo)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::ajustarMemoria(); // as the programs do at start
     benchmark::Initialize(&argc, argv);
     base();
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include "core/aplicacion.h"
 
 #include "platform/dialogos.h"
+#include "platform/memoria.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -32,6 +33,7 @@ void configurarDialogosDesdeEntorno() {
 } // namespace
 
 void prepararAplicacion(const QString& titulo) {
+    platform::ajustarMemoria();
     QCoreApplication::setApplicationName(titulo.toLower());
     QGuiApplication::setApplicationDisplayName(titulo);
     cargarTraduccionDeQt();

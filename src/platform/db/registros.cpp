@@ -82,6 +82,7 @@ void Registros::abrir(Conexion& conexion, const QString& sql, const std::vector<
 void Registros::cerrar() {
     motor_.reset();
     resultado_ = {};
+    recordados_ = {};
     vista_.clear();
     actual_ = 0;
     filtro_ = nullptr;
@@ -180,10 +181,15 @@ int Registros::indiceCampo(const QString& nombre) const {
 
 // Names written in the code are ASCII, which Latin-1 compares exactly as the QString would.
 int Registros::indiceCampo(const char* nombre) const {
+    for (const NombreRecordado& r : recordados_)
+        if (r.direccion == nombre && r.texto == nombre) return r.indice;
     const QLatin1StringView latin(nombre);
-    if (std::all_of(latin.begin(), latin.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return buscarCampo(latin);
-    return buscarCampo(QString::fromUtf8(nombre));
+    const int indice =
+        std::all_of(latin.begin(), latin.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+            ? buscarCampo(latin)
+            : buscarCampo(QString::fromUtf8(nombre));
+    recordados_[proximoRecordado_++ % recordados_.size()] = {nombre, nombre, indice};
+    return indice;
 }
 
 void Registros::requiereFila() const {
@@ -301,6 +307,7 @@ void Registros::reconsultar() {
     if (!motor_)
         throw Error(3704, QStringLiteral("La operación no está permitida si el objeto está cerrado."));
     resultado_ = motor_->consultar(sql_, valores_);
+    recordados_ = {}; // the columns may have changed
     terminarEdicion();
     aplicarVista();
 }

@@ -2,8 +2,10 @@
 
 #include "platform/db/conexion.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace platform::db {
 
@@ -83,6 +85,14 @@ private:
     bool borrado_ = false;        // the current row was deleted; the next move leaves it
     int filaEvaluada_ = -1;       // the row the filter is looking at, while it runs
     mutable int ultimoCampo_ = 0; // last column found by name: most reads repeat a few names
+    // Names the code reads by literal, by address: a walk reads the same few names on every row.
+    struct NombreRecordado {
+        const char* direccion = nullptr;
+        std::string texto;
+        int indice = 0;
+    };
+    mutable std::array<NombreRecordado, 8> recordados_;
+    mutable std::size_t proximoRecordado_ = 0;
 };
 
 } // namespace platform::db

@@ -132,6 +132,7 @@ Valor leerDefecto(QString expr, TipoColumna tipo) {
 Valor valorVacio(TipoColumna tipo) {
     if (esNumerico(tipo)) return Valor(0);
     if (tipo == TipoColumna::VarWChar || tipo == TipoColumna::LongVarWChar) return Valor(QString());
+    if (tipo == TipoColumna::LongVarBinary) return Valor(QByteArray());
     return Valor();
 }
 
@@ -148,10 +149,10 @@ QString comentarioColumna(const QString& tabla, const QString& columna) {
         .arg(identificador(tabla), identificador(columna), literalPostgres(columna));
 }
 
-QString disparadorBit(const QString& tabla) {
+QString disparadorBit(const QString& tablaSql) {
     return QStringLiteral("CREATE OR REPLACE TRIGGER \"__bit\" BEFORE INSERT OR UPDATE ON %1 FOR EACH ROW "
                           "EXECUTE FUNCTION orbelia.normalizar_bit()")
-        .arg(identificador(tabla));
+        .arg(tablaSql);
 }
 
 } // namespace
@@ -243,7 +244,7 @@ void CatalogoPostgres::crearTabla(const DefinicionTabla& tabla) {
         partes << restricciones(c);
     guion.prepend(QStringLiteral("CREATE TABLE %1 (%2)").arg(identificador(tabla.nombre), partes.join(", ")));
     guion << comentarioTabla(tabla.nombre);
-    if (conBit) guion << disparadorBit(tabla.nombre);
+    if (conBit) guion << disparadorBit(identificador(tabla.nombre));
     sesion_.correrGuion(guion.join(QStringLiteral(";\n")));
     cambiado();
     for (const DefinicionIndice& i : tabla.indices)
@@ -268,7 +269,7 @@ void CatalogoPostgres::agregarColumna(const QString& tabla, const DefinicionColu
         guion << QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, c, literalPostgres(valorVacio(columna.tipo)))
               << QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET NOT NULL").arg(t, c);
     }
-    if (columna.tipo == TipoColumna::Boolean) guion << disparadorBit(tabla);
+    if (columna.tipo == TipoColumna::Boolean) guion << disparadorBit(identificador(tabla));
     sesion_.correrGuion(guion.join(QStringLiteral(";\n")));
     cambiado();
 }
@@ -309,7 +310,7 @@ void CatalogoPostgres::cambiarTipoColumna(const QString& tabla, const QString& c
     if (const QString r = restriccion(columna, tipo, tamano); !r.isEmpty())
         alteraciones << QStringLiteral("ADD ") + r;
     QStringList guion{QStringLiteral("ALTER TABLE %1 %2").arg(identificador(tabla), alteraciones.join(", "))};
-    if (tipo == TipoColumna::Boolean) guion << disparadorBit(tabla);
+    if (tipo == TipoColumna::Boolean) guion << disparadorBit(identificador(tabla));
     sesion_.correrGuion(guion.join(QStringLiteral(";\n")));
     cambiado();
 }
@@ -350,6 +351,46 @@ void CatalogoPostgres::ejecutar(const OrdenEsquema& orden) {
                 eliminarTabla(o.tabla);
         },
         orden);
+}
+
+void CatalogoPostgres::crearCopia(const QString& tabla) {
+    // The copy takes the real table's domains, widths, ranges, NOT NULL and hidden key.
+    const QString copia = tablaCopia(tabla);
+    sesion_.correrGuion(QStringLiteral("CREATE TABLE %1 (LIKE %2 INCLUDING DEFAULTS INCLUDING CONSTRAINTS "
+                                       "INCLUDING IDENTITY INCLUDING COMMENTS);\n%3")
+                            .arg(copia, tablaReal(tabla), disparadorBit(copia)));
+}
+
+QString CatalogoPostgres::tablaReal(const QString& tabla) {
+    return QLatin1String("public.") + identificador(tabla);
+}
+
+QString CatalogoPostgres::tablaCopia(const QString& tabla) {
+    return QLatin1String("pg_temp.") + identificador(tabla);
+}
+
+QString CatalogoPostgres::citar(const QString& columna) {
+    return identificador(columna);
+}
+
+std::vector<QString> CatalogoPostgres::columnasDeCopia(const QString& tabla) {
+    const auto r = sesion_.correr(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = "
+                                                 "to_regclass($1) AND attnum > 0 AND NOT attisdropped"),
+                                  {tablaCopia(tabla)});
+    std::vector<QString> salida;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        salida.push_back(QString::fromUtf8(PQgetvalue(r.get(), i, 0)));
+    return salida;
+}
+
+QString CatalogoPostgres::expresionTraspaso(const DefinicionColumna& c, const QString& origen) {
+    if (origen.isEmpty()) return c.nulable ? QStringLiteral("NULL") : literalPostgres(valorVacio(c.tipo));
+    // Through text, as a type change converts the real column.
+    return QStringLiteral("%1::text::%2").arg(identificador(origen), tipoPostgres(c.tipo));
+}
+
+void CatalogoPostgres::correr(const QString& sql) {
+    sesion_.correr(sql);
 }
 
 QString CatalogoPostgres::clave(const QString& tabla) {

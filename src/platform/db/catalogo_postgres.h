@@ -2,6 +2,7 @@
 
 #include "platform/db/catalogo.h"
 #include "platform/db/orden_esquema.h"
+#include "platform/db/puesto_impresion.h"
 
 #include <QHash>
 
@@ -12,7 +13,7 @@ class SesionPostgres;
 // The catalogue of a PostgreSQL database made by this layer: tables in schema public, columns
 // typed with the compatibility domains, a hidden identity `__fila` in tables without `id`, and
 // indexes named "<table>.<index>" since PostgreSQL names indexes per schema, not per table.
-class CatalogoPostgres : public Catalogo {
+class CatalogoPostgres : public CatalogoConCopias {
 public:
     explicit CatalogoPostgres(SesionPostgres& sesion) : sesion_(sesion) {}
 
@@ -30,6 +31,14 @@ public:
     void crearIndice(const QString& tabla, const DefinicionIndice& indice) override;
     void eliminarIndice(const QString& tabla, const QString& indice) override;
     void eliminarTabla(const QString& tabla) override;
+
+    void crearCopia(const QString& tabla) override;
+    QString tablaReal(const QString& tabla) override;
+    QString tablaCopia(const QString& tabla) override;
+    QString citar(const QString& columna) override;
+    std::vector<QString> columnasDeCopia(const QString& tabla) override;
+    QString expresionTraspaso(const DefinicionColumna& c, const QString& origen) override;
+    void correr(const QString& sql) override;
 
     void ejecutar(const OrdenEsquema& orden);
     // The column that finds a row again: `id` when the table has it, else the hidden key.

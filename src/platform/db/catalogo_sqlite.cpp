@@ -146,8 +146,10 @@ QString nombreIndice(const QString& tabla, const QString& indice) {
     return tabla + u'.' + indice;
 }
 
-QString nombreDisparador(const char* cuando, const QString& tabla) {
-    return citarNombre(QStringLiteral("orbelia:booleanos:%1:%2").arg(QLatin1String(cuando), tabla));
+// Qualified by schema: a connection's temporary copy of a table has triggers of the same name.
+QString nombreDisparador(const QString& esquema, const char* cuando, const QString& tabla) {
+    return esquema + u'.' +
+           citarNombre(QStringLiteral("orbelia:booleanos:%1:%2").arg(QLatin1String(cuando), tabla));
 }
 
 std::vector<QString> leerTextos(sqlite3* db, const QString& sql, const std::vector<Valor>& valores) {
@@ -223,8 +225,8 @@ QString CatalogoSqlite::nombreReal(const QString& tabla) {
 }
 
 std::vector<DefinicionColumna> CatalogoSqlite::columnas(const QString& tabla) {
-    Sentencia s(db_,
-                QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"));
+    Sentencia s(db_, QStringLiteral(
+                         "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?, 'main')"));
     s.enlazar({Valor(nombreReal(tabla))});
     std::vector<DefinicionColumna> lista;
     while (s.paso()) {
@@ -275,10 +277,11 @@ void CatalogoSqlite::crearIndiceSql(const QString& tabla, const DefinicionIndice
 
 // Boolean columns keep -1 for any non-zero value written by any statement. SQLite cannot change a
 // value before it is written, so the row is corrected right after, and only when needed.
-void CatalogoSqlite::rehacerDisparadores(const QString& tabla,
-                                         const std::vector<DefinicionColumna>& columnas) {
+void CatalogoSqlite::rehacerDisparadores(const QString& tabla, const std::vector<DefinicionColumna>& columnas,
+                                         const QString& esquema) {
     for (const char* cuando : {"ins", "upd"})
-        ejecutarSqlite(db_, QLatin1String("DROP TRIGGER IF EXISTS ") + nombreDisparador(cuando, tabla));
+        ejecutarSqlite(db_,
+                       QLatin1String("DROP TRIGGER IF EXISTS ") + nombreDisparador(esquema, cuando, tabla));
     QStringList nombres, condiciones, asignaciones;
     for (const DefinicionColumna& c : columnas) {
         if (c.tipo != TipoColumna::Boolean) continue;
@@ -293,23 +296,57 @@ void CatalogoSqlite::rehacerDisparadores(const QString& tabla,
             .arg(condiciones.join(QLatin1String(" OR ")), citarNombre(tabla),
                  asignaciones.join(QLatin1String(", ")));
     ejecutarSqlite(db_, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3")
-                            .arg(nombreDisparador("ins", tabla), citarNombre(tabla), cuerpo));
+                            .arg(nombreDisparador(esquema, "ins", tabla), citarNombre(tabla), cuerpo));
     ejecutarSqlite(db_, QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")
-                            .arg(nombreDisparador("upd", tabla), nombres.join(QLatin1String(", ")),
+                            .arg(nombreDisparador(esquema, "upd", tabla), nombres.join(QLatin1String(", ")),
                                  citarNombre(tabla), cuerpo));
 }
 
 void CatalogoSqlite::crearTabla(const DefinicionTabla& tabla) {
+    crearTablaEn(QStringLiteral("main"), tabla);
+}
+
+void CatalogoSqlite::crearTablaEn(const QString& esquema, const DefinicionTabla& tabla) {
     QStringList columnas;
     for (const DefinicionColumna& c : tabla.columnas)
         columnas << definicionSql(tabla.nombre, c);
     enPuntoDeGuardado([&] {
-        ejecutarSqlite(db_, QStringLiteral("CREATE TABLE %1 (%2)")
-                                .arg(citarNombre(tabla.nombre), columnas.join(QLatin1String(", "))));
+        ejecutarSqlite(db_, QStringLiteral("CREATE TABLE %1.%2 (%3)")
+                                .arg(esquema, citarNombre(tabla.nombre), columnas.join(QLatin1String(", "))));
         for (const DefinicionIndice& i : tabla.indices)
             crearIndiceSql(tabla.nombre, i);
-        rehacerDisparadores(tabla.nombre, tabla.columnas);
+        rehacerDisparadores(tabla.nombre, tabla.columnas, esquema);
     });
+}
+
+void CatalogoSqlite::crearCopia(const QString& tabla) {
+    DefinicionTabla def = definicion(tabla);
+    def.indices.clear();
+    crearTablaEn(QStringLiteral("temp"), def);
+}
+
+QString CatalogoSqlite::tablaReal(const QString& tabla) {
+    return QLatin1String("main.") + citarNombre(tabla);
+}
+
+QString CatalogoSqlite::tablaCopia(const QString& tabla) {
+    return QLatin1String("temp.") + citarNombre(tabla);
+}
+
+QString CatalogoSqlite::citar(const QString& columna) {
+    return citarNombre(columna);
+}
+
+std::vector<QString> CatalogoSqlite::columnasDeCopia(const QString& tabla) {
+    return leerTextos(db_, QStringLiteral("SELECT name FROM pragma_table_info(?, 'temp')"), {Valor(tabla)});
+}
+
+QString CatalogoSqlite::expresionTraspaso(const DefinicionColumna& c, const QString& origen) {
+    return expresionCopia(c, origen);
+}
+
+void CatalogoSqlite::correr(const QString& sql) {
+    ejecutarSqlite(db_, sql);
 }
 
 void CatalogoSqlite::reconstruir(const QString& tabla, const DefinicionTabla& nueva,

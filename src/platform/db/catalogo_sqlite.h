@@ -2,6 +2,7 @@
 
 #include "platform/db/catalogo.h"
 #include "platform/db/orden_esquema.h"
+#include "platform/db/puesto_impresion.h"
 
 struct sqlite3;
 
@@ -12,7 +13,7 @@ namespace platform::db {
 // "VARCHAR NOVACIO(50)", "SMALLINT", "BOOLTEXT", ...), indexes are stored as "<table>.<name>", and
 // the value rules are column CHECK constraints (dropped with their column) plus, for Boolean
 // columns, triggers that the catalogue drops and re-creates around every change of the table.
-class CatalogoSqlite : public Catalogo {
+class CatalogoSqlite : public CatalogoConCopias {
 public:
     explicit CatalogoSqlite(sqlite3* db) : db_(db) {}
 
@@ -31,6 +32,14 @@ public:
     void eliminarIndice(const QString& tabla, const QString& indice) override;
     void eliminarTabla(const QString& tabla) override;
 
+    void crearCopia(const QString& tabla) override;
+    QString tablaReal(const QString& tabla) override;
+    QString tablaCopia(const QString& tabla) override;
+    QString citar(const QString& columna) override;
+    std::vector<QString> columnasDeCopia(const QString& tabla) override;
+    QString expresionTraspaso(const DefinicionColumna& c, const QString& origen) override;
+    void correr(const QString& sql) override;
+
     // Carries out a schema statement read from Jet text.
     void aplicar(const OrdenEsquema& orden);
 
@@ -41,7 +50,9 @@ private:
     // (empty: the column's empty value for a non-nullable column, else NULL).
     void reconstruir(const QString& tabla, const DefinicionTabla& nueva, const std::vector<QString>& origen);
     void crearIndiceSql(const QString& tabla, const DefinicionIndice& indice);
-    void rehacerDisparadores(const QString& tabla, const std::vector<DefinicionColumna>& columnas);
+    void crearTablaEn(const QString& esquema, const DefinicionTabla& tabla);
+    void rehacerDisparadores(const QString& tabla, const std::vector<DefinicionColumna>& columnas,
+                             const QString& esquema = QStringLiteral("main"));
     template <typename F> void enPuntoDeGuardado(F&& cambio);
 
     sqlite3* db_;

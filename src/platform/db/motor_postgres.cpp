@@ -146,7 +146,8 @@ SesionPostgres::SesionPostgres(const ParametrosConexion& p) {
     }
     PQsetNoticeProcessor(
         cn_, [](void*, const char*) {}, nullptr); // notices are not errors
-    if (base != QLatin1String("postgres")) instalarCompatibilidad();
+    compatibilidad_ = base != QLatin1String("postgres");
+    if (compatibilidad_) instalarCompatibilidad();
     leerTiposDominio();
 }
 
@@ -280,18 +281,20 @@ namespace {
 
 class MotorPostgres : public Motor {
 public:
-    explicit MotorPostgres(const ParametrosConexion& p) : sesion_(p), catalogo_(sesion_) {}
+    explicit MotorPostgres(const ParametrosConexion& p) : sesion_(p), catalogo_(sesion_), puesto_(catalogo_) {
+        if (sesion_.conCompatibilidad()) puesto_.crearCopias();
+    }
 
     Dialecto dialecto() const override { return Dialecto::SqlServer; }
 
     long long ejecutar(const QString& sql, const std::vector<Valor>& valores) override {
         if (const auto condicional = analizarCondicional(sql)) return ejecutarCondicional(*condicional);
         if (const auto orden = analizarEsquemaSqlServer(sql)) {
-            catalogo_.ejecutar(*orden);
+            puesto_.cambiarEsquema(sql, [&] { catalogo_.ejecutar(*orden); });
             return 0;
         }
         if (const auto especial = traducirOrdenEspecial(sql)) {
-            sesion_.correr(*especial);
+            puesto_.cambiarEsquema(sql, [&] { sesion_.correr(*especial); });
             catalogo_.olvidarClaves();
             return 0;
         }
@@ -374,7 +377,7 @@ public:
         sesion_.correr(QStringLiteral("ROLLBACK"));
     }
     bool enTransaccion() const override { return transaccion_; }
-    Catalogo& catalogo() override { return catalogo_; }
+    Catalogo& catalogo() override { return puesto_; }
 
 private:
     long long ejecutarCondicional(const Condicional& c) {
@@ -438,6 +441,7 @@ private:
 
     SesionPostgres sesion_;
     CatalogoPostgres catalogo_;
+    PuestoImpresion puesto_;
     bool transaccion_ = false;
 };
 

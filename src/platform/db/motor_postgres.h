@@ -30,6 +30,8 @@ public:
     // The same with the column's type resolved once by tipoBase (a domain counts as its base).
     Valor valorCelda(const PGresult* r, int fila, int columna, Oid tipo) const;
     Oid tipoBase(const PGresult* r, int columna) const;
+    // False on the server's own database, which has no compatibility objects nor tables of the system.
+    bool conCompatibilidad() const { return compatibilidad_; }
 
 private:
     void instalarCompatibilidad();
@@ -39,6 +41,7 @@ private:
 
     PGconn* cn_ = nullptr;
     std::unordered_map<Oid, Oid> dominios_; // domain -> base type
+    bool compatibilidad_ = false;
 };
 
 } // namespace platform::db

@@ -4,6 +4,7 @@
 #include "platform/db/catalogo_sqlite.h"
 #include "platform/db/errores.h"
 #include "platform/db/funciones_sqlite.h"
+#include "platform/db/puesto_impresion.h"
 #include "platform/db/tokenizador.h"
 #include "platform/db/traductor_jet.h"
 #include "platform/error.h"
@@ -334,6 +335,8 @@ MotorSqlite::MotorSqlite(const QString& archivo) {
         ejecutarSqlite(db_, QStringLiteral("PRAGMA journal_mode = DELETE"));
         ejecutarSqlite(db_, QStringLiteral("PRAGMA foreign_keys = OFF"));
         catalogo_ = std::make_unique<CatalogoSqlite>(db_);
+        puesto_ = std::make_unique<PuestoImpresion>(*catalogo_);
+        puesto_->crearCopias();
     } catch (const Error& e) {
         sqlite3_close(db_);
         ::close(bloqueo_);
@@ -346,6 +349,7 @@ MotorSqlite::MotorSqlite(const QString& archivo) {
 }
 
 MotorSqlite::~MotorSqlite() {
+    puesto_.reset();
     catalogo_.reset();
     sqlite3_close_v2(db_);
     ::close(bloqueo_);
@@ -353,7 +357,7 @@ MotorSqlite::~MotorSqlite() {
 
 long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& valores) {
     if (const auto orden = analizarEsquemaJet(sql)) {
-        catalogo_->aplicar(*orden);
+        puesto_->cambiarEsquema(sql, [&] { catalogo_->aplicar(*orden); });
         return 0;
     }
     Sentencia s(db_, traducirJet(sql));
@@ -451,7 +455,7 @@ bool MotorSqlite::enTransaccion() const {
     return sqlite3_get_autocommit(db_) == 0;
 }
 Catalogo& MotorSqlite::catalogo() {
-    return *catalogo_;
+    return *puesto_;
 }
 
 std::unique_ptr<Motor> crearMotorSqlite(const ParametrosConexion& parametros) {

@@ -10,6 +10,7 @@ struct sqlite3_stmt;
 namespace platform::db {
 
 class CatalogoSqlite;
+class PuestoImpresion;
 
 // Collation of the Boolean columns: any non-zero number equals any other, so that "= 1", "= -1"
 // and "= True" all match a stored -1. Boolean columns have text affinity for this: SQLite applies
@@ -78,6 +79,7 @@ private:
     sqlite3* db_ = nullptr;
     int bloqueo_ = -1;
     std::unique_ptr<CatalogoSqlite> catalogo_;
+    std::unique_ptr<PuestoImpresion> puesto_;
 };
 
 } // namespace platform::db

@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "schema/creacion/creacion_servidor.h"
 #include "schema/jet/actualizacion_jet.h"
+#include "schema/sqlserver/actualizacion_sqlserver.h"
 #include "support/base_prueba.h"
 
 #include <QCoreApplication>
@@ -248,6 +249,13 @@ TEST_F(CreacionServidor, DesdeLaPlantillaVaciaConElEsquemaActual) {
     compararEsquema(jet, srv);
     compararFilas(jet, srv, {});
     compararIndices(jet, srv);
+
+    // The new database already has the current schema: the upgrade at the next start has nothing to say.
+    core::conexion = srv;
+    dialogos::olvidarMostrados();
+    schema::actualizarbasesqlserver();
+    EXPECT_TRUE(dialogos::mostrados().empty()) << s(dialogos::mostrados().front().texto);
+    core::conexion.cerrar();
 }
 
 class CreacionDesdeDatos : public CreacionServidor {

@@ -5,6 +5,7 @@
 #include "platform/db/catalogo.h"
 #include "platform/dialogos.h"
 #include "support/base_prueba.h"
+#include "support/definiciones_prueba.h"
 
 #include <QTemporaryDir>
 #include <initializer_list>
@@ -39,22 +40,6 @@ public:
 private:
     QTemporaryDir carpeta_;
 };
-
-inline platform::db::DefinicionColumna columna(const char* nombre, platform::db::TipoColumna tipo,
-                                               int tamano = 0) {
-    platform::db::DefinicionColumna c;
-    c.nombre = QString::fromUtf8(nombre);
-    c.tipo = tipo;
-    c.tamano = tamano;
-    return c;
-}
-
-inline platform::db::DefinicionColumna clave() {
-    auto c = columna("id", platform::db::TipoColumna::Integer);
-    c.autoincremento = true;
-    c.nulable = false;
-    return c;
-}
 
 inline void crearTabla(platform::db::Conexion& cn, const char* nombre,
                        std::initializer_list<platform::db::DefinicionColumna> columnas) {

@@ -1,4 +1,4 @@
-#include "definiciones_prueba.h"
+#include "support/definiciones_prueba.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/errores.h"
 #include "platform/db/registros.h"

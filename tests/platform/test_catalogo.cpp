@@ -1,4 +1,4 @@
-#include "definiciones_prueba.h"
+#include "support/definiciones_prueba.h"
 #include "platform/db/registros.h"
 #include "support/base_prueba.h"
 

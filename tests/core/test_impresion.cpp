@@ -3,37 +3,25 @@
 #include "core/globales.h"
 #include "core/impresion.h"
 #include "core/visores.h"
-#include "programa_impresion.h"
 #include "platform/informes/visor.h"
+#include "programa_impresion.h"
 #include "support/impresion_qt.h"
+#include "support/pdf_prueba.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
+
+using prueba::textoPdf;
+using prueba::imagenesPdf;
 
 using namespace Qt::StringLiterals;
 using platform::db::Registros;
 using platform::informes::Fila;
 namespace dialogos = platform::dialogos;
-
-QString ejecutar(const QString& programa, const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.start(programa, argumentos);
-    proceso.waitForFinished(30000);
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
-QString textoPdf(const QString& ruta) {
-    return ejecutar(u"pdftotext"_s, {u"-layout"_s, ruta, u"-"_s});
-}
-
-int imagenesPdf(const QString& ruta) {
-    return int(ejecutar(u"pdfimages"_s, {u"-list"_s, ruta}).count(u"image"_s));
-}
 
 // True when every text is found, each after the one before.
 bool enOrden(const QString& texto, const QStringList& buscados) {
@@ -46,15 +34,7 @@ bool enOrden(const QString& texto, const QStringList& buscados) {
     return true;
 }
 
-QByteArray png() {
-    QImage imagen(300, 100, QImage::Format_RGB32);
-    imagen.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagen.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray png() { return prueba::png(300, 100, Qt::darkGreen); }
 
 QByteArray patron(int largo) {
     QByteArray bytes(largo, '\0');

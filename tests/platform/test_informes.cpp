@@ -4,6 +4,7 @@
 #include "platform/informes/informe.h"
 #include "platform/informes/visor.h"
 #include "support/base_prueba.h"
+#include "support/pdf_prueba.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,32 +20,14 @@ using platform::db::Valor;
 
 namespace {
 
+using prueba::ejecutar;
+using prueba::textoPdf;
+using prueba::paginasPdf;
+using prueba::imagenesPdf;
+using prueba::png;
+
 const QString kCarpetaDisenos =
     QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("datos/informes"));
-
-QString ejecutar(const QString& programa, const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.start(programa, argumentos);
-    proceso.waitForFinished(30000);
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
-QString textoPdf(const QString& ruta) {
-    return ejecutar("pdftotext", {"-layout", ruta, "-"});
-}
-int paginasPdf(const QString& ruta) {
-    return textoPdf(ruta).count('\f');
-}
-
-QByteArray png(int ancho, int alto) {
-    QImage imagen(ancho, alto, QImage::Format_RGB32);
-    imagen.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagen.save(&buffer, "PNG");
-    return bytes;
-}
 
 Fila encabezadoCompleto() {
     return {{"impri1", "LISTADO DE PRUEBA"},
@@ -120,7 +103,7 @@ TEST_F(InformePdf, ListaCompletaMuestraLosTextosEnOrdenYNumeraLasPaginas) {
     }
     EXPECT_EQ(texto.count(QRegularExpression("Línea \\d{3}")), 200);
     EXPECT_EQ(texto.count("LISTADO DE PRUEBA"), 1) << "the report header prints once";
-    EXPECT_EQ(ejecutar("pdfimages", {"-list", ruta}).count("image"), 1) << "the header picture";
+    EXPECT_EQ(imagenesPdf(ruta), 1) << "the header picture";
 }
 
 TEST_F(InformePdf, OcultarLaSeccionDosQuitaElEncabezadoRtf) {
@@ -135,7 +118,7 @@ TEST_F(InformePdf, OcultarLaSeccionDosQuitaElEncabezadoRtf) {
     texto = textoPdf(exportar(*lista));
     EXPECT_TRUE(texto.contains("Clinica del Sol"));
     EXPECT_FALSE(texto.contains("LISTADO DE PRUEBA"));
-    EXPECT_EQ(ejecutar("pdfimages", {"-list", carpeta_.filePath("informe.pdf")}).count("image"), 0);
+    EXPECT_EQ(imagenesPdf(carpeta_.filePath("informe.pdf")), 0);
 
     EXPECT_THROW(
         {

@@ -242,25 +242,23 @@ Columna Columna::familia(int primero, int ultimo) const {
     return c;
 }
 
-Columna Columna::sentencia(const Valor& valor) const {
+Columna Columna::conRelleno(FormaRelleno forma, const Valor& valor) const {
     Columna c = *this;
-    c.relleno = FormaRelleno::Sentencia;
+    c.relleno = forma;
     c.valorInicial = valor;
     return c;
+}
+
+Columna Columna::sentencia(const Valor& valor) const {
+    return conRelleno(FormaRelleno::Sentencia, valor);
 }
 
 Columna Columna::ultimaFila(const Valor& valor) const {
-    Columna c = *this;
-    c.relleno = FormaRelleno::UltimaFila;
-    c.valorInicial = valor;
-    return c;
+    return conRelleno(FormaRelleno::UltimaFila, valor);
 }
 
 Columna Columna::cadaFila(const Valor& valor) const {
-    Columna c = *this;
-    c.relleno = FormaRelleno::CadaFila;
-    c.valorInicial = valor;
-    return c;
+    return conRelleno(FormaRelleno::CadaFila, valor);
 }
 
 Columna Columna::sinMarcarCambio() const {

@@ -48,6 +48,9 @@ struct Columna {
     Columna ultimaFila(const Valor& valor) const;
     Columna cadaFila(const Valor& valor) const;
     Columna sinMarcarCambio() const;
+
+private:
+    Columna conRelleno(FormaRelleno forma, const Valor& valor) const;
 };
 
 // The kinds of column, each with the properties it is created with.

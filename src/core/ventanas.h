@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <map>
 
@@ -88,6 +89,19 @@ template <class T> T& ventana() {
     if (!ventanas().registrada(nombre)) registrarVentana(nombre, [] { return new T; });
     return dynamic_cast<T&>(ventanas().ventana(nombre));
 }
+
+// Windows of other subsystems are reached by name: their controls carry the names the windows
+// give them (objectName) and their procedures are Q_INVOKABLE, so a caller needs no header of the
+// window's own library and a later, fuller window of the same name takes the place of an earlier one.
+
+// The control of that name and kind on a loaded window; platform::Error when it has none.
+QWidget& buscarControl(const Ventana& ventana, const QString& nombre, const char* tipo);
+template <class W = QWidget> W& control(const Ventana& ventana, const QString& nombre) {
+    return dynamic_cast<W&>(buscarControl(ventana, nombre, W::staticMetaObject.className()));
+}
+// Runs a procedure of the window with its arguments, converted to the procedure's parameter types;
+// its result, invalid for void; platform::Error when the window has no such procedure.
+QVariant llamar(Ventana& ventana, const char* procedimiento, const QVariantList& argumentos = {});
 
 // Modal by disabling: the caller disables itself and shows `otra` modeless; however `otra` is
 // closed, its unload enables the caller again.

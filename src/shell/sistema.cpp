@@ -24,7 +24,9 @@ QLabel* nuevoPanel(int indice, const QString& texto) {
 
 } // namespace
 
-sistema::sistema() : areatrabajo(new QMdiArea(this)), barra(new QStatusBar(this)), reloj_(new QTimer(this)) {
+sistema::sistema()
+    : areatrabajo(new QMdiArea(this)), barra(new QStatusBar(this)), tiempo(new QTimer(this)),
+      timerbackup(new QTimer(this)), reloj_(new QTimer(this)) {
     setObjectName(QString::fromUtf8(nombreVentana));
     setWindowTitle(QStringLiteral("Orbelia"));
     areatrabajo->setObjectName(QStringLiteral("areatrabajo"));

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 
 class QLabel;
 class QMdiArea;
@@ -25,13 +26,30 @@ public:
     void Form_Unload() override;
 
     // Enables the menu buttons the active user may use.
-    void activarbotonesmenu();
+    Q_INVOKABLE void activarbotonesmenu();
 
     // Panel 1 to 4 of `barra`.
     QLabel& panel(int indice) const;
 
     QMdiArea* areatrabajo;
     QStatusBar* barra;
+
+    // Chat (chat.cpp): the poll of the active user's conversation and the "Chat" button.
+    Q_INVOKABLE void tiempo_Timer();
+    Q_INVOKABLE void menchat_Click();
+    QTimer* tiempo;
+
+    // Receipts and appointment tickets (recibos.cpp), printed for the money and appointment windows.
+    Q_INVOKABLE void imprimirrecibo(std::int32_t nrohc, const QString& detalle, const QString& detalle2,
+                                    double importe, int clase);
+    Q_INVOKABLE void imprimirreciboturno(std::int32_t nrohc, const QString& motivo, const QString& turnos,
+                                         const QString& medico);
+
+    // Backups (respaldos.cpp): the "Backup" button, the automatic copy and the exit backup.
+    Q_INVOKABLE void mencopia_Click();
+    Q_INVOKABLE void timerbackup_Timer();
+    void respaldoalsalir();
+    QTimer* timerbackup;
 
 private:
     void mostrarHora();

@@ -3,6 +3,9 @@
 #include "platform/controles/comun.h"
 #include "platform/controles/entradas.h"
 
+#include <QKeyEvent>
+#include <QWheelEvent>
+
 namespace platform::controles {
 
 Lista::Lista(QWidget* padre) : QListWidget(padre) {
@@ -159,6 +162,24 @@ void Combo::asignarTexto(const QString& texto) {
         setEditText(texto);
     else
         asignarIndice(findText(texto, Qt::MatchFixedString));
+}
+
+void Combo::showPopup() {
+    if (!bloqueado_) QComboBox::showPopup();
+}
+
+void Combo::keyPressEvent(QKeyEvent* evento) {
+    if (bloqueado_)
+        evento->ignore();
+    else
+        QComboBox::keyPressEvent(evento);
+}
+
+void Combo::wheelEvent(QWheelEvent* evento) {
+    if (bloqueado_)
+        evento->ignore();
+    else
+        QComboBox::wheelEvent(evento);
 }
 
 int Combo::datoItem(int indice) const {

@@ -79,15 +79,25 @@ public:
 
     bool ordenada() const { return ordenada_; }
     void asignarOrdenada(bool ordenada) { ordenada_ = ordenada; }
+    // A locked combo keeps its choice against the user; code still changes it.
+    bool bloqueado() const { return bloqueado_; }
+    void asignarBloqueado(bool bloqueado) { bloqueado_ = bloqueado; }
+
+    void showPopup() override;
 
 signals:
     void clic();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
 
 private:
     template <class Cambio> void enSilencio(Cambio cambio);
 
     int nuevoIndice_ = -1;
     bool ordenada_ = false;
+    bool bloqueado_ = false;
 };
 
 } // namespace platform::controles

@@ -1,0 +1,7 @@
+#include "provisional/provisional.h"
+
+namespace provisional {
+
+void registrarVentanas() {}
+
+} // namespace provisional

@@ -1,0 +1,7 @@
+#include "red/red.h"
+
+namespace red {
+
+void registrarVentanas() {}
+
+} // namespace red

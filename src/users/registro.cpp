@@ -1,0 +1,7 @@
+#include "users/registro.h"
+
+namespace users {
+
+void registrarVentanas() {}
+
+} // namespace users

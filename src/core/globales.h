@@ -39,4 +39,17 @@ inline std::int16_t basenueva = 0;
 inline std::int16_t loginarranque = 0;
 inline QByteArray bytesvacios = QByteArray(1, '\0');
 
+// Set by the main window's buttons for the windows they open.
+inline std::int16_t hcbloqueada = 0;          // 1 when consultations may be changed and deleted
+inline std::int16_t modoelecpaci = 0;         // purpose of the patient chooser; 1 = view a patient
+inline std::int16_t elecpacilisto = 0;        // the chooser's filters search only while 1
+inline std::int16_t listadolisto = 0;         // the same for the patient listing
+inline std::int16_t columnaordenlistado = 0;  // sort column of the patient listing
+inline std::int16_t agendalista = 0;          // the day view reloads only while 1
+inline std::int16_t contablescargando = 0;    // the payments window lists nothing while 1
+inline std::int16_t contableseditando = 0;    // 0 browsing, 1 adding a payment, 2 modifying one
+inline std::int16_t cajalista = 0;            // the cash box's filter clicks do nothing while 0
+inline std::int16_t cargandoestadisticas = 0; // 1 when the reduced reports window was opened directly
+inline std::int16_t modousuario = 0;          // users window: 1 adding, 2 modifying
+
 } // namespace core

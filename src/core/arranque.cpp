@@ -1,13 +1,14 @@
 #include "core/arranque.h"
 
-#include "core/acceso_minimo.h"
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/instalacion.h"
 #include "core/usuarios_consultas.h"
+#include "core/ventanas.h"
 #include "core/verificacion.h"
+#include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/error.h"
 
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -56,16 +56,6 @@ void prepararConexion() {
     prepararDialecto();
 }
 
-void actualizarEsquema() {
-    if (dialectosql == 1) {
-        if (enlaces().actualizarbasesqlserver) enlaces().actualizarbasesqlserver();
-        return;
-    }
-    conexion.cerrar();
-    if (enlaces().actualizarbasejet) enlaces().actualizarbasejet(cadenaconexion);
-    abrirconexion();
-}
-
 // An empty or "0.00.0" stamp marks a database just made from the template; a stamp that differs
 // from this version, older or newer, is overwritten.
 void sellarVersion() {
@@ -85,11 +75,7 @@ void iniciarSincronizador() {
                        QStringLiteral("SELECT id FROM [Lista Doctores] WHERE tipo = 0 and (moduloweb <> 0 "
                                       "or turnosweb <> 0)"));
     if (rs.cantidad() == 0) return;
-    const QString programa = rutaprograma() + QStringLiteral("/velmora");
-    if (!QFileInfo::exists(programa))
-        throw platform::Error(kErrorArchivoNoEncontrado, QStringLiteral("No se encontró el archivo"));
-    if (!QProcess::startDetached(programa, {}, rutaprograma()))
-        throw platform::Error(kErrorAccesoArchivo, QStringLiteral("Error de acceso a la ruta o el archivo"));
+    lanzarsincronizador();
 }
 
 bool pideUsuario() {
@@ -98,30 +84,24 @@ bool pideUsuario() {
     return pide;
 }
 
-void mostrarAcceso() {
-    loginarranque = 1;
-    auto& ventanaAcceso = ventana<acceso>();
-    ejecutarManejador([&ventanaAcceso] { ventanaAcceso.listarusuarios(); });
-    ventanaAcceso.mostrar();
-    if (ventanaAcceso.lisusuarios->count() == 1) ventanaAcceso.claveactual->setFocus();
-}
-
 void mostrarSistema() {
     ventanas().ventana(QStringLiteral("sistema")).mostrar();
 }
 
 void mostrarSistemaConUsuario() {
-    ejecutarManejador([] {
-        const QString texto = QStringLiteral("Usuario Activo: ") + nombreusuarioactivo();
-        if (enlaces().escribirusuarioactivo) enlaces().escribirusuarioactivo(texto);
-    });
-    ejecutarManejador([] {
-        if (enlaces().activarbotonesmenu) enlaces().activarbotonesmenu();
-    });
+    presentarusuarioactivo();
     mostrarSistema();
 }
 
 } // namespace
+
+void lanzarsincronizador() {
+    const QString programa = rutaprograma() + QStringLiteral("/velmora");
+    if (!QFileInfo::exists(programa))
+        throw platform::Error(kErrorArchivoNoEncontrado, QStringLiteral("No se encontró el archivo"));
+    if (!QProcess::startDetached(programa, {}, rutaprograma()))
+        throw platform::Error(kErrorAccesoArchivo, QStringLiteral("Error de acceso a la ruta o el archivo"));
+}
 
 void enlazarArranque(EnlacesArranque nuevos) {
     enlaces() = std::move(nuevos);
@@ -129,6 +109,35 @@ void enlazarArranque(EnlacesArranque nuevos) {
 
 const EnlacesArranque& enlacesArranque() {
     return enlaces();
+}
+
+void mostraracceso(bool alArrancar) {
+    loginarranque = alArrancar ? 1 : 0;
+    Ventana& ventanaAcceso = ventanas().ventana(QStringLiteral("acceso"));
+    ejecutarManejador([&ventanaAcceso] { llamar(ventanaAcceso, "listarusuarios"); });
+    ventanaAcceso.mostrar();
+    if (control<platform::controles::Combo>(ventanaAcceso, QStringLiteral("lisusuarios")).cantidad() == 1)
+        control<QLineEdit>(ventanaAcceso, QStringLiteral("claveactual")).setFocus();
+}
+
+void presentarusuarioactivo() {
+    ejecutarManejador([] {
+        const QString texto = QStringLiteral("Usuario Activo: ") + nombreusuarioactivo();
+        if (enlaces().escribirusuarioactivo) enlaces().escribirusuarioactivo(texto);
+    });
+    ejecutarManejador([] {
+        if (enlaces().activarbotonesmenu) enlaces().activarbotonesmenu();
+    });
+}
+
+void actualizaresquema() {
+    if (dialectosql == 1) {
+        if (enlaces().actualizarbasesqlserver) enlaces().actualizarbasesqlserver();
+        return;
+    }
+    conexion.cerrar();
+    if (enlaces().actualizarbasejet) enlaces().actualizarbasejet(cadenaconexion);
+    abrirconexion();
 }
 
 void iniciarserviciosql() {
@@ -157,13 +166,13 @@ void iniciarprograma() {
         return;
     }
     // From here on a failing operation is shown and the sequence goes on with the next one.
-    ejecutarManejador(actualizarEsquema);
+    ejecutarManejador(actualizaresquema);
     ejecutarManejador(sellarVersion);
     verificarmedicos();
     iniciocompleto = 1;
     ejecutarManejador(iniciarSincronizador);
     if (pideUsuario())
-        mostrarAcceso();
+        mostraracceso(true);
     else
         mostrarSistemaConUsuario();
 }

@@ -24,6 +24,23 @@ const EnlacesArranque& enlacesArranque();
 // and the sequence goes on; only a `setup.dat` that cannot be created raises platform::Error.
 void iniciarprograma();
 
+// The login window "acceso" as the start-up opens it: its user list filled, shown modeless, the
+// focus in the password box when the list holds one user. `alArrancar` false when the main window
+// is already shown (the caller disabled it): the login then enables it instead of showing it.
+void mostraracceso(bool alArrancar);
+
+// Panel 2 of the main window's status bar with the active user, and the menu buttons the user may
+// use. Failures are shown and the rest goes on.
+void presentarusuarioactivo();
+
+// The schema upgrade of `dialectosql`: on the server on the open `conexion`; on the file on a
+// connection of its own, with `conexion` closed meanwhile and opened again on `cadenaconexion`.
+void actualizaresquema();
+
+// Starts the online-booking synchroniser from the program folder, without arguments, and does not
+// wait for it. A missing program or a failed start raises platform::Error.
+void lanzarsincronizador();
+
 // Asks the local database server's service to start, without waiting, when this computer has a
 // service manager; every failure is ignored.
 void iniciarserviciosql();

@@ -1,4 +1,5 @@
 #include "core/copia.h"
+#include "core/ubicacion.h"
 
 #include "core/arranque.h"
 #include "core/compactacion.h"
@@ -49,14 +50,6 @@ constexpr long kRutaNoEncontrada = 76;
 constexpr int kLargoRespaldo = 31;
 constexpr int kTeclaEscape = 27;
 
-// The busy mouse pointer, put back on every way out.
-class PunteroOcupado {
-public:
-    PunteroOcupado() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PunteroOcupado() { QGuiApplication::restoreOverrideCursor(); }
-    PunteroOcupado(const PunteroOcupado&) = delete;
-    PunteroOcupado& operator=(const PunteroOcupado&) = delete;
-};
 
 template <class F> void sinErrores(F paso) noexcept {
     try {
@@ -114,28 +107,6 @@ void crearCarpeta(const QString& carpeta) {
     if (!QDir().mkpath(carpeta))
         throw Error(kErrorAccesoArchivo,
                     QStringLiteral("Error de acceso a la ruta o el archivo: %1").arg(carpeta));
-}
-
-// Copies the tree `origen` into `destino`, replacing files of the same name and keeping the others.
-void copiarArbol(const QString& origen, const QString& destino) {
-    if (!QFileInfo(origen).isDir())
-        throw Error(kRutaNoEncontrada, QStringLiteral("No se encontró la ruta de acceso: %1").arg(origen));
-    crearCarpeta(destino);
-    const QDir raiz(origen);
-    QDirIterator it(origen, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString archivo = it.next();
-        const QString meta = destino + u'/' + raiz.relativeFilePath(archivo);
-        if (it.fileInfo().isDir()) {
-            crearCarpeta(meta);
-            continue;
-        }
-        QFile::remove(meta);
-        if (!QFile::copy(archivo, meta))
-            throw Error(kErrorAccesoArchivo,
-                        QStringLiteral("Error de acceso a la ruta o el archivo: %1").arg(meta));
-    }
 }
 
 // Another program or workstation holding the database refuses the operation as "permission
@@ -219,11 +190,6 @@ bool contieneBase(const QString& ruta, bool& compatible) {
         return false;
     }
     return compatible = true;
-}
-
-bool esRespaldo(const QString& nombre) {
-    return nombre.size() == kLargoRespaldo && nombre.startsWith(kPrefijoRespaldo) &&
-           nombre.endsWith(QStringLiteral(".mdb"));
 }
 
 // "Backup Datos (yyyymmddhhnn).mdb" shown as "Respaldo día dd/mm/yyyy  hh:nn hs.".
@@ -322,7 +288,7 @@ void copia::construir() {
 void copia::listarrespaldos() {
     listadbbackuptemp->limpiar();
     for (const QString& nombre : QDir(carpetadatos).entryList(QDir::Files | QDir::Hidden))
-        if (esRespaldo(nombre)) listadbbackuptemp->agregar(nombre);
+        if (esRespaldoAutomatico(nombre)) listadbbackuptemp->agregar(nombre);
     listadbbackup->limpiar();
     listadbbackup2->limpiar();
     for (int i = listadbbackuptemp->cantidad() - 1; i >= 0; --i) {
@@ -462,6 +428,32 @@ void copia::botonreparar_Click() {
     if (resultado != 1) return;
     registrarhistorial(kVentanaHistorial, QStringLiteral("Se compactó la base de datos."));
     mostrarListo(QStringLiteral("La base de datos se compactó satisfactoriamente."));
+}
+
+bool esRespaldoAutomatico(const QString& nombre) {
+    return nombre.size() == kLargoRespaldo && nombre.startsWith(kPrefijoRespaldo) &&
+           nombre.endsWith(QStringLiteral(".mdb"));
+}
+
+void copiarArbol(const QString& origen, const QString& destino) {
+    if (!QFileInfo(origen).isDir())
+        throw Error(kRutaNoEncontrada, QStringLiteral("No se encontró la ruta de acceso: %1").arg(origen));
+    crearCarpeta(destino);
+    const QDir raiz(origen);
+    QDirIterator it(origen, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString archivo = it.next();
+        const QString meta = destino + u'/' + raiz.relativeFilePath(archivo);
+        if (it.fileInfo().isDir()) {
+            crearCarpeta(meta);
+            continue;
+        }
+        QFile::remove(meta);
+        if (!QFile::copy(archivo, meta))
+            throw Error(kErrorAccesoArchivo,
+                        QStringLiteral("Error de acceso a la ruta o el archivo: %1").arg(meta));
+    }
 }
 
 void registrarCopia() {

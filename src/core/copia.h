@@ -25,7 +25,7 @@ public:
 
     // Fills the lists with the automatic copies of the data folder, newest first, as the opener
     // does before showing the window.
-    void listarrespaldos();
+    Q_INVOKABLE void listarrespaldos();
 
     void Form_KeyPress(int tecla);
     void botoncopia_Click();
@@ -52,5 +52,11 @@ private:
 
 // Makes "copia" known to the window registry, for code that reaches it by name.
 void registrarCopia();
+
+// An automatic copy of the database is named "Backup Datos (yyyymmddhhnn).mdb", letter case included.
+bool esRespaldoAutomatico(const QString& nombre);
+
+// Copies the tree `origen` into `destino`, replacing files of the same name and keeping the others.
+void copiarArbol(const QString& origen, const QString& destino);
 
 } // namespace core

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 
 namespace core {
 
@@ -158,8 +157,8 @@ bool exportarpdf(const informes::Informe& informe, const QString& archivo) {
 std::optional<QString> elegirimpresoraticket() {
     const QString nombre = leerimpresoraticket();
     if (!nombre.isEmpty())
-        for (const QPrinterInfo& impresora : QPrinterInfo::availablePrinters())
-            if (impresora.printerName() == nombre) return nombre;
+        for (const QString& impresora : platform::informes::impresorasinstaladas())
+            if (impresora == nombre) return nombre;
     const auto respuesta = dialogos::mensaje(
         QStringLiteral(
             "No se encuentra la impresora predefinida para imprimir el ticket (debe seleccionarla desde "

@@ -1,7 +1,11 @@
 #include "red/red.h"
 
+#include "red/accesored.h"
+
 namespace red {
 
-void registrarVentanas() {}
+void registrarVentanas() {
+    core::registrarVentana(QString::fromUtf8(accesored::nombreVentana), [] { return new accesored; });
+}
 
 } // namespace red

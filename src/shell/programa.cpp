@@ -7,6 +7,7 @@
 #include "red/red.h"
 #include "schema/jet/actualizacion_jet.h"
 #include "schema/sqlserver/actualizacion_sqlserver.h"
+#include "shell/anuncios.h"
 #include "shell/sistema.h"
 #include "users/registro.h"
 
@@ -20,6 +21,7 @@ void prepararPrograma() {
     users::registrarVentanas();
     red::registrarVentanas();
     registrarSistema();
+    registrarAnuncios();
     core::registrarCopia();
     core::enlazarArranque({
         .actualizarbasesqlserver = schema::actualizarbasesqlserver,

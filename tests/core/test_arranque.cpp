@@ -1,16 +1,17 @@
-#include "core/acceso_minimo.h"
 #include "core/arranque.h"
 #include "core/verificacion.h"
 #include "entorno_arranque.h"
+#include "platform/controles/lista.h"
 #include "platform/db/registros.h"
+#include "provisional/provisional.h"
 #include "schema/jet/actualizacion_jet.h"
 #include "shell/sistema.h"
+#include "users/registro.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -43,6 +44,8 @@ bool mostrado(const QString& texto) {
 class Arranque : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        provisional::registrarVentanas();
+        users::registrarVentanas();
         shell::registrarSistema();
         core::enlazarArranque({
             .actualizarbasesqlserver = {},
@@ -146,11 +149,13 @@ TEST_F(Arranque, ConSelecusuarioAbreElAcceso) {
     EXPECT_EQ(core::basenueva, 0);
     EXPECT_TRUE(dialogos::mostrados().empty());
     EXPECT_EQ(core::loginarranque, 1);
-    auto& acceso = core::ventana<core::acceso>();
-    EXPECT_TRUE(acceso.isVisible());
-    ASSERT_EQ(acceso.lisusuarios->count(), 1);
-    EXPECT_EQ(acceso.lisusuarios->item(0)->text(), QStringLiteral("Dra. Paz"));
-    EXPECT_EQ(acceso.focusWidget(), acceso.claveactual);
+    auto& acceso = core::ventanas().ventana(QStringLiteral("acceso"));
+    EXPECT_TRUE(acceso.widget().isVisible());
+    const auto& usuarios = core::control<platform::controles::Combo>(acceso, QStringLiteral("lisusuarios"));
+    ASSERT_EQ(usuarios.cantidad(), 1);
+    EXPECT_EQ(usuarios.texto(0), QStringLiteral("Dra. Paz"));
+    const auto& clave = core::control<QLineEdit>(acceso, QStringLiteral("claveactual"));
+    EXPECT_EQ(acceso.widget().focusWidget(), &clave);
     EXPECT_FALSE(sistemaVisible());
 }
 
@@ -206,8 +211,9 @@ protected:
         Arranque::SetUp();
         usarBaseActualizada();
         enLaBase(QStringLiteral("UPDATE [Config] SET versionprograma = '1.73.8'"));
+        // The active user of a new setup.dat (20), so that the start window opens without a message.
         enLaBase(QStringLiteral(
-            "INSERT INTO [Lista Doctores] (NomDoc, tipo, turnosweb) VALUES ('Dra. Web', 0, -1)"));
+            "INSERT INTO [Lista Doctores] (id, NomDoc, tipo, turnosweb) VALUES (20, 'Dra. Web', 0, -1)"));
     }
 };
 

@@ -52,9 +52,9 @@ QStringList filas(db::Conexion& cn, const QString& tabla, const std::vector<Defi
     const db::Resultado r =
         cn.motor()->consultar(u"SELECT %1 FROM [%2]"_s.arg(nombres.join(u", "_s), tabla), {});
     QStringList salida;
-    for (const auto& fila : r.filas) {
+    for (std::size_t f = 0; f < r.cantidadFilas(); ++f) {
         QStringList celdas;
-        for (const Valor& v : fila)
+        for (const Valor& v : r.fila(f))
             celdas << (v.esNulo() ? u"<null>"_s : v.aTexto());
         salida << celdas.join(u'|');
     }

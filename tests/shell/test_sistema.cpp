@@ -1,3 +1,5 @@
+#include "core/globales.h"
+#include "shell/acerca.h"
 #include "shell/sistema.h"
 
 #include "platform/dialogos.h"
@@ -5,12 +7,19 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,13 +27,18 @@ namespace {
 class Sistema : public ::testing::Test {
 protected:
     void SetUp() override {
+        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
+        core::carpetadatos = carpeta_.path();
         platform::dialogos::usarGuion();
         shell::registrarSistema();
     }
     void TearDown() override {
-        if (core::ventanas().existe("sistema")) core::ventanas().ventana("sistema").descargar();
+        for (const char* nombre : {"acerca", "sistema"})
+            if (auto* v = core::ventanas().buscar(QString::fromUtf8(nombre))) v->descargar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
     }
+    QTemporaryDir carpeta_;
     shell::sistema& sistema() { return dynamic_cast<shell::sistema&>(core::ventanas().ventana("sistema")); }
 };
 
@@ -62,12 +76,73 @@ TEST_F(Sistema, LasVentanasHijasSeAbrenDentroYSeCierranConElMarco) {
     s.mostrar();
     auto& hija = core::ventana<hijadeprueba>();
     hija.mostrar();
-    ASSERT_EQ(s.areatrabajo->subWindowList().size(), 1);
-    EXPECT_EQ(s.areatrabajo->subWindowList().front()->widget(), &hija);
+    // Beside the background window.
+    ASSERT_EQ(s.areatrabajo->subWindowList().size(), 2);
+    EXPECT_EQ(s.areatrabajo->subWindowList().back()->widget(), &hija);
 
     s.close();
     EXPECT_FALSE(core::ventanas().existe("hijadeprueba"));
     EXPECT_FALSE(core::ventanas().existe("sistema"));
+}
+
+TEST_F(Sistema, AcercaDeMuestraLaVersionYElFabricanteSinBase) {
+    auto& s = sistema();
+    s.mostrar();
+    s.menacerca->click();
+    auto* v = dynamic_cast<shell::acerca*>(core::ventanas().buscar("acerca"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->windowTitle(), "Acerca de...");
+    EXPECT_EQ(v->Label11->text(), "Versión 1.78.8");
+    EXPECT_EQ(v->Label4->text(), "Orbelia");
+    EXPECT_EQ(v->enlaceweb->text(), "https://www.orbelia.example");
+    EXPECT_EQ(v->email->text(), "contacto@orbelia.example");
+    EXPECT_TRUE(v->pestania[0]->isChecked());
+    EXPECT_FALSE(v->frame[0]->isHidden());
+    EXPECT_TRUE(v->frame[1]->isHidden());
+
+    // A second press brings the same window forward.
+    s.menacerca->click();
+    EXPECT_EQ(core::ventanas().buscar("acerca"), v);
+    EXPECT_EQ(s.areatrabajo->subWindowList().size(), 2); // the background window and this one
+    EXPECT_TRUE(platform::dialogos::mostrados().empty());
+}
+
+TEST_F(Sistema, ElFabricanteSaleDeLaInstalacion) {
+    QSettings ini(carpeta_.filePath("orbelia.ini"), QSettings::IniFormat);
+    ini.setValue("Fabricante/nombre", "Estudio Ejemplo");
+    ini.setValue("Fabricante/soporte", "ayuda@ejemplo.test");
+    ini.sync();
+    sistema().menacerca_Click();
+    auto& v = core::ventana<shell::acerca>();
+    EXPECT_EQ(v.Label4->text(), "Estudio Ejemplo");
+    EXPECT_EQ(v.email->text(), "contacto@orbelia.example");
+    EXPECT_EQ(sistema().panel(1).text(), "Soporte Técnico: ayuda@ejemplo.test");
+}
+
+TEST_F(Sistema, PestanasDelAcercaDeYEscapeDesdeUnTexto) {
+    sistema().menacerca_Click();
+    auto& v = core::ventana<shell::acerca>();
+    v.pestania[1]->click();
+    EXPECT_TRUE(v.frame[0]->isHidden());
+    EXPECT_FALSE(v.frame[1]->isHidden());
+    EXPECT_TRUE(v.cuadrotexto[1]->toPlainText().contains("CONTRATO DE LICENCIA"));
+    v.pestania[0]->click();
+    EXPECT_FALSE(v.frame[0]->isHidden());
+    EXPECT_TRUE(v.frame[1]->isHidden());
+    EXPECT_TRUE(v.cuadrotexto[0]->toPlainText().startsWith("Versión 1.78.8"));
+
+    QTest::keyClick(v.email, Qt::Key_Escape);
+    EXPECT_FALSE(core::ventanas().existe("acerca"));
+}
+
+TEST_F(Sistema, SalirSinBaseCierraSinTrabajoDeCierre) {
+    auto& s = sistema();
+    platform::dialogos::usarGuion();
+    s.mensalir->click();
+    EXPECT_FALSE(core::ventanas().existe("sistema"));
+    // Only the database check's own message.
+    ASSERT_EQ(platform::dialogos::mostrados().size(), 1u);
+    EXPECT_EQ(platform::dialogos::mostrados().front().titulo, "Error...");
 }
 
 class Programas : public ::testing::TestWithParam<const char*> {};

@@ -1,26 +1,17 @@
 #pragma once
 
 #include "platform/db/catalogo.h"
+#include "platform/db/resultado.h"
 #include "platform/db/valor.h"
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
 
 enum class Dialecto { Jet = 0, SqlServer = 1 };
-
-// What one SELECT returned, read whole on the client.
-struct Resultado {
-    std::vector<QString> columnas;
-    std::vector<std::vector<Valor>> filas;
-    // When the query reads one table without grouping, the table and each row's identity (an
-    // opaque value the engine uses to find the row again: its key, or a hidden one for a table
-    // without key). Empty otherwise: such a result cannot be written back.
-    QString tabla;
-    std::vector<Valor> identidades;
-};
 
 // One database engine behind a connection. The statement texts come in the connection's dialect;
 // the engine translates them to its own SQL. `?` placeholders take the given values.
@@ -61,6 +52,10 @@ public:
 private:
     std::vector<std::pair<QString, QString>> pares_;
 };
+
+// The host and port of a SQL Server-form `Data Source` as the server engine reads it ("(local)" and
+// "." give an empty host: this machine's local socket); for other clients of the same server.
+std::pair<QString, QString> servidorYPuerto(const QString& fuente);
 
 std::unique_ptr<Motor> crearMotorSqlite(const ParametrosConexion& parametros);
 std::unique_ptr<Motor> crearMotorPostgres(const ParametrosConexion& parametros);

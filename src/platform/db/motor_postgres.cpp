@@ -30,23 +30,6 @@ QString campo(const PGresult* r, int codigo) {
     return QString::fromUtf8(PQresultErrorField(r, codigo));
 }
 
-// "(local)" and "." are this machine through its local socket (where peer authentication works);
-// "host\instance" takes a port when the instance is a number and the default port otherwise, and
-// so does "host,port".
-std::pair<QString, QString> servidorYPuerto(const QString& fuente) {
-    QString host = fuente.trimmed(), puerto;
-    const qsizetype corte = host.indexOf(QRegularExpression(QStringLiteral("[\\\\,]")));
-    if (corte >= 0) {
-        const QString resto = host.mid(corte + 1).trimmed();
-        host = host.left(corte).trimmed();
-        bool numero = false;
-        resto.toUShort(&numero);
-        if (numero) puerto = resto;
-    }
-    if (host == QLatin1String("(local)") || host == QLatin1String(".")) host.clear();
-    return {host, puerto};
-}
-
 // The error of a failed statement, with the layer's number and the table and column it names
 // (`nombres` gives them as they were written).
 Error errorDeResultado(
@@ -110,6 +93,23 @@ QByteArray textoParametro(const Valor& v) {
 }
 
 } // namespace
+
+// "(local)" and "." are this machine through its local socket (where peer authentication works);
+// "host\instance" takes a port when the instance is a number and the default port otherwise, and
+// so does "host,port".
+std::pair<QString, QString> servidorYPuerto(const QString& fuente) {
+    QString host = fuente.trimmed(), puerto;
+    const qsizetype corte = host.indexOf(QRegularExpression(QStringLiteral("[\\\\,]")));
+    if (corte >= 0) {
+        const QString resto = host.mid(corte + 1).trimmed();
+        host = host.left(corte).trimmed();
+        bool numero = false;
+        resto.toUShort(&numero);
+        if (numero) puerto = resto;
+    }
+    if (host == QLatin1String("(local)") || host == QLatin1String(".")) host.clear();
+    return {host, puerto};
+}
 
 SesionPostgres::SesionPostgres(const ParametrosConexion& p) {
     const auto [host, puerto] = servidorYPuerto(p.valor(QStringLiteral("Data Source")));
@@ -410,7 +410,6 @@ private:
 
     Resultado leerResultado(const PGresult* r, const QString& tabla) const {
         Resultado salida;
-        salida.tabla = tabla;
         int identidad = -1;
         std::vector<int> visibles;
         std::vector<Oid> tipos;
@@ -424,18 +423,14 @@ private:
                 salida.columnas.push_back(QString::fromUtf8(nombre));
             }
         }
-        const int filas = PQntuples(r);
-        salida.filas.reserve(static_cast<std::size_t>(filas));
-        if (identidad >= 0) salida.identidades.reserve(static_cast<std::size_t>(filas));
-        for (int f = 0; f < filas; ++f) {
-            std::vector<Valor> fila;
-            fila.reserve(visibles.size());
-            for (std::size_t c = 0; c < visibles.size(); ++c)
-                fila.push_back(sesion_.valorCelda(r, f, visibles[c], tipos[c]));
-            salida.filas.push_back(std::move(fila));
-            if (identidad >= 0) salida.identidades.push_back(sesion_.valorCelda(r, f, identidad));
+        if (identidad >= 0) { // read after the visible cells
+            salida.tabla = tabla;
+            visibles.push_back(identidad);
+            tipos.push_back(sesion_.tipoBase(r, identidad));
         }
-        if (identidad < 0) salida.tabla.clear();
+        for (int f = 0; f < PQntuples(r); ++f)
+            salida.agregarFilaCon(
+                [&](std::size_t c) { return sesion_.valorCelda(r, f, visibles[c], tipos[c]); });
         return salida;
     }
 

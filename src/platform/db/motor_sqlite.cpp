@@ -152,11 +152,11 @@ Lectura lecturaDe(sqlite3_stmt* stmt, int columna) {
     return Lectura::Directa;
 }
 
-// A cell read through its sqlite3_value: one call into the connection (and its mutex) per cell
-// instead of one per type test and read. The value is used only before the next step, on the thread
-// that holds the statement.
-Valor valorSqlite(sqlite3_value* v) {
-    switch (sqlite3_value_type(v)) {
+// A cell read through its sqlite3_value: one call into the statement per cell instead of one per
+// type test and read. The value is used only before the next step, on the thread that holds the
+// statement.
+Valor valorSqlite(sqlite3_value* v, int tipo) {
+    switch (tipo) {
     case SQLITE_INTEGER:
         return Valor(static_cast<long long>(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
@@ -174,6 +174,10 @@ Valor valorSqlite(sqlite3_value* v) {
     }
 }
 
+Valor valorSqlite(sqlite3_value* v) {
+    return valorSqlite(v, sqlite3_value_type(v));
+}
+
 // Dates stored as ISO text become date-times; any other text stays text.
 Valor leerFecha(sqlite3_value* v) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
@@ -182,13 +186,23 @@ Valor leerFecha(sqlite3_value* v) {
     return QString::fromUtf8(p, n);
 }
 
+// Any non-zero number is true. The column's triggers store '-1' and '0', read without parsing.
+Valor leerBooleano(sqlite3_value* v, int tipo) {
+    if (tipo == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const std::string_view texto(p, std::size_t(sqlite3_value_bytes(v)));
+        if (texto == "-1") return Valor(-1);
+        if (texto == "0") return Valor(0);
+    }
+    return Valor(sqlite3_value_double(v) != 0 ? -1 : 0);
+}
+
 Valor leer(const Sentencia& s, int columna, Lectura lectura) {
     sqlite3_value* v = sqlite3_column_value(s.get(), columna);
     const int tipo = sqlite3_value_type(v);
-    if (lectura == Lectura::Booleano && tipo != SQLITE_NULL)
-        return Valor(sqlite3_value_double(v) != 0 ? -1 : 0);
+    if (lectura == Lectura::Booleano && tipo != SQLITE_NULL) return leerBooleano(v, tipo);
     if (lectura == Lectura::Fecha && tipo == SQLITE_TEXT) return leerFecha(v);
-    return valorSqlite(v);
+    return valorSqlite(v, tipo);
 }
 
 std::vector<Lectura> lecturas(const Sentencia& s) {
@@ -329,7 +343,10 @@ MotorSqlite::MotorSqlite(const QString& archivo) {
         throw Error(SQLITE_CANTOPEN, QStringLiteral("No se encuentra la base de datos '%1'.").arg(archivo));
     bloqueo_ = tomarBloqueo(archivo, false, kEsperaOcupadoMs);
     try {
-        if (sqlite3_open_v2(archivo.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        // Each connection is used by one thread at a time: SQLite's own mutex would only cost a lock
+        // per call, several per cell of every row read.
+        const int modo = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(archivo.toUtf8().constData(), &db_, modo, nullptr) != SQLITE_OK)
             lanzarErrorSqlite(db_, QStringLiteral("No se pudo abrir la base de datos '%1'").arg(archivo));
         prepararHandleSqlite(db_);
         ejecutarSqlite(db_, QStringLiteral("PRAGMA journal_mode = DELETE"));
@@ -378,15 +395,17 @@ Resultado MotorSqlite::consultar(const QString& sql, const std::vector<Valor>& v
     const int primera = r.tabla.isEmpty() ? 0 : 1;
     const int n = s.cantidadColumnas();
     const std::vector<Lectura> lectura = lecturas(s);
-    for (int i = primera; i < n; ++i)
+    std::vector<int> origen; // the statement's column of each cell: the visible ones, then the rowid
+    for (int i = primera; i < n; ++i) {
         r.columnas.push_back(QString::fromUtf8(sqlite3_column_name(s.get(), i)));
-    while (s.paso()) {
-        if (primera) r.identidades.push_back(s.columna(0));
-        std::vector<Valor>& fila = r.filas.emplace_back();
-        fila.reserve(std::size_t(n - primera));
-        for (int i = primera; i < n; ++i)
-            fila.push_back(leer(s, i, lectura[std::size_t(i)]));
+        origen.push_back(i);
     }
+    if (primera) origen.push_back(0);
+    while (s.paso())
+        r.agregarFilaCon([&](std::size_t c) {
+            const int i = origen[c];
+            return leer(s, i, lectura[std::size_t(i)]);
+        });
     return r;
 }
 

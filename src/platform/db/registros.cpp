@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <numeric>
 
 namespace platform::db {
 
@@ -46,6 +47,14 @@ bool mismoNombre(const QString& columna, QLatin1StringView nombre) {
 
 bool mismoNombre(const QString& columna, const QString& nombre) {
     return columna.compare(nombre, Qt::CaseInsensitive) == 0;
+}
+
+// A remembered name against one that may sit at the same address with other contents; stops at
+// the first difference, so it never reads past the end of either.
+bool mismoTexto(const std::string& recordado, const char* nombre) {
+    for (const char c : recordado)
+        if (*nombre++ != c) return false;
+    return *nombre == '\0';
 }
 
 bool esNumerico(TipoValor t) {
@@ -181,8 +190,14 @@ int Registros::indiceCampo(const QString& nombre) const {
 
 // Names written in the code are ASCII, which Latin-1 compares exactly as the QString would.
 int Registros::indiceCampo(const char* nombre) const {
-    for (const NombreRecordado& r : recordados_)
-        if (r.direccion == nombre && r.texto == nombre) return r.indice;
+    for (std::size_t k = 0; k < recordados_.size(); ++k) {
+        const std::size_t i = (siguienteProbado_ + k) % recordados_.size();
+        const NombreRecordado& r = recordados_[i];
+        if (r.direccion == nombre && mismoTexto(r.texto, nombre)) {
+            siguienteProbado_ = i + 1;
+            return r.indice;
+        }
+    }
     const QLatin1StringView latin(nombre);
     const int indice =
         std::all_of(latin.begin(), latin.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })
@@ -212,16 +227,17 @@ std::size_t Registros::filaActual() const {
 }
 
 const Valor& Registros::celda(std::size_t campo) const {
-    if (filaEvaluada_ < 0 && (editando_ || nuevo_)) return edicion_[campo];
+    if (filaEvaluada_ >= 0) return resultado_.celda(std::size_t(filaEvaluada_), campo);
+    if (editando_ || nuevo_) return edicion_[campo];
     requiereFila();
-    return resultado_.filas[filaActual()][campo];
+    return resultado_.celda(std::size_t(vista_[std::size_t(actual_)]), campo);
 }
 
-Valor Registros::valor(const QString& campo) const {
+const Valor& Registros::valor(const QString& campo) const {
     return celda(std::size_t(indiceCampo(campo)));
 }
 
-Valor Registros::valor(const char* campo) const {
+const Valor& Registros::valor(const char* campo) const {
     return celda(std::size_t(indiceCampo(campo)));
 }
 
@@ -230,7 +246,8 @@ void Registros::asignar(const QString& campo, const Valor& valor) {
     if (!editando_ && !nuevo_) {
         requiereTabla();
         requiereFila();
-        edicion_ = resultado_.filas[filaActual()];
+        const auto fila = resultado_.fila(filaActual());
+        edicion_.assign(fila.begin(), fila.end());
         cambiados_.assign(edicion_.size(), false);
         editando_ = true;
     }
@@ -260,14 +277,14 @@ void Registros::actualizar() {
     const QString& tabla = resultado_.tabla;
     if (nuevo_) {
         const Valor identidad = motor_->insertarFila(tabla, columnas, valores);
-        resultado_.filas.push_back(motor_->leerFila(tabla, identidad, resultado_.columnas));
-        resultado_.identidades.push_back(identidad);
-        vista_.push_back(int(resultado_.filas.size()) - 1);
+        resultado_.agregarFila(motor_->leerFila(tabla, identidad, resultado_.columnas), identidad);
+        vista_.push_back(int(resultado_.cantidadFilas()) - 1);
         actual_ = int(vista_.size()) - 1;
     } else {
         const std::size_t fila = filaActual();
-        motor_->actualizarFila(tabla, resultado_.identidades[fila], columnas, valores);
-        resultado_.filas[fila] = motor_->leerFila(tabla, resultado_.identidades[fila], resultado_.columnas);
+        motor_->actualizarFila(tabla, resultado_.identidad(fila), columnas, valores);
+        resultado_.reemplazarFila(fila,
+                                  motor_->leerFila(tabla, resultado_.identidad(fila), resultado_.columnas));
     }
     terminarEdicion();
 }
@@ -289,15 +306,14 @@ void Registros::eliminar() {
     if (nuevo_) return cancelarActualizacion();
     requiereFila();
     const std::size_t fila = filaActual();
-    motor_->eliminarFila(resultado_.tabla, resultado_.identidades[fila]);
+    motor_->eliminarFila(resultado_.tabla, resultado_.identidad(fila));
     terminarEdicion();
     quitarFila(fila);
     borrado_ = true;
 }
 
 void Registros::quitarFila(std::size_t fila) {
-    resultado_.filas.erase(resultado_.filas.begin() + std::ptrdiff_t(fila));
-    resultado_.identidades.erase(resultado_.identidades.begin() + std::ptrdiff_t(fila));
+    resultado_.quitarFila(fila);
     vista_.erase(std::remove(vista_.begin(), vista_.end(), int(fila)), vista_.end());
     for (int& v : vista_)
         if (v > int(fila)) --v;
@@ -329,17 +345,23 @@ void Registros::ordenar(const QString& criterio) {
 }
 
 void Registros::aplicarVista() {
+    const int filas = int(resultado_.cantidadFilas());
     vista_.clear();
-    for (int i = 0; i < int(resultado_.filas.size()); ++i) {
-        filaEvaluada_ = i;
-        try {
-            if (!filtro_ || filtro_(*this)) vista_.push_back(i);
-        } catch (...) {
-            filaEvaluada_ = -1;
-            throw;
+    if (!filtro_) {
+        vista_.resize(std::size_t(filas));
+        std::iota(vista_.begin(), vista_.end(), 0);
+    } else {
+        for (int i = 0; i < filas; ++i) {
+            filaEvaluada_ = i;
+            try {
+                if (filtro_(*this)) vista_.push_back(i);
+            } catch (...) {
+                filaEvaluada_ = -1;
+                throw;
+            }
         }
+        filaEvaluada_ = -1;
     }
-    filaEvaluada_ = -1;
     std::vector<ClaveOrden> claves;
     for (const QString& parte : orden_.split(u',', Qt::SkipEmptyParts)) {
         QStringList palabras = parte.trimmed().split(u' ', Qt::SkipEmptyParts);
@@ -355,8 +377,8 @@ void Registros::aplicarVista() {
     if (!claves.empty())
         std::stable_sort(vista_.begin(), vista_.end(), [&](int a, int b) {
             for (const ClaveOrden& k : claves) {
-                const int c = comparar(resultado_.filas[std::size_t(a)][std::size_t(k.campo)],
-                                       resultado_.filas[std::size_t(b)][std::size_t(k.campo)]);
+                const int c = comparar(resultado_.celda(std::size_t(a), std::size_t(k.campo)),
+                                       resultado_.celda(std::size_t(b), std::size_t(k.campo)));
                 if (c != 0) return k.descendente ? c > 0 : c < 0;
             }
             return false;

@@ -37,10 +37,12 @@ public:
     int cantidadCampos() const;
     QString nombreCampo(int indice) const;
     bool tieneCampo(const QString& nombre) const;
-    Valor valor(const QString& campo) const; // by name, without letter case
-    Valor valor(const char* campo) const;    // a UTF-8 name, found without building a QString
-    Valor operator[](const QString& campo) const { return valor(campo); }
-    Valor operator[](const char* campo) const { return valor(campo); }
+    // By name, without letter case. The value stays as read until the record list moves to another
+    // row, changes, requeries or closes: keep a copy to use it past that.
+    const Valor& valor(const QString& campo) const;
+    const Valor& valor(const char* campo) const; // a UTF-8 name, found without building a QString
+    const Valor& operator[](const QString& campo) const { return valor(campo); }
+    const Valor& operator[](const char* campo) const { return valor(campo); }
     void asignar(const QString& campo, const Valor& valor);
 
     void agregarNuevo(); // a new row becomes current; written by `actualizar`
@@ -62,7 +64,7 @@ private:
     int indiceCampo(const char* nombre) const;
     template <class Nombre> int buscarCampo(const Nombre& nombre) const;
     const Valor& celda(std::size_t campo) const;
-    std::size_t filaActual() const; // index into resultado_.filas
+    std::size_t filaActual() const; // row number in resultado_
     void aplicarVista();
     void antesDeMover();
     void terminarEdicion();
@@ -93,6 +95,7 @@ private:
     };
     mutable std::array<NombreRecordado, 8> recordados_;
     mutable std::size_t proximoRecordado_ = 0;
+    mutable std::size_t siguienteProbado_ = 0; // names are read in the same order row after row
 };
 
 } // namespace platform::db

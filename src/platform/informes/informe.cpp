@@ -24,6 +24,21 @@ QString& carpetaFijada() {
     return carpeta;
 }
 
+struct ImpresorasDePrueba {
+    QStringList nombres;
+    QString carpeta;
+};
+
+ImpresorasDePrueba& impresorasDePrueba() {
+    static ImpresorasDePrueba impresoras;
+    return impresoras;
+}
+
+QString impresoraPredeterminada() {
+    if (!impresorasDePrueba().carpeta.isEmpty()) return impresorasDePrueba().nombres.value(0);
+    return QPrinterInfo::defaultPrinter().printerName();
+}
+
 QByteArray leerArchivoDiseno(const QString& nombre, const QString& carpeta) {
     QFile archivo(QDir(carpeta).filePath(nombre + QStringLiteral(".json")));
     if (!archivo.open(QIODevice::ReadOnly))
@@ -195,22 +210,34 @@ bool Informe::exportarConDialogo() const {
 }
 
 void Informe::imprimir(const QString& impresora) const {
-    QPrinter printer(QPrinter::HighResolution);
-    if (impresora.isEmpty()) {
-        const auto predeterminada = QPrinterInfo::defaultPrinter();
-        if (predeterminada.isNull())
+    QString nombre = impresora;
+    if (nombre.isEmpty()) {
+        nombre = impresoraPredeterminada();
+        if (nombre.isEmpty())
             throw Error(kErrorSinImpresora,
                         QStringLiteral("No hay ninguna impresora instalada en el sistema."));
-        printer.setPrinterName(predeterminada.printerName());
-    } else if (QPrinterInfo::availablePrinterNames().contains(impresora)) {
-        printer.setPrinterName(impresora);
-    } else {
+    } else if (!impresorasinstaladas().contains(nombre)) {
         throw Error(kErrorImpresoraInexistente,
-                    QStringLiteral("No se encuentra la impresora \"%1\".").arg(impresora));
+                    QStringLiteral("No se encuentra la impresora \"%1\".").arg(nombre));
     }
+    QPrinter printer(QPrinter::HighResolution);
+    const QString& carpetaPrueba = impresorasDePrueba().carpeta;
+    if (carpetaPrueba.isEmpty())
+        printer.setPrinterName(nombre);
+    else
+        printer.setOutputFileName(QDir(carpetaPrueba).filePath(nombre + QStringLiteral(".pdf")));
     printer.setFullPage(true);
-    printer.setDocName(nombre());
-    pintar(*componer(), printer, QStringLiteral("la impresora \"%1\"").arg(printer.printerName()));
+    printer.setDocName(this->nombre());
+    pintar(*componer(), printer, QStringLiteral("la impresora \"%1\"").arg(nombre));
+}
+
+QStringList impresorasinstaladas() {
+    if (!impresorasDePrueba().carpeta.isEmpty()) return impresorasDePrueba().nombres;
+    return QPrinterInfo::availablePrinterNames();
+}
+
+void usarImpresorasDePrueba(const QStringList& nombres, const QString& carpeta) {
+    impresorasDePrueba() = {carpeta.isEmpty() ? QStringList() : nombres, carpeta};
 }
 
 } // namespace platform::informes

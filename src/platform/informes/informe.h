@@ -5,6 +5,7 @@
 #include "platform/informes/diseno.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -71,6 +72,13 @@ private:
     db::Valor valorSeleccion_;
     QString orden_;
 };
+
+// The installed printers' names, in the order the system lists them.
+QStringList impresorasinstaladas();
+// Tests put printers of their own in place of the system's: a printout on one of them, or on the
+// default printer (then the first of the list), is written as the PDF file "<carpeta>/<name>.pdf".
+// An empty folder brings the system's printers back.
+void usarImpresorasDePrueba(const QStringList& nombres, const QString& carpeta);
 
 // Paints every page of a composition on a PDF writer or a printer.
 void pintar(const Composicion& composicion, QPagedPaintDevice& dispositivo, const QString& destino);

@@ -92,7 +92,7 @@ std::vector<bool> columnasAReparar(const QString& tabla, const std::vector<Defin
     return reparar;
 }
 
-void repararFechas(std::vector<Valor>& fila, const std::vector<bool>& reparar) {
+void repararFechas(std::span<Valor> fila, const std::vector<bool>& reparar) {
     for (std::size_t i = 0; i < fila.size(); ++i)
         if (reparar[i] && fila[i].tipo() == db::TipoValor::FechaHora && fila[i].aFechaReloj() < kPrimeraFecha)
             fila[i] = Valor(kFechaCentinela);
@@ -113,15 +113,15 @@ QString insercionEnLote(const QString& tabla, const std::vector<DefinicionColumn
 }
 
 void insertarFilas(Conexion& destino, const QString& tabla, const std::vector<DefinicionColumna>& columnas,
-                   std::vector<std::vector<Valor>>& filas) {
+                   db::Resultado& filas) {
     const qsizetype porLote = std::clamp(
         kValoresPorLote / qsizetype(std::max<std::size_t>(columnas.size(), 1)), qsizetype(1), kFilasPorLote);
-    for (std::size_t desde = 0; desde < filas.size(); desde += std::size_t(porLote)) {
-        const std::size_t hasta = std::min(filas.size(), desde + std::size_t(porLote));
+    for (std::size_t desde = 0; desde < filas.cantidadFilas(); desde += std::size_t(porLote)) {
+        const std::size_t hasta = std::min(filas.cantidadFilas(), desde + std::size_t(porLote));
         std::vector<Valor> valores;
         valores.reserve((hasta - desde) * columnas.size());
         for (std::size_t f = desde; f < hasta; ++f)
-            for (Valor& v : filas[f])
+            for (Valor& v : filas.fila(f))
                 valores.push_back(std::move(v));
         destino.ejecutar(insercionEnLote(tabla, columnas, qsizetype(hasta - desde)), valores);
     }
@@ -143,13 +143,13 @@ void copiarFilas(Conexion& origen, Conexion& destino, const QString& tabla,
                  const std::vector<DefinicionColumna>& columnas, bool reparar) {
     db::Resultado leido = origen.motor()->consultar(
         u"SELECT %1 FROM %2"_s.arg(listaColumnas(columnas), entreCorchetes(tabla)), {});
-    if (leido.filas.empty()) return;
+    if (leido.cantidadFilas() == 0) return;
     if (reparar) {
         const std::vector<bool> columnasReparadas = columnasAReparar(tabla, columnas);
-        for (std::vector<Valor>& fila : leido.filas)
-            repararFechas(fila, columnasReparadas);
+        for (std::size_t f = 0; f < leido.cantidadFilas(); ++f)
+            repararFechas(leido.fila(f), columnasReparadas);
     }
-    enTransaccion(destino, [&] { insertarFilas(destino, tabla, columnas, leido.filas); });
+    enTransaccion(destino, [&] { insertarFilas(destino, tabla, columnas, leido); });
 }
 
 // The server's self-numbering does not move past values written into it, so that rows added
@@ -243,8 +243,8 @@ void copiarHistorias(Conexion& origen, Conexion& destino) {
     destino.ejecutar(u"ALTER TABLE [Pacientes] ADD HC NTEXT"_s);
     const db::Resultado leido = origen.motor()->consultar(u"SELECT NroHC, HC FROM [Pacientes]"_s, {});
     enTransaccion(destino, [&] {
-        for (const std::vector<Valor>& fila : leido.filas)
-            if (!fila[0].esNulo() && !fila[1].esNulo())
+        for (std::size_t f = 0; f < leido.cantidadFilas(); ++f)
+            if (const auto fila = leido.fila(f); !fila[0].esNulo() && !fila[1].esNulo())
                 destino.ejecutar(u"UPDATE [Pacientes] SET HC = ? WHERE NroHC = ?"_s, {fila[1], fila[0]});
     });
 }

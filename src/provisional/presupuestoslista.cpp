@@ -1,0 +1,21 @@
+#include "provisional/presupuestoslista.h"
+
+namespace provisional {
+
+presupuestoslista::presupuestoslista()
+    : Provisional(QStringLiteral("Presupuestos")),
+      nuhcpacipresu(nuevo<QLabel>(QStringLiteral("nuhcpacipresu"), QStringLiteral("0"))),
+      lista(nuevo<Grilla>(QStringLiteral("lista"))) {
+    nuhcpacipresu->setVisible(false);
+}
+
+void presupuestoslista::listar() {
+    encabezar(*lista,
+              QStringList{"^" + ancho(QStringLiteral("Nº"), 21), "^" + ancho(QStringLiteral("Fecha"), 31),
+                          "<" + ancho(QStringLiteral("Paciente"), 178), QString()}
+                  .join(u'|'),
+              {3});
+    centrarEncabezado(*lista);
+}
+
+} // namespace provisional

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
@@ -179,6 +180,10 @@ QVariant llamar(Ventana& ventana, const char* procedimiento, const QVariantList&
     }
     throw platform::Error(numeroErrorInterno, QStringLiteral("La ventana %1 no tiene el procedimiento %2")
                                                   .arg(ventana.nombre(), QString::fromUtf8(procedimiento)));
+}
+
+bool esEscape(const QEvent& evento) {
+    return evento.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(evento).key() == Qt::Key_Escape;
 }
 
 void mostrarDeshabilitando(Ventana& llamador, Ventana& otra) {

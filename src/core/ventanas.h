@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+class QEvent;
 class QWidget;
 
 namespace core {
@@ -102,6 +103,9 @@ template <class W = QWidget> W& control(const Ventana& ventana, const QString& n
 // Runs a procedure of the window with its arguments, converted to the procedure's parameter types;
 // its result, invalid for void; platform::Error when the window has no such procedure.
 QVariant llamar(Ventana& ventana, const char* procedimiento, const QVariantList& argumentos = {});
+
+// True for a key press of Esc, which closes many windows.
+bool esEscape(const QEvent& evento);
 
 // Modal by disabling: the caller disables itself and shows `otra` modeless; however `otra` is
 // closed, its unload enables the caller again.

@@ -272,12 +272,9 @@ void accesored::conectar() {
 }
 
 bool accesored::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        const QString texto = static_cast<QKeyEvent*>(evento)->text();
-        if (!texto.isEmpty() && texto.at(0).unicode() == kTeclaEscape) {
-            Form_KeyPress(kTeclaEscape);
-            return true;
-        }
+    if (core::esEscape(*evento)) {
+        Form_KeyPress(kTeclaEscape);
+        return true;
     }
     return QWidget::eventFilter(objeto, evento);
 }

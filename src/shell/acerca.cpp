@@ -139,13 +139,11 @@ void acerca::childEvent(QChildEvent* evento) {
 }
 
 bool acerca::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        const QString texto = static_cast<QKeyEvent*>(evento)->text();
-        if (!texto.isEmpty() && texto.at(0).unicode() == kTeclaEscape) {
-            Form_KeyPress(kTeclaEscape);
-            return true;
-        }
-    } else if (objeto == enlaceweb) {
+    if (core::esEscape(*evento)) {
+        Form_KeyPress(kTeclaEscape);
+        return true;
+    }
+    if (objeto == enlaceweb) {
         if (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove) enlaceweb_MouseMove();
         if (evento->type() == QEvent::Leave) Form_MouseMove();
         if (evento->type() == QEvent::MouseButtonRelease) enlaceweb_Click();

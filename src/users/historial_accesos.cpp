@@ -29,6 +29,7 @@ namespace {
 namespace dialogos = platform::dialogos;
 using platform::controles::Alineacion;
 using platform::controles::Grilla;
+using platform::controles::SinRedibujar;
 using platform::db::Registros;
 using platform::db::Valor;
 
@@ -101,17 +102,6 @@ platform::Error comoError(const std::exception& e) {
     return platform::Error(core::numeroErrorInterno, QString::fromLocal8Bit(e.what()));
 }
 
-// Drawing suspended for the life of the object, resumed on every way out.
-class SinRedibujar {
-public:
-    explicit SinRedibujar(Grilla& grilla) : grilla_(grilla) { grilla_.asignarRedibujar(false); }
-    ~SinRedibujar() { grilla_.asignarRedibujar(true); }
-    SinRedibujar(const SinRedibujar&) = delete;
-    SinRedibujar& operator=(const SinRedibujar&) = delete;
-
-private:
-    Grilla& grilla_;
-};
 
 } // namespace
 
@@ -172,7 +162,7 @@ void historial::conectar() {
 bool historial::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
     const auto& tecla = static_cast<const QKeyEvent&>(*evento);
-    if (tecla.key() == Qt::Key_Escape) {
+    if (core::esEscape(tecla)) {
         Form_KeyPress(kTeclaEscape);
         return true;
     }

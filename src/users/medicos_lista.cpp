@@ -19,6 +19,7 @@ namespace users {
 namespace {
 
 using platform::controles::Grilla;
+using platform::controles::SinRedibujar;
 using platform::db::Registros;
 using platform::db::Valor;
 
@@ -87,17 +88,6 @@ QString numeroGeneral(const Valor& valor) {
     return regional.toString(valor.aDoble(), 'g', 15);
 }
 
-// Redrawing comes back on however the filling ends.
-class SinRedibujar {
-public:
-    explicit SinRedibujar(Grilla& grilla) : grilla_(grilla) { grilla_.asignarRedibujar(false); }
-    ~SinRedibujar() { grilla_.asignarRedibujar(true); }
-    SinRedibujar(const SinRedibujar&) = delete;
-    SinRedibujar& operator=(const SinRedibujar&) = delete;
-
-private:
-    Grilla& grilla_;
-};
 
 void seleccionarPrimeraFila(Grilla& grilla) {
     grilla.asignarFila(1);

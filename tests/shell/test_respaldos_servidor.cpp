@@ -4,6 +4,7 @@
 #include "platform/db/registros.h"
 #include "shell/respaldos_logica.h"
 #include "shell/sistema.h"
+#include "support/ruta_servidor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,19 +150,7 @@ protected:
              columna("accion", TipoColumna::VarWChar, 250)});
     }
 
-    void apuntarAlServidor(bool cliente) {
-        const db::ParametrosConexion p(cadena_);
-        const QStringList servidor = p.valor(u"Data Source"_s).split(u'\\');
-        core::escribirruta([&](core::RegistroRuta& r) {
-            r.pccliente = cliente ? -1 : 0;
-            r.sqlserveron = -1;
-            r.equiposql = servidor.value(0);
-            r.instanciasql = servidor.value(1);
-            r.sesionsql = p.valor(u"User Id"_s);
-            r.passwordsql = p.valor(u"Password"_s);
-            r.basedatossql = p.valor(u"Initial Catalog"_s);
-        });
-    }
+    void apuntarAlServidor(bool cliente) { prueba::apuntarRutaAlServidor(cadena_, cliente); }
 
     static void escribir(const QString& ruta, const QByteArray& datos) {
         QFile f(ruta);

@@ -15,6 +15,7 @@
 #include "shell/sistema.h"
 #include "shell/sistema_apertura.h"
 #include "support/base_prueba.h"
+#include "support/ruta_servidor.h"
 #include "support/definiciones_prueba.h"
 
 #include <QCheckBox>
@@ -439,7 +440,7 @@ protected:
             QFile(ruta("Datos.mdb")).open(QIODevice::WriteOnly);
         } else {
             servidor_ = crearBasePostgres();
-            apuntarAlServidor(servidor_);
+            prueba::apuntarRutaAlServidor(servidor_);
         }
         core::leerred();
         // ruta.dat keeps 20 characters of the catalogue's name; the connection takes all of it.
@@ -471,19 +472,6 @@ protected:
     QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
     void ejecutar(const QString& sql) { core::conexion.ejecutar(sql); }
 
-    // ruta.dat naming the test's server database.
-    static void apuntarAlServidor(const QString& cadena) {
-        const platform::db::ParametrosConexion p(cadena);
-        const QStringList servidor = p.valor(QStringLiteral("Data Source")).split(u'\\');
-        core::escribirruta([&](core::RegistroRuta& r) {
-            r.sqlserveron = -1;
-            r.equiposql = servidor.value(0);
-            r.instanciasql = servidor.value(1);
-            r.sesionsql = p.valor(QStringLiteral("User Id"));
-            r.passwordsql = p.valor(QStringLiteral("Password"));
-            r.basedatossql = p.valor(QStringLiteral("Initial Catalog"));
-        });
-    }
 
     void crearTablas() {
         auto& cn = core::conexion;

@@ -11,6 +11,7 @@
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "shell/sistema.h"
+#include "support/ruta_servidor.h"
 #include "users/registro.h"
 
 #include <QCoreApplication>
@@ -149,15 +150,7 @@ private:
             });
             return;
         }
-        const QStringList servidor = p.valor(QStringLiteral("Data Source")).split(u'\\');
-        core::escribirruta([&](core::RegistroRuta& r) {
-            r.sqlserveron = -1;
-            r.equiposql = servidor.value(0);
-            r.instanciasql = servidor.value(1);
-            r.sesionsql = p.valor(QStringLiteral("User Id"));
-            r.passwordsql = p.valor(QStringLiteral("Password"));
-            r.basedatossql = p.valor(QStringLiteral("Initial Catalog"));
-        });
+        prueba::apuntarRutaAlServidor(base().cadenaConexion());
     }
 
     void crearTablas() {

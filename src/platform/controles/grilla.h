@@ -144,4 +144,16 @@ private:
     std::vector<Alineacion> alineaciones_;
 };
 
+// Drawing suspended for the life of the object and resumed however the filling ends.
+class SinRedibujar {
+public:
+    explicit SinRedibujar(Grilla& grilla) : grilla_(grilla) { grilla_.asignarRedibujar(false); }
+    ~SinRedibujar() { grilla_.asignarRedibujar(true); }
+    SinRedibujar(const SinRedibujar&) = delete;
+    SinRedibujar& operator=(const SinRedibujar&) = delete;
+
+private:
+    Grilla& grilla_;
+};
+
 } // namespace platform::controles

@@ -1,4 +1,5 @@
 #include "core/arranque.h"
+#include "support/dialogos_prueba.h"
 #include "core/copia.h"
 #include "core/instalacion.h"
 #include "core/verificacion.h"
@@ -115,10 +116,7 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& m : dialogos::mostrados())
-                std::cerr << m.clase.toStdString() << " | " << m.titulo.toStdString() << " | "
-                          << m.texto.toStdString() << "\n";
+        prueba::mostrarDialogosSiFallo();
         if (auto* v = core::ventanas().buscar(u"copia"_s)) v->descargar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,4 +1,5 @@
 #include "core/copia.h"
+#include "support/dialogos_prueba.h"
 #include "core/programa_actualizado.h"
 #include "platform/controles/lista.h"
 #include "platform/db/archivo_sqlite.h"
@@ -177,10 +178,7 @@ protected:
         dialogos::usarGuion();
     }
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& m : dialogos::mostrados())
-                std::cerr << m.clase.toStdString() << " | " << m.titulo.toStdString() << " | "
-                          << m.texto.toStdString() << "\n";
+        prueba::mostrarDialogosSiFallo();
         if (auto* copia = core::ventanas().buscar(u"copia"_s)) copia->descargar();
         core::baseverificada = 0; // the shut-down then writes nothing
         core::conexion.cerrar();

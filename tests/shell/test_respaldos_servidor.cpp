@@ -1,4 +1,5 @@
 #include "core/copia.h"
+#include "support/dialogos_prueba.h"
 #include "core/entorno_arranque.h"
 #include "core/verificacion.h"
 #include "platform/db/registros.h"
@@ -104,10 +105,7 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& m : dialogos::mostrados())
-                std::cerr << m.clase.toStdString() << " | " << m.titulo.toStdString() << " | "
-                          << m.texto.toStdString() << "\n";
+        prueba::mostrarDialogosSiFallo();
         if (sistema_) {
             core::baseverificada = 0;
             core::conexion.cerrar();

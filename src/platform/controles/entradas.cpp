@@ -40,4 +40,11 @@ int posicionOrdenada(const QAbstractItemModel& modelo, const QString& texto) {
     return desde;
 }
 
+int posicionNueva(const QAbstractItemModel& modelo, bool ordenada, const QString& texto, int posicion) {
+    if (ordenada) return posicionOrdenada(modelo, texto);
+    if (posicion == -1) return modelo.rowCount();
+    if (posicion < 0 || posicion > modelo.rowCount()) errorIndice();
+    return posicion;
+}
+
 } // namespace platform::controles::entradas

@@ -24,12 +24,7 @@ QListWidgetItem& Lista::entrada(int indice) const {
 }
 
 int Lista::agregar(const QString& texto, int posicion) {
-    if (ordenada_)
-        posicion = entradas::posicionOrdenada(*model(), texto);
-    else if (posicion == -1)
-        posicion = count();
-    else if (posicion < 0 || posicion > count())
-        errorIndice();
+    posicion = entradas::posicionNueva(*model(), ordenada_, texto, posicion);
     silencio_ = true;
     auto* nueva = new QListWidgetItem(texto);
     if (casillas_) nueva->setCheckState(Qt::Unchecked);
@@ -116,12 +111,7 @@ template <class Cambio> void Combo::enSilencio(Cambio cambio) {
 }
 
 int Combo::agregar(const QString& texto, int posicion) {
-    if (ordenada_)
-        posicion = entradas::posicionOrdenada(*model(), texto);
-    else if (posicion == -1)
-        posicion = count();
-    else if (posicion < 0 || posicion > count())
-        errorIndice();
+    posicion = entradas::posicionNueva(*model(), ordenada_, texto, posicion);
     enSilencio([&] {
         // The box would choose the first entry put into an empty list.
         const int actual = currentIndex();

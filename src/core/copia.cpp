@@ -245,22 +245,22 @@ void copia::construir() {
     botonrestauraauto = boton("botonrestauraauto", QStringLiteral("Restaurar Copia Seleccionada"));
     botonreparar = boton("botonreparar", QStringLiteral("Compactar Base de Datos"));
     Label17[0] = etiqueta(
-        "Label17_0",
+        "Label170",
         QStringLiteral("Se creará en la ubicación seleccionada una carpeta llamada ' Backup-Orbelia ' "
                        "con la Base de Datos del sistema.                (archivo Datos.mdb y "
                        "carpeta Imágenes)"));
-    Label17[2] = etiqueta("Label17_2",
+    Label17[2] = etiqueta("Label172",
                           QStringLiteral("Compactar Base de Datos:   Corrige los posibles errores que "
                                          "tenga la base de datos, agiliza su acceso y reduce su tamaño."));
     Label17[3] =
-        etiqueta("Label17_3",
+        etiqueta("Label173",
                  QStringLiteral("Se restaurará una Copia de Seguridad de la base de datos del sistema desde "
                                 "la ubicación seleccionada (la carpeta que contenga el archivo Datos.mdb y "
                                 "la carpeta Imágenes)."));
     Label17[4] =
-        etiqueta("Label17_4", QStringLiteral("ATENCION: Sólo compactar la base de datos si no está siendo "
+        etiqueta("Label174", QStringLiteral("ATENCION: Sólo compactar la base de datos si no está siendo "
                                              "utilizada por otro usuario en la red."));
-    Label17[5] = etiqueta("Label17_5",
+    Label17[5] = etiqueta("Label175",
                           QStringLiteral("Seleccione de la siguiente lista la copia de respaldo (efectuada "
                                          "automáticamente por el sistema) que desea recuperar:"));
     Line1 = new QFrame;

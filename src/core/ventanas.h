@@ -94,6 +94,8 @@ template <class T> T& ventana() {
 // Windows of other subsystems are reached by name: their controls carry the names the windows
 // give them (objectName) and their procedures are Q_INVOKABLE, so a caller needs no header of the
 // window's own library and a later, fuller window of the same name takes the place of an earlier one.
+// An element `nombre(i)` of a control array is named `nombre` followed by the index: `fechadia(43)`
+// is "fechadia43", `Label63(15)` is "Label6315".
 
 // The control of that name and kind on a loaded window; platform::Error when it has none.
 QWidget& buscarControl(const Ventana& ventana, const QString& nombre, const char* tipo);

@@ -34,14 +34,6 @@ EnlacesArranque& enlaces() {
     return actuales;
 }
 
-// Steps whose failure the reachability check reports later.
-template <class F> void sinInformar(F paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
-
 void copiarPlantilla() {
     const QString carpeta = rutaprograma();
     const QString base = carpeta + QStringLiteral("/Datos.mdb");
@@ -150,16 +142,16 @@ void iniciarserviciosql() {
 
 void iniciarprograma() {
     crearsetup();
-    sinInformar(copiarPlantilla);
+    core::sinErrores(copiarPlantilla);
     bytesvacios = QByteArray(1, '\0');
     iniciocompleto = 0;
     clavebasejet = leerclavebasejet();
     versionesquema = QStringLiteral("1.73.8");
     proveedorsql = QStringLiteral("SQLOLEDB");
-    sinInformar(prepararConexion);
-    sinInformar(abrirconexion);
+    core::sinErrores(prepararConexion);
+    core::sinErrores(abrirconexion);
     baseverificada = 0;
-    sinInformar([] { baseverificada = verificarbase() ? 1 : 0; });
+    core::sinErrores([] { baseverificada = verificarbase() ? 1 : 0; });
     basenueva = 0;
     if (baseverificada != 1) {
         mostrarSistema();

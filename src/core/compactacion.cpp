@@ -35,10 +35,8 @@ short compactarArchivo(const QString& archivo) {
         platform::db::reemplazarBase(copia, archivo);
         eliminar(copia);
         return 1;
-    } catch (const platform::Error& error) {
-        mostrarError(error);
     } catch (const std::exception& e) {
-        mostrarError(platform::Error(numeroErrorInterno, QString::fromLocal8Bit(e.what())));
+        mostrarError(comoError(e));
     }
     return 0;
 }

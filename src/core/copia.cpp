@@ -51,18 +51,6 @@ constexpr int kLargoRespaldo = 31;
 constexpr int kTeclaEscape = 27;
 
 
-template <class F> void sinErrores(F paso) noexcept {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
-
-Error comoError(const std::exception& e) {
-    if (const auto* propio = dynamic_cast<const Error*>(&e)) return *propio;
-    return Error(numeroErrorInterno, QString::fromLocal8Bit(e.what()));
-}
-
 void mostrarCritico(const QString& texto) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico,
                       QStringLiteral("Error..."));

@@ -7,21 +7,20 @@
 
 namespace core {
 
-namespace {
+platform::Error comoError(const std::exception& excepcion) {
+    if (const auto* propio = dynamic_cast<const platform::Error*>(&excepcion)) return *propio;
+    return platform::Error(numeroErrorInterno, QString::fromLocal8Bit(excepcion.what()));
+}
 
 platform::Error comoError(std::exception_ptr excepcion) {
     try {
         std::rethrow_exception(excepcion);
-    } catch (const platform::Error& e) {
-        return e;
     } catch (const std::exception& e) {
-        return platform::Error(numeroErrorInterno, QString::fromLocal8Bit(e.what()));
+        return comoError(e);
     } catch (...) {
         return platform::Error(numeroErrorInterno, QStringLiteral("Error desconocido."));
     }
 }
-
-} // namespace
 
 void mostrarError(const platform::Error& error) {
     namespace d = platform::dialogos;

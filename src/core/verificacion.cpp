@@ -19,11 +19,6 @@ using platform::db::Registros;
 const QString kSaltos = QStringLiteral("\r\n\r\n");
 const QString kSonda = QStringLiteral("SELECT id FROM CIE10 WHERE id = 2");
 
-platform::Error comoError(const std::exception& e) {
-    if (const auto* propio = dynamic_cast<const platform::Error*>(&e)) return *propio;
-    return platform::Error(numeroErrorInterno, QString::fromLocal8Bit(e.what()));
-}
-
 QString descripcion(const platform::Error& error) {
     return QStringLiteral("Descripción del Error: (%1) %2").arg(error.numero()).arg(error.descripcion());
 }

@@ -53,18 +53,6 @@ constexpr long kNombreArchivoIncorrecto = 52;
 
 using core::PunteroOcupado;
 
-platform::Error errorActual() {
-    try {
-        throw;
-    } catch (const platform::Error& e) {
-        return e;
-    } catch (const std::exception& e) {
-        return platform::Error(core::numeroErrorInterno, QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        return platform::Error(core::numeroErrorInterno, QStringLiteral("Error desconocido."));
-    }
-}
-
 void mostrarCritico(const QString& texto, const QString& titulo = QStringLiteral("Error...")) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico, titulo);
 }
@@ -356,7 +344,7 @@ void accesored::probarConexion(bool conBase) {
         platform::db::Conexion prueba(cadena);
         prueba.cerrar();
     } catch (...) {
-        const platform::Error error = errorActual();
+        const platform::Error error = core::comoError(std::current_exception());
         mostrarCritico((conBase ? QStringLiteral("No se puede conectar con la base de datos!!")
                                 : QStringLiteral("No se puede conectar con el servidor!!")) +
                        kSaltos + error.textoMensaje());
@@ -396,7 +384,7 @@ void accesored::rutabd_Click() {
             }
         }
     } catch (...) {
-        core::mostrarError(errorActual());
+        core::mostrarError(core::comoError(std::current_exception()));
     }
 }
 
@@ -516,7 +504,7 @@ void accesored::guardar_Click() {
                 completarInicio();
             }
         } catch (...) {
-            const platform::Error error = errorActual();
+            const platform::Error error = core::comoError(std::current_exception());
             mostrarCritico(error.numero() == kNombreArchivoIncorrecto
                                ? QStringLiteral("La ruta de la Base de Datos No es válida.")
                                : error.textoMensaje());

@@ -14,14 +14,6 @@ namespace shell {
 
 namespace {
 
-// A step of the poll whose failure must not stop the next ones.
-template <class Paso> void sinErrores(Paso paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
-
 bool baseUsable() {
     bool usable = false;
     core::ejecutarManejador([&] { usable = core::verificarbase(); });
@@ -32,18 +24,18 @@ bool baseUsable() {
 
 void sistema::tiempo_Timer() {
     if (core::iniciocompleto == 0 || !baseUsable()) return;
-    sinErrores([this] {
+    core::sinErrores([this] {
         if (tiempo) tiempo->setInterval(core::leertimerchat() * 1000);
     });
     // Lets this connection see what other workstations wrote.
-    sinErrores(
+    core::sinErrores(
         [] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Lista Doctores] WHERE id = -99")); });
     textochat.clear();
-    sinErrores([] { textochat = leerconversacion(); });
+    core::sinErrores([] { textochat = leerconversacion(); });
     if (textochat == textochatvisto) return;
     textochatvisto = textochat;
     anuncios* chat = nullptr;
-    sinErrores([&] {
+    core::sinErrores([&] {
         chat = &core::ventana<anuncios>();
         chat->mostrarconversacion(textochat);
     });
@@ -51,7 +43,7 @@ void sistema::tiempo_Timer() {
     if (chat->isVisible()) {
         chat->enfocar();
     } else {
-        sinErrores([chat] { chat->listardoctores(); });
+        core::sinErrores([chat] { chat->listardoctores(); });
         chat->mostrar();
         chat->ubicar();
     }

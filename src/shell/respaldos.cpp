@@ -23,13 +23,6 @@ const QString kVentanaHistorial = QStringLiteral("Backup (Copia de Seguridad)");
 const char kContador[] = "contadorbackup"; // counted ticks, kept on the window so it starts at 0 with it
 constexpr int kTicksPorCopia = 10;
 
-template <class F> void sinErrores(F paso) noexcept {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
-
 // The right to the button; a read that fails as a whole counts as a missing user.
 bool permiteBackup() {
     try {
@@ -76,7 +69,7 @@ void respaldarServidor() {
         !ruta)
         return;
     // The database backup stands without the pictures.
-    sinErrores([&ruta] {
+    core::sinErrores([&ruta] {
         core::copiarArbol(core::carpetadatos + QStringLiteral("/Imagenes"),
                           *ruta + QStringLiteral("/Imagenes"));
     });
@@ -92,11 +85,11 @@ void respaldarServidor() {
 void abrirCopia() {
     if (apertura::traeralfrente(QString::fromUtf8(core::copia::nombreVentana))) return;
     core::Ventana* ventana = nullptr;
-    sinErrores(
+    core::sinErrores(
         [&ventana] { ventana = &core::ventanas().ventana(QString::fromUtf8(core::copia::nombreVentana)); });
     if (!ventana) return;
-    sinErrores([ventana] { core::llamar(*ventana, "listarrespaldos"); });
-    sinErrores([ventana] {
+    core::sinErrores([ventana] { core::llamar(*ventana, "listarrespaldos"); });
+    core::sinErrores([ventana] {
         apertura::mostraryregistrar(*ventana, QStringLiteral("Se ingresó a la ventana Back-up."));
     });
 }
@@ -110,8 +103,8 @@ bool contarTick(QObject& ventana) {
 }
 
 void limpiarImpresion() {
-    sinErrores([] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir] WHERE nrohc = -99")); });
-    sinErrores([] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir2] WHERE nrohc = -99")); });
+    core::sinErrores([] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir] WHERE nrohc = -99")); });
+    core::sinErrores([] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir2] WHERE nrohc = -99")); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and user windows, and the about, help and exit buttons.
 
 #include "core/ajustes.h"
+#include "core/errores_ui.h"
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "core/historial.h"
@@ -104,13 +105,6 @@ void calendarioHoy(core::Ventana& v) {
             boton.click();
             return;
         }
-    }
-}
-
-void ejecutarSinFallar(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
     }
 }
 
@@ -322,14 +316,14 @@ void sistema::menaccesored_Click() {
         if (!pasa) return;
     }
     bool abierta = false;
-    ejecutarSinFallar([&abierta] { abierta = traeralfrente(QStringLiteral("accesored")); });
+    core::sinErrores([&abierta] { abierta = traeralfrente(QStringLiteral("accesored")); });
     if (abierta) return;
     core::Ventana* v = nullptr;
-    ejecutarSinFallar([&v] { v = &cargar("accesored"); });
+    core::sinErrores([&v] { v = &cargar("accesored"); });
     if (!v) return;
-    ejecutarSinFallar([v] { centrarventana(*v); });
-    ejecutarSinFallar([v] { invocar(*v, "listarubicacionruta"); });
-    ejecutarSinFallar([v] { v->mostrar(); });
+    core::sinErrores([v] { centrarventana(*v); });
+    core::sinErrores([v] { invocar(*v, "listarubicacionruta"); });
+    core::sinErrores([v] { v->mostrar(); });
     core::registrarhistorial(
         kMenuGeneral,
         QStringLiteral("Se ingresó a la ventana Red (Modo de Acceso - Ubicación de la Base de Datos)."));

@@ -97,12 +97,6 @@ void aviso(const QString& texto, const QString& titulo) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico, titulo);
 }
 
-platform::Error comoError(const std::exception& e) {
-    if (const auto* propio = dynamic_cast<const platform::Error*>(&e)) return *propio;
-    return platform::Error(core::numeroErrorInterno, QString::fromLocal8Bit(e.what()));
-}
-
-
 } // namespace
 
 historial::historial() {
@@ -247,7 +241,7 @@ void historial::listar() {
     try {
         cupo = llenar();
     } catch (const std::exception& e) {
-        core::mostrarError(comoError(e));
+        core::mostrarError(core::comoError(e));
         return;
     }
     if (!cupo)

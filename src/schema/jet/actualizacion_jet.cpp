@@ -21,16 +21,6 @@ namespace dialogos = platform::dialogos;
 // The database file behind conexion2, compacted by step 5.
 QString archivoEnActualizacion;
 
-platform::Error comoError(std::exception_ptr excepcion) {
-    try {
-        std::rethrow_exception(excepcion);
-    } catch (const platform::Error& e) {
-        return e;
-    } catch (const std::exception& e) {
-        return platform::Error(core::numeroErrorInterno, QString::fromLocal8Bit(e.what()));
-    }
-}
-
 void liberar() {
     conexion2.cerrar();
     catalogo = nullptr;
@@ -64,7 +54,7 @@ bool ejecutarPasoEncadenado(const std::vector<Etapa>& etapas) {
         ejecutarEtapas(etapas);
         return true;
     } catch (const std::exception&) {
-        const platform::Error error = comoError(std::current_exception());
+        const platform::Error error = core::comoError(std::current_exception());
         liberar();
         informarFallo(error);
         return false;
@@ -83,7 +73,7 @@ void actualizarbasejet1(const QString& cadenaconexion) {
         ejecutarEtapas(etapasPaso1());
         pasoanteriorok = 1;
     } catch (const std::exception&) {
-        const platform::Error error = comoError(std::current_exception());
+        const platform::Error error = core::comoError(std::current_exception());
         if (conexionAbierta) liberar();
         informarFallo(error);
     }

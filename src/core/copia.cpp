@@ -1,5 +1,4 @@
 #include "core/copia.h"
-#include "core/ubicacion.h"
 
 #include "core/arranque.h"
 #include "core/compactacion.h"
@@ -7,6 +6,7 @@
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/impresion.h"
+#include "core/ubicacion.h"
 #include "core/verificacion.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/errores.h"
@@ -49,7 +49,6 @@ constexpr long kErrorAccesoArchivo = 75;
 constexpr long kRutaNoEncontrada = 76;
 constexpr int kLargoRespaldo = 31;
 constexpr int kTeclaEscape = 27;
-
 
 void mostrarCritico(const QString& texto) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico,
@@ -237,9 +236,9 @@ void copia::construir() {
         QStringLiteral("Se creará en la ubicación seleccionada una carpeta llamada ' Backup-Orbelia ' "
                        "con la Base de Datos del sistema.                (archivo Datos.mdb y "
                        "carpeta Imágenes)"));
-    Label17[2] = etiqueta("Label172",
-                          QStringLiteral("Compactar Base de Datos:   Corrige los posibles errores que "
-                                         "tenga la base de datos, agiliza su acceso y reduce su tamaño."));
+    Label17[2] =
+        etiqueta("Label172", QStringLiteral("Compactar Base de Datos:   Corrige los posibles errores que "
+                                            "tenga la base de datos, agiliza su acceso y reduce su tamaño."));
     Label17[3] =
         etiqueta("Label173",
                  QStringLiteral("Se restaurará una Copia de Seguridad de la base de datos del sistema desde "
@@ -247,7 +246,7 @@ void copia::construir() {
                                 "la carpeta Imágenes)."));
     Label17[4] =
         etiqueta("Label174", QStringLiteral("ATENCION: Sólo compactar la base de datos si no está siendo "
-                                             "utilizada por otro usuario en la red."));
+                                            "utilizada por otro usuario en la red."));
     Label17[5] = etiqueta("Label175",
                           QStringLiteral("Seleccione de la siguiente lista la copia de respaldo (efectuada "
                                          "automáticamente por el sistema) que desea recuperar:"));

@@ -1,12 +1,17 @@
 #include "core/servicios_ventana.h"
 
+#include "core/archivos_estacion.h"
 #include "platform/controles/grilla.h"
 #include "platform/dialogos.h"
 
 #include <QAbstractItemView>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QImageWriter>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
@@ -104,6 +109,23 @@ void guardarjpg(const QImage& imagen, const QString& ruta, std::uint8_t calidad)
     if (estado == 0) return;
     dialogos::mensaje(QStringLiteral("(%1) No se pudo guardar la imagen.").arg(estado),
                       dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Error..."));
+}
+
+void abrirayuda(const QString& pagina) {
+    const QString archivo = rutaprograma() + QStringLiteral("/Ayuda.chm");
+    const QString kchm = QStandardPaths::findExecutable(QStringLiteral("kchmviewer"));
+    if (!kchm.isEmpty()) {
+        QProcess::startDetached(kchm, {QStringLiteral("-showPage"), pagina, archivo});
+        return;
+    }
+    const QString xchm = QStandardPaths::findExecutable(QStringLiteral("xchm"));
+    if (!xchm.isEmpty()) {
+        QProcess::startDetached(xchm, {archivo});
+        return;
+    }
+    QUrl enlace = QUrl::fromLocalFile(archivo);
+    enlace.setFragment(pagina);
+    QDesktopServices::openUrl(enlace);
 }
 
 } // namespace core

@@ -26,6 +26,10 @@ public:
 // From its activation to its deactivation, wheel messages over the grids of `ventana` go to its
 // `MouseWheel`, which does the scrolling in their place. One window at a time; a window that is
 // no ConRueda gets no hook.
+// Opens the program's help file at a page: in a CHM viewer when one is installed, else through the
+// desktop with the page as the link's fragment.
+void abrirayuda(const QString& pagina);
+
 void activarrueda(QWidget& ventana);
 void desactivarrueda();
 

@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QWidget>
-
 #include <array>
 
 namespace core {
@@ -149,8 +148,9 @@ Ventanas& ventanas() {
 QWidget& buscarControl(const Ventana& ventana, const QString& nombre, const char* tipo) {
     for (QWidget* hijo : ventana.widget().findChildren<QWidget*>(nombre))
         if (hijo->inherits(tipo)) return *hijo;
-    throw platform::Error(numeroErrorInterno,
-                          QStringLiteral("La ventana %1 no tiene el control %2").arg(ventana.nombre(), nombre));
+    throw platform::Error(
+        numeroErrorInterno,
+        QStringLiteral("La ventana %1 no tiene el control %2").arg(ventana.nombre(), nombre));
 }
 
 QVariant llamar(Ventana& ventana, const char* procedimiento, const QVariantList& argumentos) {
@@ -174,8 +174,8 @@ QVariant llamar(Ventana& ventana, const char* procedimiento, const QVariantList&
             resultado = QVariant(metodo.returnMetaType());
             retorno = QGenericReturnArgument(metodo.typeName(), resultado.data());
         }
-        metodo.invoke(&objeto, Qt::DirectConnection, retorno, args[0], args[1], args[2], args[3], args[4], args[5],
-                      args[6], args[7], args[8], args[9]);
+        metodo.invoke(&objeto, Qt::DirectConnection, retorno, args[0], args[1], args[2], args[3], args[4],
+                      args[5], args[6], args[7], args[8], args[9]);
         return resultado;
     }
     throw platform::Error(numeroErrorInterno, QStringLiteral("La ventana %1 no tiene el procedimiento %2")

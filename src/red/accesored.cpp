@@ -1,5 +1,4 @@
 #include "red/accesored.h"
-#include "core/ubicacion.h"
 
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
@@ -8,6 +7,8 @@
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/impresion.h"
+#include "core/servicios_ventana.h"
+#include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "platform/db/conexion.h"
@@ -402,9 +403,7 @@ void accesored::BotonMigrarActual_Click() {
 }
 
 void accesored::ayuda_Click() {
-    QUrl pagina = QUrl::fromLocalFile(core::rutaprograma() + QStringLiteral("/Ayuda.chm"));
-    pagina.setFragment(QStringLiteral("red.html"));
-    QDesktopServices::openUrl(pagina);
+    core::abrirayuda(QStringLiteral("red.html"));
 }
 
 void accesored::rechazar(const QString& texto, QWidget* foco) {

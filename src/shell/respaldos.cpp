@@ -103,8 +103,10 @@ bool contarTick(QObject& ventana) {
 }
 
 void limpiarImpresion() {
-    core::sinErrores([] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir] WHERE nrohc = -99")); });
-    core::sinErrores([] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir2] WHERE nrohc = -99")); });
+    core::sinErrores(
+        [] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir] WHERE nrohc = -99")); });
+    core::sinErrores(
+        [] { core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir2] WHERE nrohc = -99")); });
 }
 
 } // namespace

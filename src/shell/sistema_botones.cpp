@@ -2,10 +2,11 @@
 // and user windows, and the about, help and exit buttons.
 
 #include "core/ajustes.h"
-#include "core/errores_ui.h"
 #include "core/archivos_estacion.h"
+#include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/historial.h"
+#include "core/servicios_ventana.h"
 #include "core/usuarios_consultas.h"
 #include "platform/controles/comun.h"
 #include "platform/controles/grilla.h"
@@ -106,20 +107,6 @@ void calendarioHoy(core::Ventana& v) {
             return;
         }
     }
-}
-
-void abrirAyuda(const QString& archivo, const QString& pagina) {
-    const QString kchm = QStandardPaths::findExecutable(QStringLiteral("kchmviewer"));
-    if (!kchm.isEmpty()) {
-        QProcess::startDetached(kchm, {QStringLiteral("-showPage"), pagina, archivo});
-        return;
-    }
-    const QString xchm = QStandardPaths::findExecutable(QStringLiteral("xchm"));
-    if (!xchm.isEmpty()) {
-        QProcess::startDetached(xchm, {archivo});
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(archivo));
 }
 
 } // namespace
@@ -377,7 +364,7 @@ void sistema::menacerca_Click() {
 }
 
 void sistema::menayuda_Click() {
-    abrirAyuda(core::rutaprograma() + QStringLiteral("/Ayuda.chm"), QStringLiteral("caracteristicas.html"));
+    core::abrirayuda(QStringLiteral("caracteristicas.html"));
 }
 
 void sistema::mensalir_Click() {

@@ -3,12 +3,12 @@
 #include "core/errores_ui.h"
 #include "core/fechaselec.h"
 #include "core/globales.h"
+#include "core/ubicacion.h"
 #include "core/verificacion.h"
 #include "platform/controles/grilla.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "platform/error.h"
-#include "core/ubicacion.h"
 
 #include <QDateTime>
 #include <QGridLayout>

@@ -1,11 +1,10 @@
-#include "users/medicos.h"
-
 #include "core/globales.h"
 #include "core/verificacion.h"
 #include "platform/controles/grilla.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/db/texto_sql.h"
+#include "users/medicos.h"
 #include "users/medicos_permisos.h"
 
 #include <QFrame>
@@ -87,7 +86,6 @@ QString numeroGeneral(const Valor& valor) {
     regional.setNumberOptions(QLocale::OmitGroupSeparator);
     return regional.toString(valor.aDoble(), 'g', 15);
 }
-
 
 void seleccionarPrimeraFila(Grilla& grilla) {
     grilla.asignarFila(1);

@@ -1,5 +1,4 @@
 #include "core/arranque.h"
-#include "support/dialogos_prueba.h"
 #include "core/copia.h"
 #include "core/instalacion.h"
 #include "core/verificacion.h"
@@ -8,6 +7,7 @@
 #include "platform/db/errores.h"
 #include "platform/db/registros.h"
 #include "schema/jet/actualizacion_jet.h"
+#include "support/dialogos_prueba.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,7 +1,6 @@
 #include "platform/db/resultado.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {

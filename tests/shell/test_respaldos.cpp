@@ -1,5 +1,4 @@
 #include "core/copia.h"
-#include "support/dialogos_prueba.h"
 #include "core/programa_actualizado.h"
 #include "platform/controles/lista.h"
 #include "platform/db/archivo_sqlite.h"
@@ -7,6 +6,7 @@
 #include "platform/error.h"
 #include "shell/respaldos_logica.h"
 #include "shell/sistema.h"
+#include "support/dialogos_prueba.h"
 
 #include <QCoreApplication>
 #include <QDir>

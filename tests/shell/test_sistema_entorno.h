@@ -15,8 +15,8 @@
 #include "shell/sistema.h"
 #include "shell/sistema_apertura.h"
 #include "support/base_prueba.h"
-#include "support/ruta_servidor.h"
 #include "support/definiciones_prueba.h"
+#include "support/ruta_servidor.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -471,7 +471,6 @@ protected:
     bool esJet() const { return GetParam() == MotorPrueba::Sqlite; }
     QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
     void ejecutar(const QString& sql) { core::conexion.ejecutar(sql); }
-
 
     void crearTablas() {
         auto& cn = core::conexion;

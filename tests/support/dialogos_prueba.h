@@ -11,8 +11,8 @@ namespace prueba {
 inline void mostrarDialogosSiFallo() {
     if (!::testing::Test::HasFailure()) return;
     for (const auto& m : platform::dialogos::mostrados())
-        std::cerr << m.clase.toStdString() << " | " << m.titulo.toStdString() << " | " << m.texto.toStdString()
-                  << "\n";
+        std::cerr << m.clase.toStdString() << " | " << m.titulo.toStdString() << " | "
+                  << m.texto.toStdString() << "\n";
 }
 
 } // namespace prueba

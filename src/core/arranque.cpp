@@ -8,14 +8,12 @@
 #include "core/usuarios_consultas.h"
 #include "core/ventanas.h"
 #include "core/verificacion.h"
-#include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/error.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -77,7 +75,7 @@ bool pideUsuario() {
 }
 
 void mostrarSistema() {
-    ventanas().ventana(QStringLiteral("sistema")).mostrar();
+    if (enlaces().mostrarsistema) enlaces().mostrarsistema();
 }
 
 void mostrarSistemaConUsuario() {
@@ -105,11 +103,7 @@ const EnlacesArranque& enlacesArranque() {
 
 void mostraracceso(bool alArrancar) {
     loginarranque = alArrancar ? 1 : 0;
-    Ventana& ventanaAcceso = ventanas().ventana(QStringLiteral("acceso"));
-    ejecutarManejador([&ventanaAcceso] { llamar(ventanaAcceso, "listarusuarios"); });
-    ventanaAcceso.mostrar();
-    if (control<platform::controles::Combo>(ventanaAcceso, QStringLiteral("lisusuarios")).cantidad() == 1)
-        control<QLineEdit>(ventanaAcceso, QStringLiteral("claveactual")).setFocus();
+    if (enlaces().mostraracceso) enlaces().mostraracceso();
 }
 
 void presentarusuarioactivo() {

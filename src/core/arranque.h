@@ -5,13 +5,17 @@
 
 namespace core {
 
-// What the start-up needs of the layers above core, filled in by the main program before
-// `iniciarprograma`. A service left empty is skipped.
+// What core needs of the layers above it (the schema upgrade and the windows), filled in by the
+// main program before `iniciarprograma`: the one way core calls up. A service left empty is skipped.
 struct EnlacesArranque {
     std::function<void()> actualizarbasesqlserver;                        // the server schema upgrade
     std::function<void(const QString& cadenaconexion)> actualizarbasejet; // the five steps on the file
     std::function<void(const QString& texto)> escribirusuarioactivo;      // panel 2 of sistema.barra
     std::function<void()> activarbotonesmenu;                             // of sistema
+    std::function<void()> mostrarsistema;                                 // the main window, shown
+    // The login window: its user list filled and shown modeless; the focus in the password box when
+    // the list holds one user.
+    std::function<void()> mostraracceso;
 };
 
 void enlazarArranque(EnlacesArranque enlaces);
@@ -20,13 +24,12 @@ const EnlacesArranque& enlacesArranque();
 
 // The main program's start-up: workstation files, the database file, the connection and its
 // check, the schema upgrade, the version stamp, the sample professional, the synchroniser, and
-// then the login window or the main window ("sistema" of the window registry). Failures are shown
+// then the login window or the main window. Failures are shown
 // and the sequence goes on; only a `setup.dat` that cannot be created raises platform::Error.
 void iniciarprograma();
 
-// The login window "acceso" as the start-up opens it: its user list filled, shown modeless, the
-// focus in the password box when the list holds one user. `alArrancar` false when the main window
-// is already shown (the caller disabled it): the login then enables it instead of showing it.
+// The login window as the start-up opens it (`EnlacesArranque::mostraracceso`). `alArrancar` false when the
+// main window is already shown (the caller disabled it): the login then enables it instead of showing it.
 void mostraracceso(bool alArrancar);
 
 // Panel 2 of the main window's status bar with the active user, and the menu buttons the user may

@@ -2,6 +2,7 @@
 
 #include "core/arranque.h"
 #include "core/compactacion.h"
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/historial.h"
@@ -186,22 +187,17 @@ QString lineaRespaldo(const QString& nombre) {
 }
 
 QLabel* etiqueta(const char* nombre, const QString& texto) {
-    auto* label = new QLabel(texto);
-    label->setObjectName(QString::fromUtf8(nombre));
+    auto* label = crear<QLabel>(QString::fromUtf8(nombre), texto);
     label->setWordWrap(true);
     return label;
 }
 
 QPushButton* boton(const char* nombre, const QString& texto) {
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QString::fromUtf8(nombre));
-    return b;
+    return crear<QPushButton>(QString::fromUtf8(nombre), texto);
 }
 
 platform::controles::Lista* lista(const char* nombre) {
-    auto* l = new platform::controles::Lista;
-    l->setObjectName(QString::fromUtf8(nombre));
-    return l;
+    return crear<platform::controles::Lista>(QString::fromUtf8(nombre));
 }
 
 QGroupBox* grupo(const QString& titulo, std::initializer_list<QWidget*> controles) {
@@ -438,10 +434,6 @@ void copiarArbol(const QString& origen, const QString& destino) {
             throw Error(kErrorAccesoArchivo,
                         QStringLiteral("Error de acceso a la ruta o el archivo: %1").arg(meta));
     }
-}
-
-void registrarCopia() {
-    registrarVentana(QString::fromUtf8(copia::nombreVentana), [] { return new copia; });
 }
 
 } // namespace core

@@ -25,7 +25,7 @@ public:
 
     // Fills the lists with the automatic copies of the data folder, newest first, as the opener
     // does before showing the window.
-    Q_INVOKABLE void listarrespaldos();
+    void listarrespaldos();
 
     void Form_KeyPress(int tecla);
     void botoncopia_Click();
@@ -49,9 +49,6 @@ protected:
 private:
     void construir();
 };
-
-// Makes "copia" known to the window registry, for code that reaches it by name.
-void registrarCopia();
 
 // An automatic copy of the database is named "Backup Datos (yyyymmddhhnn).mdb", letter case included.
 bool esRespaldoAutomatico(const QString& nombre);

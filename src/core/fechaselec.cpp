@@ -63,7 +63,7 @@ fechaselec::fechaselec() {
 }
 
 void fechaselec::crearControles() {
-    fechaframe = new Marco(this);
+    fechaframe = new QFrame(this);
     fechaframe->setObjectName(QStringLiteral("fechaframe"));
     fechaframe->setGeometry(twips(30, 30, 2850, 2790));
     pintarFondo(*fechaframe, QPalette::Window, QColor(192, 255, 192));
@@ -199,8 +199,7 @@ void fechaselec::fechadia_Click(int indice) {
     Ventana* llamador = Tag == nombreVentana ? nullptr : ventanas().buscar(Tag);
     if (llamador && llamador->widget().isVisible()) {
         // A text box takes it as its text, a label as its caption: both are the "text" property.
-        if (auto* control = llamador->widget().findChild<QWidget*>(fechaframe->Tag))
-            control->setProperty("text", fecha);
+        if (destino) destino->setProperty("text", fecha);
     }
     descargar();
 }

@@ -3,6 +3,7 @@
 #include "core/ventanas.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -16,21 +17,14 @@ class Combo;
 
 namespace core {
 
-// The calendar popup of every date field. The caller places it, names itself in `Tag` and the
-// receiving control (a text box or a label of its own) in `fechaframe->Tag`, then calls `cargar`;
-// a click on a day writes "dd/mm/yyyy" into that control and closes the picker.
+// The calendar popup of every date field. The caller places it, names itself in `Tag` and hands the
+// receiving control (a text box or a label of its own) in `destino`, then calls `cargar`; a click on
+// a day writes "dd/mm/yyyy" into that control and closes the picker.
 class fechaselec : public QWidget, public Ventana {
     Q_OBJECT
 
 public:
     static constexpr char nombreVentana[] = "fechaselec";
-
-    // A frame that carries a tag, as the receiving control's name travels in one.
-    class Marco : public QFrame {
-    public:
-        using QFrame::QFrame;
-        QString Tag;
-    };
 
     fechaselec();
 
@@ -49,7 +43,8 @@ public:
     void label1_Click();
 
     QString Tag;
-    Marco* fechaframe;
+    QPointer<QWidget> destino;
+    QFrame* fechaframe;
     platform::controles::Combo* fechames;
     platform::controles::Combo* fechaanio;
     QLabel* Label1;

@@ -9,9 +9,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMetaMethod>
 #include <QWidget>
-#include <array>
 
 namespace core {
 
@@ -143,43 +141,6 @@ Ventanas& ventanas() {
     // Never destroyed: windows may outlive static destruction.
     static auto* registro = new Ventanas;
     return *registro;
-}
-
-QWidget& buscarControl(const Ventana& ventana, const QString& nombre, const char* tipo) {
-    for (QWidget* hijo : ventana.widget().findChildren<QWidget*>(nombre))
-        if (hijo->inherits(tipo)) return *hijo;
-    throw platform::Error(
-        numeroErrorInterno,
-        QStringLiteral("La ventana %1 no tiene el control %2").arg(ventana.nombre(), nombre));
-}
-
-QVariant llamar(Ventana& ventana, const char* procedimiento, const QVariantList& argumentos) {
-    constexpr int kMaximo = 10;
-    QObject& objeto = ventana.widget();
-    const int cuantos = static_cast<int>(argumentos.size());
-    const QMetaObject& meta = *objeto.metaObject();
-    for (int i = meta.methodCount() - 1; cuantos <= kMaximo && i >= 0; --i) {
-        const QMetaMethod metodo = meta.method(i);
-        if (metodo.name() != procedimiento || metodo.parameterCount() != cuantos) continue;
-        std::array<QVariant, kMaximo> valores;
-        std::array<QGenericArgument, kMaximo> args{};
-        for (int a = 0; a < cuantos; ++a) {
-            valores[a] = argumentos[a];
-            valores[a].convert(metodo.parameterMetaType(a));
-            args[a] = QGenericArgument(metodo.parameterTypeName(a).constData(), valores[a].constData());
-        }
-        QVariant resultado;
-        QGenericReturnArgument retorno;
-        if (metodo.returnMetaType().id() != QMetaType::Void) {
-            resultado = QVariant(metodo.returnMetaType());
-            retorno = QGenericReturnArgument(metodo.typeName(), resultado.data());
-        }
-        metodo.invoke(&objeto, Qt::DirectConnection, retorno, args[0], args[1], args[2], args[3], args[4],
-                      args[5], args[6], args[7], args[8], args[9]);
-        return resultado;
-    }
-    throw platform::Error(numeroErrorInterno, QStringLiteral("La ventana %1 no tiene el procedimiento %2")
-                                                  .arg(ventana.nombre(), QString::fromUtf8(procedimiento)));
 }
 
 bool esEscape(const QEvent& evento) {

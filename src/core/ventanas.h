@@ -3,9 +3,9 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QString>
-#include <QVariant>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 class QEvent;
 class QWidget;
@@ -84,27 +84,36 @@ inline void registrarVentana(const QString& nombre, Ventanas::Fabrica fabrica) {
     ventanas().registrar(nombre, std::move(fabrica));
 }
 
-// The instance of a window class that names itself in `T::nombreVentana`.
+// Windows reach each other by class: a window that uses another includes its header and reaches
+// it as ventana<T>(), its controls as public members and its procedures as member functions.
+
+// The instance of a window class that names itself in `T::nombreVentana`, loading it first.
 template <class T> T& ventana() {
     const QString nombre = QString::fromUtf8(T::nombreVentana);
     if (!ventanas().registrada(nombre)) registrarVentana(nombre, [] { return new T; });
     return dynamic_cast<T&>(ventanas().ventana(nombre));
 }
 
-// Windows of other subsystems are reached by name: their controls carry the names the windows
-// give them (objectName) and their procedures are Q_INVOKABLE, so a caller needs no header of the
-// window's own library and a later, fuller window of the same name takes the place of an earlier one.
-// An element `nombre(i)` of a control array is named `nombre` followed by the index: `fechadia(43)`
-// is "fechadia43", `Label63(15)` is "Label6315".
-
-// The control of that name and kind on a loaded window; platform::Error when it has none.
-QWidget& buscarControl(const Ventana& ventana, const QString& nombre, const char* tipo);
-template <class W = QWidget> W& control(const Ventana& ventana, const QString& nombre) {
-    return dynamic_cast<W&>(buscarControl(ventana, nombre, W::staticMetaObject.className()));
+// The loaded instance of a window class, or nullptr; never loads.
+template <class T> T* cargada() {
+    return dynamic_cast<T*>(ventanas().buscar(QString::fromUtf8(T::nombreVentana)));
 }
-// Runs a procedure of the window with its arguments, converted to the procedure's parameter types;
-// its result, invalid for void; platform::Error when the window has no such procedure.
-QVariant llamar(Ventana& ventana, const char* procedimiento, const QVariantList& argumentos = {});
+
+// Unloads the loaded windows of these classes.
+template <class... T> void descargarVentanas() {
+    (
+        [] {
+            if (auto* v = cargada<T>()) v->descargar();
+        }(),
+        ...);
+}
+
+// From now on the window of class T is made as a `D`, a class derived from it (tests use it for a
+// recording double whose procedures override the window's virtual ones).
+template <class T, class D> void fabricarComo() {
+    static_assert(std::is_base_of_v<T, D>);
+    registrarVentana(QString::fromUtf8(T::nombreVentana), [] { return new D; });
+}
 
 // True for a key press of Esc, which closes many windows.
 bool esEscape(const QEvent& evento);

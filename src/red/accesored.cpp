@@ -3,6 +3,7 @@
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
 #include "core/arranque.h"
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/historial.h"
@@ -16,6 +17,7 @@
 #include "platform/error.h"
 #include "red/ubicacion.h"
 #include "schema/creacion/creacion_servidor.h"
+#include "shell/sistema.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -85,36 +87,20 @@ QString servidorDe(const QString& equipo, const QString& instancia) {
     return instancia.isEmpty() ? equipo : equipo + u'\\' + instancia;
 }
 
-template <class W> W* nombrado(W* control, const char* nombre) {
-    control->setObjectName(QString::fromUtf8(nombre));
-    return control;
-}
-
 QLabel* etiqueta(const char* nombre, const QString& texto) {
-    auto* label = nombrado(new QLabel(texto), nombre);
+    auto* label = core::crear<QLabel>(QString::fromUtf8(nombre), texto);
     label->setWordWrap(true);
     return label;
 }
 
 QLineEdit* caja(const char* nombre, int largo) {
-    auto* c = nombrado(new QLineEdit, nombre);
+    auto* c = core::crear<QLineEdit>(QString::fromUtf8(nombre));
     c->setMaxLength(largo);
     return c;
 }
 
 QPushButton* boton(const char* nombre, const QString& texto) {
-    return nombrado(new QPushButton(texto), nombre);
-}
-
-core::Ventana& sistema() {
-    return core::ventanas().ventana(QStringLiteral("sistema"));
-}
-
-// The main window's procedure, when the main window of this build has it.
-void llamarSiExiste(core::Ventana& ventana, const char* procedimiento) {
-    const QByteArray firma = QByteArray(procedimiento) + "()";
-    if (ventana.widget().metaObject()->indexOfMethod(firma.constData()) >= 0)
-        core::llamar(ventana, procedimiento);
+    return core::crear<QPushButton>(QString::fromUtf8(nombre), texto);
 }
 
 // The old connection goes whatever state it is in; a failure closing it changes nothing.
@@ -143,18 +129,18 @@ void accesored::construir() {
                                   "archivo Datos.mdb de la carpeta del programa, que se usa por defecto) y "
                                   "SQL Server. Para usar SQL Server active su opción y complete los "
                                   "parámetros del servidor."));
-    ruta1 = nombrado(
-        new QRadioButton(QStringLiteral("PC Servidor (usa la base de datos de esta computadora)")), "ruta1");
-    ruta2 = nombrado(new QRadioButton(QStringLiteral(
-                         "PC Cliente (se conecta a la base de datos de la computadora servidor)")),
-                     "ruta2");
+    ruta1 = core::crear<QRadioButton>(
+        QStringLiteral("ruta1"), QStringLiteral("PC Servidor (usa la base de datos de esta computadora)"));
+    ruta2 = core::crear<QRadioButton>(
+        QStringLiteral("ruta2"),
+        QStringLiteral("PC Cliente (se conecta a la base de datos de la computadora servidor)"));
     labelruta = etiqueta("labelruta", QStringLiteral("Ruta de la carpeta del programa de la computadora "
                                                      "servidor:  (Ejemplo:  \\\\PC1\\Orbelia)"));
     ruta = caja("ruta", 250);
     rutabd = boton("rutabd", {});
     rutabd->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    redsqlserveron = nombrado(
-        new QCheckBox(QStringLiteral("Usar Base de Datos de SQL Server 2012 o superior")), "redsqlserveron");
+    redsqlserveron = core::crear<QCheckBox>(
+        QStringLiteral("redsqlserveron"), QStringLiteral("Usar Base de Datos de SQL Server 2012 o superior"));
     Label0 = etiqueta("Label0", QStringLiteral("Nombre del Equipo:"));
     Label1 = etiqueta("Label1", QStringLiteral("Instancia de Sql Server:"));
     Label2 = etiqueta("Label2", QStringLiteral("Usuario:"));
@@ -194,7 +180,7 @@ void accesored::construir() {
     guardar = boton("guardar", QStringLiteral("Guardar"));
     guardar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
 
-    Frame1 = nombrado(new QFrame, "Frame1");
+    Frame1 = core::crear<QFrame>(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
     auto* servidor = new QGridLayout(Frame1);
     servidor->addWidget(redsqlserveron, 0, 0, 1, 3);
@@ -217,7 +203,7 @@ void accesored::construir() {
     servidor->addWidget(BotonMigrarVacia, fila++, 0, 1, 3);
     servidor->addWidget(BotonMigrarActual, fila, 0, 1, 3);
 
-    Frame7 = nombrado(new QFrame, "Frame7");
+    Frame7 = core::crear<QFrame>(QStringLiteral("Frame7"));
     Frame7->setFrameShape(QFrame::StyledPanel);
     auto* ubicacion = new QVBoxLayout(Frame7);
     ubicacion->addWidget(new QLabel(QStringLiteral("Modo de Acceso, Tipo y Ubicación de la Base de Datos:")));
@@ -458,13 +444,18 @@ void accesored::conectarBase() {
 // What the start-up leaves undone when it finds no usable database.
 void accesored::completarInicio() {
     if (core::leerselecusuario()) {
-        sistema().widget().setEnabled(false);
+        core::ventana<shell::sistema>().setEnabled(false);
         core::mostraracceso(false);
     } else {
         core::presentarusuarioactivo();
         const bool agenda = core::leerventanainicio() != 0;
-        core::ejecutarManejador(
-            [agenda] { llamarSiExiste(sistema(), agenda ? "menagendas_Click" : "menpacientes_Click"); });
+        core::ejecutarManejador([agenda] {
+            auto& principal = core::ventana<shell::sistema>();
+            if (agenda)
+                principal.menagendas_Click();
+            else
+                principal.menpacientes_Click();
+        });
         core::iniciocompleto = 1;
         core::refrescaragenda = 1;
         core::registrarhistorial(QStringLiteral("Sistema General"), QStringLiteral("Se ingresó al sistema."));

@@ -24,7 +24,7 @@ public:
     accesored();
 
     // Loads `ruta.dat` into the controls and sets their states. Errors reach the caller.
-    Q_INVOKABLE void listarubicacionruta();
+    virtual void listarubicacionruta();
 
 public slots:
     void Form_KeyPress(int tecla);

@@ -1,5 +1,6 @@
 #include "shell/acerca.h"
 
+#include "core/construccion.h"
 #include "core/instalacion.h"
 
 #include <QApplication>
@@ -49,9 +50,7 @@ const QString kAdvertencia = QStringLiteral(
     "distribución no autorizada, total o parcial, será perseguida legalmente.");
 
 QLabel* etiqueta(const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto);
-    l->setObjectName(QString::fromUtf8(nombre));
-    return l;
+    return core::crear<QLabel>(QString::fromUtf8(nombre), texto);
 }
 
 QString ajuste(const QSettings& ajustes, const char* clave, const QString& predeterminado) {

@@ -37,8 +37,8 @@ public:
     void Form_KeyPress(int tecla);
     void Form_MouseMove();
     void enlaceweb_MouseMove();
-    Q_INVOKABLE void enlaceweb_Click();
-    Q_INVOKABLE void pestania_Click(int Index);
+    void enlaceweb_Click();
+    void pestania_Click(int Index);
 
     std::array<QRadioButton*, 2> pestania{};
     std::array<QFrame*, 2> frame{};

@@ -36,7 +36,6 @@ namespace {
 namespace dialogos = platform::dialogos;
 using platform::controles::aPixeles;
 using platform::db::Conexion;
-using platform::db::Dialecto;
 using platform::db::Registros;
 
 constexpr int kTodos = -1;
@@ -54,11 +53,10 @@ std::function<void(const QString&)>& reproductor() {
 
 // The conversation grows in the database itself, so that concurrent appends do not overwrite
 // each other; an empty conversation takes the message without separator.
-QString sentenciaAgregar(Dialecto dialecto, bool todosmenos) {
+QString sentenciaAgregar(bool servidor, bool todosmenos) {
     const QString valor =
-        dialecto == Dialecto::SqlServer
-            ? QStringLiteral("CASE WHEN anuncio IS NULL OR anuncio = '' THEN ? ELSE anuncio + ? END")
-            : QStringLiteral("iif(anuncio IS NULL OR anuncio = '', ?, anuncio & ?)");
+        servidor ? QStringLiteral("CASE WHEN anuncio IS NULL OR anuncio = '' THEN ? ELSE anuncio + ? END")
+                 : QStringLiteral("iif(anuncio IS NULL OR anuncio = '', ?, anuncio & ?)");
     return QStringLiteral("UPDATE [Lista Doctores] SET anuncio = %1 WHERE id %2 ?")
         .arg(valor, todosmenos ? QStringLiteral("<>") : QStringLiteral("="));
 }
@@ -100,7 +98,7 @@ QString leerconversacion() {
 }
 
 long long agregaranuncio(Conexion& conexion, const QString& mensaje, std::int32_t id, bool todosmenos) {
-    return conexion.ejecutar(sentenciaAgregar(conexion.dialecto(), todosmenos),
+    return conexion.ejecutar(sentenciaAgregar(core::dialectosql == 1, todosmenos),
                              {mensaje, kSeparador + mensaje, id});
 }
 
@@ -266,10 +264,6 @@ bool anuncios::eventFilter(QObject* objeto, QEvent* evento) {
     if (KeyAscii == 13 && objeto == mensaje) mensaje_KeyPress(KeyAscii);
     if (KeyAscii == 27) Form_KeyPress(KeyAscii);
     return KeyAscii == 0;
-}
-
-void registrarAnuncios() {
-    core::registrarVentana(QString::fromUtf8(anuncios::nombreVentana), [] { return new anuncios; });
 }
 
 } // namespace shell

@@ -46,9 +46,9 @@ public:
 
     bool esHija() const override { return true; }
 
-    Q_INVOKABLE void listardoctores();
-    Q_INVOKABLE void enviar_Click();
-    Q_INVOKABLE void limpiar_Click();
+    void listardoctores();
+    void enviar_Click();
+    void limpiar_Click();
     void mensaje_KeyPress(int& KeyAscii);
     void Form_KeyPress(int& KeyAscii);
 
@@ -72,8 +72,5 @@ private:
 
     QString mostrada_; // the conversation the box shows, as read
 };
-
-// Makes "anuncios" known to the window registry, for code that reaches it by name.
-void registrarAnuncios();
 
 } // namespace shell

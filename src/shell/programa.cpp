@@ -1,36 +1,37 @@
 #include "shell/programa.h"
 
 #include "core/arranque.h"
-#include "core/copia.h"
+#include "core/errores_ui.h"
 #include "core/ventanas.h"
-#include "provisional/provisional.h"
-#include "red/red.h"
+#include "platform/controles/lista.h"
 #include "schema/jet/actualizacion_jet.h"
 #include "schema/sqlserver/actualizacion_sqlserver.h"
-#include "shell/anuncios.h"
 #include "shell/sistema.h"
-#include "users/registro.h"
+#include "users/acceso.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace shell {
 
 void prepararPrograma() {
-    // Stand-ins first: a full window registered later under the same name replaces its stand-in.
-    provisional::registrarVentanas();
-    users::registrarVentanas();
-    red::registrarVentanas();
-    registrarSistema();
-    registrarAnuncios();
-    core::registrarCopia();
     core::enlazarArranque({
         .actualizarbasesqlserver = schema::actualizarbasesqlserver,
         .actualizarbasejet =
             [](const QString& cadenaconexion) {
                 if (schema::actualizarBaseJet(cadenaconexion)) schema::avisarActualizacion();
             },
-        .escribirusuarioactivo = [](const QString& texto) { core::ventana<sistema>().panel(2).setText(texto); },
+        .escribirusuarioactivo =
+            [](const QString& texto) { core::ventana<sistema>().panel(2).setText(texto); },
         .activarbotonesmenu = [] { core::ventana<sistema>().activarbotonesmenu(); },
+        .mostrarsistema = [] { core::ventana<sistema>().mostrar(); },
+        .mostraracceso =
+            [] {
+                auto& acceso = core::ventana<users::acceso>();
+                core::ejecutarManejador([&acceso] { acceso.listarusuarios(); });
+                acceso.mostrar();
+                if (acceso.lisusuarios->cantidad() == 1) acceso.claveactual->setFocus();
+            },
     });
 }
 

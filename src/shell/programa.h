@@ -2,8 +2,8 @@
 
 namespace shell {
 
-// Makes the main program's windows reachable by name and gives the start-up the services of the
-// layers above core (schema upgrades, the main window's status bar and buttons).
+// Gives the start-up the services of the layers above core (schema upgrades, the main window and
+// the login window).
 void prepararPrograma();
 
 } // namespace shell

@@ -83,12 +83,11 @@ void respaldarServidor() {
 
 // The backup window with the automatic copies listed, newest first; what fails is skipped.
 void abrirCopia() {
-    if (apertura::traeralfrente(QString::fromUtf8(core::copia::nombreVentana))) return;
-    core::Ventana* ventana = nullptr;
-    core::sinErrores(
-        [&ventana] { ventana = &core::ventanas().ventana(QString::fromUtf8(core::copia::nombreVentana)); });
+    if (apertura::traeralfrente<core::copia>()) return;
+    core::copia* ventana = nullptr;
+    core::sinErrores([&ventana] { ventana = &core::ventana<core::copia>(); });
     if (!ventana) return;
-    core::sinErrores([ventana] { core::llamar(*ventana, "listarrespaldos"); });
+    core::sinErrores([ventana] { ventana->listarrespaldos(); });
     core::sinErrores([ventana] {
         apertura::mostraryregistrar(*ventana, QStringLiteral("Se ingresó a la ventana Back-up."));
     });

@@ -13,10 +13,13 @@
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "core/visores.h"
+#include "patients/elecpaci.h"
 #include "platform/controles/comun.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "shell/acerca.h"
+#include "shell/fondo.h"
+#include "shell/publicidadweb.h"
 #include "shell/sistema_apertura.h"
 
 #include <QCheckBox>
@@ -29,7 +32,6 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -43,10 +45,10 @@
 namespace shell {
 
 using core::centrarventana;
+using core::kPosicionFijada;
 using core::marcoDe;
 using core::posicioncentrada;
 using core::ubicar;
-using core::kPosicionFijada;
 
 namespace {
 
@@ -65,7 +67,6 @@ constexpr int kAltoBoton = 705;
 constexpr int kMargenBoton = 60;
 constexpr int kIntervaloChat = 3000;
 constexpr int kIntervaloRespaldo = 60000;
-constexpr int kLadoFondo = 3000;
 
 struct BotonMenu {
     QPushButton* sistema::*boton;
@@ -160,24 +161,6 @@ bool esCero(const Valor& valor) {
 // Shut-down steps: a failure is shown and the next step runs.
 void paso(const std::function<void()>& accion) {
     core::ejecutarManejador(accion);
-}
-
-QPixmap imagenAviso() {
-    QPixmap imagen(950, 487);
-    imagen.fill(QColor(0x1E, 0x5A, 0x96));
-    QPainter pintor(&imagen);
-    pintor.setPen(Qt::white);
-    QFont fuente(QStringLiteral("Tahoma"), 40, QFont::Bold);
-    pintor.setFont(fuente);
-    pintor.drawText(QRect(0, 40, 950, 120), Qt::AlignCenter, QStringLiteral("Módulo Web"));
-    fuente.setPointSize(18);
-    fuente.setBold(false);
-    pintor.setFont(fuente);
-    pintor.drawText(QRect(60, 180, 830, 260), Qt::AlignCenter | Qt::TextWordWrap,
-                    QStringLiteral("Agenda de turnos en línea: sus pacientes pueden solicitar turnos por "
-                                   "Internet. Actívela para cada profesional desde la ventana Usuarios de la "
-                                   "Configuración del Sistema."));
-    return imagen;
 }
 
 } // namespace
@@ -301,7 +284,7 @@ void sistema::Form_Load() {
     textochatvisto.clear();
     if (core::baseverificada != 1) return;
     core::ejecutarManejador([this] { leerChatInicial(); });
-    core::modoelecpaci = 1;
+    patients::elecpaci::modoelecpaci = 1;
     core::ejecutarManejador([] { core::ventana<fondo>().mostrar(); });
     core::ejecutarManejador([this] { abrirVentanaInicio(); });
     core::ejecutarManejador([this] { mostrarAvisoWeb(); });
@@ -349,7 +332,7 @@ void sistema::abrirVentanaInicio() {
 void sistema::mostrarAvisoWeb() {
     core::leersetup();
     if (core::recortarespacios(core::registrosetup.avisowebvisto) == QStringLiteral("5")) return;
-    auto& aviso = core::ventanas().ventana(QString::fromUtf8(publicidadweb::nombreVentana));
+    auto& aviso = core::ventana<publicidadweb>();
     centrarventana(aviso, 50);
     aviso.mostrar();
 }
@@ -395,7 +378,7 @@ void sistema::resizeEvent(QResizeEvent* evento) {
 }
 
 void sistema::centrarfondo() {
-    core::Ventana* v = core::ventanas().buscar(QString::fromUtf8(fondo::nombreVentana));
+    core::Ventana* v = core::cargada<fondo>();
     if (!v) return;
     if (&marcoDe(*v) == &v->widget()) {
         QMdiSubWindow* marco = areatrabajo->addSubWindow(&v->widget(), Qt::FramelessWindowHint);
@@ -475,70 +458,6 @@ bool sistema::apagar() {
     });
     if (core::dialectosql == 0 && tienebase) core::compactarbase(core::carpetadatos);
     return true;
-}
-
-fondo::fondo() : imagen(new QLabel(this)) {
-    setObjectName(QString::fromUtf8(nombreVentana));
-    setAutoFillBackground(true);
-    asignarcolor(static_cast<int>(platform::controles::valorDeColor(kFondoDeDiseno)));
-    imagen->setObjectName(QStringLiteral("imagen"));
-    auto* disposicion = new QVBoxLayout(this);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->addWidget(imagen);
-    resize(aPixeles(kLadoFondo), aPixeles(kLadoFondo));
-}
-
-bool fondo::cargarimagen(const QString& archivo) {
-    const QPixmap cargada(archivo);
-    if (cargada.isNull()) return false;
-    imagen->setPixmap(cargada);
-    setFixedSize(cargada.size());
-    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->resize(cargada.size());
-    return true;
-}
-
-void fondo::quitarimagen() {
-    imagen->clear();
-}
-
-void fondo::asignarcolor(int valor) {
-    QPalette colores = palette();
-    colores.setColor(QPalette::Window, colorDesdeValor(valor));
-    setPalette(colores);
-}
-
-publicidadweb::publicidadweb()
-    : imagen(new QLabel(this)),
-      novolveraver(new QCheckBox(QStringLiteral("No volver a mostrar este mensaje"), this)),
-      aceptar(new QPushButton(QStringLiteral("Cerrar"), this)) {
-    setWindowTitle(QStringLiteral("Módulo Web"));
-    imagen->setObjectName(QStringLiteral("imagen"));
-    imagen->setPixmap(imagenAviso());
-    novolveraver->setObjectName(QStringLiteral("novolveraver"));
-    aceptar->setObjectName(QStringLiteral("aceptar"));
-    connect(aceptar, &QPushButton::clicked, this, core::protegido([this] { aceptar_Click(); }));
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(novolveraver);
-    pie->addStretch();
-    pie->addWidget(aceptar);
-    auto* disposicion = new QVBoxLayout(this);
-    disposicion->addWidget(imagen);
-    disposicion->addLayout(pie);
-    adjustSize();
-}
-
-void publicidadweb::aceptar_Click() {
-    if (novolveraver->isChecked())
-        core::escribirsetup(
-            [](core::RegistroSetup& registro) { registro.avisowebvisto = QStringLiteral("5"); });
-    descargar();
-}
-
-void registrarSistema() {
-    core::registrarVentana(QString::fromUtf8(sistema::nombreVentana), [] { return new sistema; });
-    core::registrarVentana(QString::fromUtf8(fondo::nombreVentana), [] { return new fondo; });
-    core::registrarVentana(QString::fromUtf8(publicidadweb::nombreVentana), [] { return new publicidadweb; });
-    core::registrarVentana(QString::fromUtf8(acerca::nombreVentana), [] { return new acerca; });
 }
 
 } // namespace shell

@@ -7,12 +7,10 @@
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
-#include "platform/error.h"
 #include "shell/sistema.h"
 
 #include <QDate>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 
 namespace shell::apertura {
@@ -23,7 +21,6 @@ namespace {
 
 namespace dialogos = platform::dialogos;
 using platform::controles::Combo;
-using platform::controles::Lista;
 using platform::db::Registros;
 using platform::db::Valor;
 
@@ -44,8 +41,7 @@ bool mostrada(const core::Ventana& ventana) {
     return !ventana.widget().isHidden() && !(qobject_cast<const QMdiSubWindow*>(marco) && marco->isHidden());
 }
 
-bool traeralfrente(const QString& nombre, bool soloVisible) {
-    core::Ventana* abierta = core::ventanas().buscar(nombre);
+bool traeralfrente(core::Ventana* abierta, bool soloVisible) {
     if (!abierta || (soloVisible && !mostrada(*abierta))) return false;
     if (abierta->widget().isEnabled()) abierta->mostrar();
     return true;
@@ -101,44 +97,12 @@ QString primerodelmes() {
     return QDate(fecha.year(), fecha.month(), 1).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void escribir(core::Ventana& ventana, const char* caja, const QString& texto) {
-    core::control<QLineEdit>(ventana, QString::fromUtf8(caja)).setText(texto);
-}
-
-void elegir(core::Ventana& ventana, const char* lista, int entrada) {
-    QWidget& control = core::buscarControl(ventana, QString::fromUtf8(lista), "QWidget");
-    if (auto* combo = qobject_cast<Combo*>(&control))
-        combo->asignarIndice(entrada);
-    else
-        core::control<Lista>(ventana, QString::fromUtf8(lista)).asignarIndice(entrada);
-}
-
-int cantidadentradas(core::Ventana& ventana, const char* lista) {
-    QWidget& control = core::buscarControl(ventana, QString::fromUtf8(lista), "QWidget");
-    if (auto* combo = qobject_cast<Combo*>(&control)) return combo->cantidad();
-    return core::control<Lista>(ventana, QString::fromUtf8(lista)).cantidad();
-}
-
-void bloquear(core::Ventana& ventana, const char* combo) {
-    core::control<Combo>(ventana, QString::fromUtf8(combo)).asignarBloqueado(true);
-}
-
-void invocar(core::Ventana& ventana, const char* procedimiento) {
-    core::llamar(ventana, procedimiento);
-}
-
-void invocar(core::Ventana& ventana, const char* procedimiento, int argumento) {
-    core::llamar(ventana, procedimiento, {argumento});
-}
-
-void llenaredades(core::Ventana& ventana) {
-    for (const char* nombre : {"edad1", "edad2"}) {
-        auto& edad = core::control<Combo>(ventana, QString::fromUtf8(nombre));
-        edad.agregar(QString::fromUtf8(nombre) == QStringLiteral("edad1") ? QStringLiteral("0")
-                                                                          : QStringLiteral("<max>"));
+void llenaredades(Combo& edad1, Combo& edad2) {
+    for (Combo* edad : {&edad1, &edad2}) {
+        edad->agregar(edad == &edad1 ? QStringLiteral("0") : QStringLiteral("<max>"));
         for (int anios = 1; anios <= 120; ++anios)
-            edad.agregar(QString::number(anios));
-        edad.asignarIndice(0);
+            edad->agregar(QString::number(anios));
+        edad->asignarIndice(0);
     }
 }
 

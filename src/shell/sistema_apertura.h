@@ -5,6 +5,7 @@
 
 #include "core/ubicacion.h"
 #include "core/ventanas.h"
+#include "platform/controles/lista.h"
 
 #include <QString>
 #include <optional>
@@ -21,9 +22,12 @@ bool baseusable();
 // Shown by its own flag, whether or not the main window is on screen yet.
 bool mostrada(const core::Ventana& ventana);
 
-// The open window of that name, brought forward when it is enabled; true when there is one and the
-// click ends there. `soloVisible` counts only a window that is shown.
-bool traeralfrente(const QString& nombre, bool soloVisible = false);
+// The open window, brought forward when it is enabled; true when there is one and the click ends
+// there. `soloVisible` counts only a window that is shown.
+bool traeralfrente(core::Ventana* abierta, bool soloVisible = false);
+template <class T> bool traeralfrente(bool soloVisible = false) {
+    return traeralfrente(core::cargada<T>(), soloVisible);
+}
 
 // The active user's row and right: "SELECT <columna> FROM [Lista Doctores] WHERE id = <activo>".
 // Without a row, or with the column at 0, the matching message is shown and false returned.
@@ -40,14 +44,7 @@ void mostraryregistrar(core::Ventana& ventana, const QString& accion, double mar
 QString hoy();
 QString primerodelmes();
 
-// Controls of the target windows, reached by name.
-void escribir(core::Ventana& ventana, const char* caja, const QString& texto);
-void elegir(core::Ventana& ventana, const char* lista, int entrada); // combo or list box
-int cantidadentradas(core::Ventana& ventana, const char* lista);
-void bloquear(core::Ventana& ventana, const char* combo);
-void invocar(core::Ventana& ventana, const char* procedimiento);
-void invocar(core::Ventana& ventana, const char* procedimiento, int argumento);
 // The age filters of the patient windows: "0" / "<max>" and then 1 to 120, the first chosen.
-void llenaredades(core::Ventana& ventana);
+void llenaredades(platform::controles::Combo& edad1, platform::controles::Combo& edad2);
 
 } // namespace shell::apertura

@@ -1,6 +1,11 @@
 // The menu buttons that open the patient, appointment, resource, configuration, network, access-log
 // and user windows, and the about, help and exit buttons.
 
+#include "agenda/agendas.h"
+#include "budgets/presupuestoslista.h"
+#include "catalogs/graficos.h"
+#include "catalogs/mantenimiento.h"
+#include "config/configuracion.h"
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
 #include "core/errores_ui.h"
@@ -8,14 +13,21 @@
 #include "core/historial.h"
 #include "core/servicios_ventana.h"
 #include "core/usuarios_consultas.h"
+#include "icu/uti.h"
+#include "patients/elecpaci.h"
+#include "patients/listados.h"
 #include "platform/controles/comun.h"
 #include "platform/controles/grilla.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
+#include "red/accesored.h"
 #include "shell/acerca.h"
 #include "shell/sistema.h"
 #include "shell/sistema_apertura.h"
+#include "users/acceso2.h"
+#include "users/historial.h"
+#include "users/usuariosadmin.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -31,6 +43,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+#include <initializer_list>
 
 namespace shell {
 
@@ -51,14 +64,6 @@ constexpr int kPrimerDiaSegundoMes = 43;
 constexpr int kUltimoDia = 84;
 constexpr int kAltoPantallaCompleta = 768;
 
-core::Ventana& cargar(const char* nombre) {
-    return core::ventanas().ventana(QString::fromUtf8(nombre));
-}
-
-template <class W = QWidget> W& control(core::Ventana& ventana, const char* nombre) {
-    return core::control<W>(ventana, QString::fromUtf8(nombre));
-}
-
 void moverArriba(QWidget& control, int twips) {
     control.move(control.x(), aPixeles(twips));
 }
@@ -76,31 +81,31 @@ void elegirFila1(Grilla& grilla, int ultima) {
 }
 
 // The day view's sizes follow the screen; a low screen shows one month of the calendar.
-void dimensionarAgenda(core::Ventana& v) {
+void dimensionarAgenda(agenda::agendas& v) {
     const int altoPantalla = aTwips(QGuiApplication::primaryScreen()->geometry().height());
     const int alto = altoPantalla - 2530;
     v.widget().resize(v.widget().width(), aPixeles(alto));
-    auto& frameayuda = control<QFrame>(v, "frameayuda");
-    auto& ayuda = control<QAbstractButton>(v, "ayuda");
-    auto& lista = control<Grilla>(v, "lista");
+    QFrame& frameayuda = *v.frameayuda;
+    QAbstractButton& ayuda = *v.ayuda;
+    Grilla& lista = *v.lista;
     moverArriba(frameayuda, alto - aTwips(frameayuda.height()) - 650);
     moverArriba(ayuda, alto - aTwips(ayuda.height()) - 680);
     cambiarAlto(lista, alto - aTwips(lista.y()) - aTwips(frameayuda.height()) - 700);
     if (QGuiApplication::primaryScreen()->geometry().height() >= kAltoPantallaCompleta) return;
-    control<QFrame>(v, "framedetalle2").hide();
-    cambiarAlto(control<QFrame>(v, "fechaframe"), 4350);
-    cambiarAlto(control<QFrame>(v, "framedias"), 2505);
+    v.framedetalle2->hide();
+    cambiarAlto(*v.fechaframe, 4350);
+    cambiarAlto(*v.framedias, 2505);
     for (int dia = kPrimerDiaSegundoMes; dia <= kUltimoDia; ++dia)
-        core::control<QAbstractButton>(v, QStringLiteral("fechadia%1").arg(dia)).hide();
+        v.fechadia[dia - 1]->hide();
 }
 
 // The calendar at today: this year, this month, and the day button of today.
-void calendarioHoy(core::Ventana& v) {
+void calendarioHoy(agenda::agendas& v) {
     const QDate fecha = QDate::currentDate();
-    control<QLabel>(v, "fechaanio").setText(QString::number(fecha.year()));
-    elegir(v, "fechames", fecha.month() - 1);
+    v.fechaanio->setText(QString::number(fecha.year()));
+    v.fechames->asignarIndice(fecha.month() - 1);
     for (int dia = 1; dia < kPrimerDiaSegundoMes; ++dia) {
-        auto& boton = core::control<QAbstractButton>(v, QStringLiteral("fechadia%1").arg(dia));
+        QAbstractButton& boton = *v.fechadia[dia - 1];
         bool esNumero = false;
         if (boton.text().trimmed().toInt(&esNumero) == fecha.day() && esNumero) {
             boton.click();
@@ -115,108 +120,104 @@ void sistema::menpacientes_Click() {
     if (!baseusable()) return;
     PunteroOcupado ocupado;
     // The chooser is shared: an open one goes, so that its opener becomes usable again.
-    if (core::Ventana* abierta = core::ventanas().buscar(QStringLiteral("elecpaci"))) abierta->descargar();
+    if (auto* abierta = core::cargada<patients::elecpaci>()) abierta->descargar();
     if (!usuarioexiste()) return;
-    core::modoelecpaci = 1;
-    core::elecpacilisto = 0;
-    auto& v = cargar("elecpaci");
-    elegir(v, "sexo", 0);
-    llenaredades(v);
-    invocar(v, "listarlistaselec", 1);
-    invocar(v, "listarlistaselec", 9);
-    core::elecpacilisto = 1;
-    moverArriba(control<QFrame>(v, "frametitu"), 1410);
-    auto& listapaci = control<Grilla>(v, "listapaci");
+    patients::elecpaci::modoelecpaci = 1;
+    patients::elecpaci::elecpacilisto = 0;
+    auto& v = core::ventana<patients::elecpaci>();
+    v.sexo->asignarIndice(0);
+    llenaredades(*v.edad1, *v.edad2);
+    v.listarlistaselec(1);
+    v.listarlistaselec(9);
+    patients::elecpaci::elecpacilisto = 1;
+    moverArriba(*v.frametitu, 1410);
+    Grilla& listapaci = *v.listapaci;
     moverArriba(listapaci, 1725);
     cambiarAlto(listapaci, 4855);
     centrarventana(v);
-    control<QAbstractButton>(v, "eliminar").setVisible(true);
-    invocar(v, "abrir");
+    v.eliminar->setVisible(true);
+    v.abrir();
     if (listapaci.filas() > 1) elegirFila1(listapaci, 5);
     v.mostrar();
     core::registrarhistorial(kMenuGeneral, QStringLiteral("Se ingresó a la ventana Elección del Paciente."));
 }
 
 void sistema::menlistados_Click() {
-    if (!baseusable() || traeralfrente(QStringLiteral("listados")) ||
-        !permitido(QStringLiteral("accesolistados")))
+    if (!baseusable() || traeralfrente<patients::listados>() || !permitido(QStringLiteral("accesolistados")))
         return;
-    auto& v = cargar("listados");
+    auto& v = core::ventana<patients::listados>();
     centrarventana(v);
     {
         PunteroOcupado ocupado;
-        core::listadolisto = 0;
-        elegir(v, "sexo", 0);
-        elegir(v, "comboconsul", 0);
-        escribir(v, "consulyear", QString::number(QDate::currentDate().year()));
-        elegir(v, "diacumple", 0);
-        elegir(v, "combocumple", 0);
-        llenaredades(v);
-        invocar(v, "listarlistaslistado", 1);
-        invocar(v, "listarlistaslistado", 9);
-        core::listadolisto = 1;
-        invocar(v, "listarlistado");
-        core::columnaordenlistado = 1;
-        invocar(v, "ordenarlistado");
-        auto& lista = control<Grilla>(v, "lista");
+        patients::listados::listadolisto = 0;
+        v.sexo->asignarIndice(0);
+        v.comboconsul->asignarIndice(0);
+        v.consulyear->setText(QString::number(QDate::currentDate().year()));
+        v.diacumple->asignarIndice(0);
+        v.combocumple->asignarIndice(0);
+        llenaredades(*v.edad1, *v.edad2);
+        v.listarlistaslistado(1);
+        v.listarlistaslistado(9);
+        patients::listados::listadolisto = 1;
+        v.listarlistado();
+        patients::listados::columnaordenlistado = 1;
+        v.ordenarlistado();
+        Grilla& lista = *v.lista;
         if (lista.filas() > 1) {
             lista.asignarFilaSuperior(1);
             lista.ordenar(1, Grilla::Orden::NumeroAscendente, 1, lista.filas() - 1);
             elegirFila1(lista, lista.columnas() - 1);
         }
-        elegir(v, "listacopia", 0);
+        v.listacopia->asignarIndice(0);
     }
     v.mostrar();
     core::registrarhistorial(kMenuGeneral, QStringLiteral("Se ingresó a la ventana Listado de Pacientes."));
 }
 
 void sistema::menagendas_Click() {
-    if (!baseusable() || traeralfrente(QStringLiteral("agendas")) ||
-        !permitido(QStringLiteral("accesoagendas")))
+    if (!baseusable() || traeralfrente<agenda::agendas>() || !permitido(QStringLiteral("accesoagendas")))
         return;
     PunteroOcupado ocupado;
-    auto& v = cargar("agendas");
+    auto& v = core::ventana<agenda::agendas>();
     core::leersetup();
     if (core::recortarespacios(core::registrosetup.marcarausencias) == QStringLiteral("1"))
-        control<QCheckBox>(v, "faltodosveces12meses").setChecked(true);
+        v.faltodosveces12meses->setChecked(true);
     dimensionarAgenda(v);
     centrarventana(v, 50);
-    core::agendalista = 0;
+    agenda::agendas::agendalista = 0;
     core::leersetup();
-    elegir(v, "sucursal", core::registrosetup.sucursalagenda);
+    v.sucursal->asignarIndice(core::registrosetup.sucursalagenda);
     core::leersetup();
-    control<QRadioButton>(v, core::registrosetup.ordenmedicosagenda == 1 ? "ordenarespe" : "ordenarnom")
-        .setChecked(true);
-    invocar(v, "listardoctoresturno");
+    (core::registrosetup.ordenmedicosagenda == 1 ? v.ordenarespe : v.ordenarnom)->setChecked(true);
+    v.listardoctoresturno();
     calendarioHoy(v);
-    core::agendalista = 1;
-    invocar(v, "listarturnos");
+    agenda::agendas::agendalista = 1;
+    v.listarturnos();
     core::refrescaragenda = 1;
     // Another professional's book needs both rights.
-    if (!core::permiteverotrasconsultas() || !core::permiteverotrasagendas()) bloquear(v, "lisdocto");
+    if (!core::permiteverotrasconsultas() || !core::permiteverotrasagendas())
+        v.lisdocto->asignarBloqueado(true);
     v.mostrar();
     core::registrarhistorial(kMenuGeneral, QStringLiteral("Se ingresó a la ventana Agendas."));
 }
 
 void sistema::mengraficos_Click() {
-    if (!baseusable() || traeralfrente(QStringLiteral("graficos")) ||
-        !permitido(QStringLiteral("accesorecursos")))
+    if (!baseusable() || traeralfrente<catalogs::graficos>() || !permitido(QStringLiteral("accesorecursos")))
         return;
-    auto& v = cargar("graficos");
+    auto& v = core::ventana<catalogs::graficos>();
     centrarventana(v);
-    invocar(v, "listarcategorias");
+    v.listarcategorias();
     v.mostrar();
     core::registrarhistorial(kMenuGeneral, QStringLiteral("Se ingresó a la ventana Recursos Adicionales."));
 }
 
 void sistema::menuti_Click() {
-    if (!baseusable() || traeralfrente(QStringLiteral("uti")) || !permitido(QStringLiteral("accesouti")))
-        return;
+    if (!baseusable() || traeralfrente<icu::uti>() || !permitido(QStringLiteral("accesouti"))) return;
     {
         PunteroOcupado ocupado;
-        auto& v = cargar("uti");
+        auto& v = core::ventana<icu::uti>();
         centrarventana(v);
-        invocar(v, "listarcamas");
+        v.listarcamas();
         v.mostrar();
     }
     core::registrarhistorial(kMenuGeneral,
@@ -225,10 +226,9 @@ void sistema::menuti_Click() {
 
 void sistema::menpresu_Click() {
     if (!baseusable()) return;
-    if (core::Ventana* abierta = core::ventanas().buscar(QStringLiteral("presupuestoslista"));
-        abierta && mostrada(*abierta)) {
-        if (abierta->widget().isEnabled()) abierta->mostrar();
-        if (control<QLabel>(*abierta, "nuhcpacipresu").text().trimmed().toDouble() != 0)
+    if (auto* abierta = core::cargada<budgets::presupuestoslista>(); abierta && mostrada(*abierta)) {
+        if (abierta->isEnabled()) abierta->mostrar();
+        if (abierta->nuhcpacipresu->text().trimmed().toDouble() != 0)
             dialogos::mensaje(
                 QStringLiteral("La ventana Presupuestos fue abierta desde la Ficha de un Paciente. "
                                "Ciérrela y vuelvala abrir desde el Menú Principal si desea ver y/o "
@@ -238,21 +238,21 @@ void sistema::menpresu_Click() {
         return;
     }
     if (!usuarioexiste(QStringLiteral("*"))) return;
-    auto& v = cargar("presupuestoslista");
+    auto& v = core::ventana<budgets::presupuestoslista>();
     centrarventana(v);
-    control<QLabel>(v, "nuhcpacipresu").setText(QStringLiteral("0"));
-    invocar(v, "listar");
+    v.nuhcpacipresu->setText(QStringLiteral("0"));
+    v.listar();
     v.mostrar();
     core::registrarhistorial(kMenuGeneral,
                              QStringLiteral("Se ingresó a la ventana Presupuestos del Sistema."));
 }
 
 void sistema::menconfiguracion_Click() {
-    if (!baseusable() || traeralfrente(QStringLiteral("configuracion"), true)) return;
+    if (!baseusable() || traeralfrente<config::configuracion>(true)) return;
     const Registros administradores(
         core::conexion, QStringLiteral("SELECT id FROM [Lista Doctores] WHERE administrador <> 0"));
     if (administradores.cantidad() > 0) {
-        auto& puerta = cargar("usuariosadmin");
+        auto& puerta = core::ventana<users::usuariosadmin>();
         centrarventana(puerta);
         puerta.mostrar();
         return;
@@ -261,33 +261,33 @@ void sistema::menconfiguracion_Click() {
 }
 
 void sistema::abrirconfiguracion(const QString& accion) {
-    auto& v = cargar("configuracion");
+    auto& v = core::ventana<config::configuracion>();
     centrarventana(v);
-    invocar(v, "listargeneral");
+    v.listargeneral();
     const QString cierre = QStringLiteral("31/12/%1").arg(QDate::currentDate().year() - 1);
-    for (const char* fecha : {"fechaturnos", "fechahistorial", "fechacaja", "fechaordenes", "fechapagos"})
-        escribir(v, fecha, cierre);
-    control<QCheckBox>(v, "versaldoanioactual")
-        .setText(QStringLiteral(
-                     "En la columna Saldo de las ventanas 'Agenda de Turnos' y 'Elección del Paciente', "
-                     "calcular y mostrar el saldo sólo para el año actual (%1). No se tendrán en cuenta "
-                     "las órdenes y pagos de años anteriores.")
-                     .arg(QDate::currentDate().year()));
+    for (QLineEdit* fecha : {v.fechaturnos, v.fechahistorial, v.fechacaja, v.fechaordenes, v.fechapagos})
+        fecha->setText(cierre);
+    v.versaldoanioactual->setText(
+        QStringLiteral("En la columna Saldo de las ventanas 'Agenda de Turnos' y 'Elección del Paciente', "
+                       "calcular y mostrar el saldo sólo para el año actual (%1). No se tendrán en cuenta "
+                       "las órdenes y pagos de años anteriores.")
+            .arg(QDate::currentDate().year()));
     // Only the super-user changes these while there is one.
     if (core::essuperusuario() == 2)
-        for (const char* nombre : {"lisdocto", "llegosolosecretarias", "atenderconhc", "noborraratendidos",
-                                   "eliminarturnosanteriores", "eliminarhistorial", "eliminarpacientes",
-                                   "eliminarcaja", "eliminarordenes", "eliminarpagos"})
-            control(v, nombre).setEnabled(false);
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 v.lisdocto, v.llegosolosecretarias, v.atenderconhc, v.noborraratendidos,
+                 v.eliminarturnosanteriores, v.eliminarhistorial, v.eliminarpacientes, v.eliminarcaja,
+                 v.eliminarordenes, v.eliminarpagos})
+            control->setEnabled(false);
     v.mostrar();
     core::registrarhistorial(kMenuGeneral, accion);
 }
 
 void sistema::menmantenimiento_Click() {
-    if (!baseusable() || traeralfrente(QStringLiteral("mantenimiento")) ||
+    if (!baseusable() || traeralfrente<catalogs::mantenimiento>() ||
         !permitido(QStringLiteral("accesoconfiguracion")))
         return;
-    mostraryregistrar(cargar("mantenimiento"),
+    mostraryregistrar(core::ventana<catalogs::mantenimiento>(),
                       QStringLiteral("Se ingresó a la ventana Mantenimiento del Sistema."));
 }
 
@@ -303,13 +303,13 @@ void sistema::menaccesored_Click() {
         if (!pasa) return;
     }
     bool abierta = false;
-    core::sinErrores([&abierta] { abierta = traeralfrente(QStringLiteral("accesored")); });
+    core::sinErrores([&abierta] { abierta = traeralfrente<red::accesored>(); });
     if (abierta) return;
-    core::Ventana* v = nullptr;
-    core::sinErrores([&v] { v = &cargar("accesored"); });
+    red::accesored* v = nullptr;
+    core::sinErrores([&v] { v = &core::ventana<red::accesored>(); });
     if (!v) return;
     core::sinErrores([v] { centrarventana(*v); });
-    core::sinErrores([v] { invocar(*v, "listarubicacionruta"); });
+    core::sinErrores([v] { v->listarubicacionruta(); });
     core::sinErrores([v] { v->mostrar(); });
     core::registrarhistorial(
         kMenuGeneral,
@@ -317,22 +317,21 @@ void sistema::menaccesored_Click() {
 }
 
 void sistema::menhistorial_Click() {
-    if (!baseusable() || !permitido(QStringLiteral("accesohistorial")) ||
-        traeralfrente(QStringLiteral("historial")))
+    if (!baseusable() || !permitido(QStringLiteral("accesohistorial")) || traeralfrente<users::historial>())
         return;
-    auto& v = cargar("historial");
+    auto& v = core::ventana<users::historial>();
     {
         PunteroOcupado ocupado;
         centrarventana(v);
-        escribir(v, "inifecha", hoy());
-        escribir(v, "finfecha", hoy());
-        invocar(v, "listar");
+        v.inifecha->setText(hoy());
+        v.finfecha->setText(hoy());
+        v.listar();
     }
     v.mostrar();
 }
 
 void sistema::menusuario_Click() {
-    if (!baseusable() || traeralfrente(QStringLiteral("acceso2"))) return;
+    if (!baseusable() || traeralfrente<users::acceso2>()) return;
     // Without the active user's row the window opens all the same, to choose a valid one.
     Registros rs(core::conexion,
                  QStringLiteral("SELECT accesocambiarusuario FROM [Lista Doctores] WHERE id = %1")
@@ -345,15 +344,15 @@ void sistema::menusuario_Click() {
             return;
         }
     }
-    auto& v = cargar("acceso2");
+    auto& v = core::ventana<users::acceso2>();
     centrarventana(v);
-    invocar(v, "listarusuarios");
+    v.listarusuarios();
     v.mostrar();
-    if (cantidadentradas(v, "lisusuarios") == 1) control<QLineEdit>(v, "claveactual").setFocus();
+    if (v.lisusuarios->cantidad() == 1) v.claveactual->setFocus();
 }
 
 void sistema::menacerca_Click() {
-    if (traeralfrente(QString::fromUtf8(acerca::nombreVentana))) return;
+    if (traeralfrente<acerca>()) return;
     auto& v = core::ventana<acerca>();
     const Fabricante fabricante = leerfabricante();
     v.Label4->setText(fabricante.nombre);

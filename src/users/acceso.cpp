@@ -4,8 +4,9 @@
 #include "core/arranque.h"
 #include "core/globales.h"
 #include "core/historial.h"
-#include "core/usuarios_consultas.h"
 #include "core/ubicacion.h"
+#include "core/usuarios_consultas.h"
+#include "shell/sistema.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -33,14 +34,17 @@ void acceso::aceptar_Click() {
     core::escribirsetup([&id](core::RegistroSetup& r) { r.idusuarioactivo = *id; });
     // At the first login this creates the main window, whose load opens the start window and logs the entry.
     core::presentarusuarioactivo();
-    core::Ventana& principal = core::ventanas().ventana(QStringLiteral("sistema"));
+    auto& principal = core::ventana<shell::sistema>();
     if (core::loginarranque == 1) {
         principal.mostrar();
     } else {
-        principal.widget().setEnabled(true);
-        principal.widget().activateWindow();
-        principal.widget().setFocus();
-        core::llamar(principal, core::leerventanainicio() != 0 ? "menagendas_Click" : "menpacientes_Click");
+        principal.setEnabled(true);
+        principal.activateWindow();
+        principal.setFocus();
+        if (core::leerventanainicio() != 0)
+            principal.menagendas_Click();
+        else
+            principal.menpacientes_Click();
         core::registrarhistorial(QStringLiteral("Sistema General"), QStringLiteral("Se ingresó al sistema."));
     }
     core::iniciocompleto = 1;

@@ -24,13 +24,13 @@ class EleccionUsuario : public QWidget, public core::Ventana {
 public:
     // Fills `lisusuarios` with the users who may log in, those whose name holds the search text,
     // by priority then name; selects the active user's entry, else the first one.
-    Q_INVOKABLE void listarusuarios();
+    virtual void listarusuarios();
 
     void buscarusuario_Change();
     // Both return true when they took the key.
     bool lisusuarios_KeyPress(const QString& caracter, bool enter);
-    Q_INVOKABLE virtual void aceptar_Click() = 0;
-    Q_INVOKABLE virtual void salir_Click() = 0;
+    virtual void aceptar_Click() = 0;
+    virtual void salir_Click() = 0;
 
     QLineEdit* buscarusuario;
     platform::controles::Combo* lisusuarios;

@@ -1,5 +1,6 @@
 #include "users/medicos.h"
 
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/instalacion.h"
@@ -32,19 +33,14 @@ using platform::controles::Lista;
 constexpr int kLargoClaveCaja = 30;
 constexpr int kColumnasPermisos = 3;
 
-template <class W> W* nombrado(W* control, const char* nombre) {
-    control->setObjectName(QString::fromUtf8(nombre));
-    return control;
-}
-
 QLineEdit* caja(const char* nombre, int largo = 0) {
-    auto* control = nombrado(new QLineEdit, nombre);
+    auto* control = core::crear<QLineEdit>(QString::fromUtf8(nombre));
     if (largo > 0) control->setMaxLength(largo);
     return control;
 }
 
 QPushButton* boton(const char* nombre, const QString& titulo) {
-    return nombrado(new QPushButton(titulo), nombre);
+    return core::crear<QPushButton>(QString::fromUtf8(nombre), titulo);
 }
 
 // An option group of its own: options of one container exclude each other.
@@ -59,11 +55,11 @@ QWidget* grupo(std::initializer_list<QRadioButton*> opciones) {
 }
 
 QRadioButton* opcion(const char* nombre, const QString& titulo) {
-    return nombrado(new QRadioButton(titulo), nombre);
+    return core::crear<QRadioButton>(QString::fromUtf8(nombre), titulo);
 }
 
 QCheckBox* casilla(const char* nombre, const QString& titulo) {
-    return nombrado(new QCheckBox(titulo), nombre);
+    return core::crear<QCheckBox>(QString::fromUtf8(nombre), titulo);
 }
 
 // Where the mobile web app is downloaded from: a setting of the installation.
@@ -94,10 +90,10 @@ medicos::medicos() {
 }
 
 void medicos::crearLista() {
-    frame1 = nombrado(new QFrame, "frame1");
+    frame1 = core::crear<QFrame>(QStringLiteral("frame1"));
     auto* disposicion = new QGridLayout(frame1);
 
-    listasucursal = nombrado(new Combo, "listasucursal");
+    listasucursal = core::crear<Combo>(QStringLiteral("listasucursal"));
     listasucursal->agregar(QStringLiteral("<Todas>"));
     for (int n = 1; n <= 10; ++n)
         listasucursal->agregar(QStringLiteral("Sucursal %1").arg(n));
@@ -135,7 +131,7 @@ void medicos::crearLista() {
     disposicion->addWidget(new QLabel(QStringLiteral("Especialidad: ")), 3, 2);
     disposicion->addWidget(buscaespecialidad, 3, 3);
 
-    lista = nombrado(new Grilla, "lista");
+    lista = core::crear<Grilla>(QStringLiteral("lista"));
     lista->asignarFormato(QStringLiteral("|<Usuarios                              |<Especialidad           "
                                          "|<Agrupar en:           |^Sucursal           |^Tipo          "
                                          "|^Admin. |^Velmora       |^Turnos Online |^Prioridad "
@@ -159,7 +155,7 @@ void medicos::crearLista() {
 }
 
 void medicos::crearEditor() {
-    frame2 = nombrado(new QFrame, "frame2");
+    frame2 = core::crear<QFrame>(QStringLiteral("frame2"));
     auto* disposicion = new QVBoxLayout(frame2);
     tab0 = opcion("tab0", QStringLiteral("Datos Generales"));
     tab1 = opcion("tab1", QStringLiteral("Configuración"));
@@ -182,7 +178,7 @@ void medicos::crearEditor() {
 }
 
 QWidget* medicos::crearDatos() {
-    framedatos = nombrado(new QFrame, "framedatos");
+    framedatos = core::crear<QFrame>(QStringLiteral("framedatos"));
     auto* d = new QGridLayout(framedatos);
     int fila = 0;
     auto rotulo = [&d](const QString& texto, QWidget* control, int f, int c, int ancho = 1) {
@@ -211,7 +207,7 @@ QWidget* medicos::crearDatos() {
     d->addWidget(ayuda, fila++, 2);
     especialidad = caja("especialidad", 100);
     rotulo(QStringLiteral("Especialidad: "), especialidad, fila++, 0, 3);
-    idespecialidad = nombrado(new Combo, "idespecialidad");
+    idespecialidad = core::crear<Combo>(QStringLiteral("idespecialidad"));
     for (const QString& grupoEspecialidad : permisos::gruposEspecialidad())
         idespecialidad->agregar(grupoEspecialidad);
     rotulo(QStringLiteral(" Agrupar en:"), idespecialidad, fila, 0);
@@ -233,7 +229,7 @@ QWidget* medicos::crearDatos() {
     rotulo(QStringLiteral("Domicilio: "), domi, fila, 0);
     rotulo(QStringLiteral("Localidad: "), locali, fila++, 2);
     rotulo(QStringLiteral("Teléfono: "), tel, fila++, 0);
-    descri = nombrado(new QPlainTextEdit, "descri");
+    descri = core::crear<QPlainTextEdit>(QStringLiteral("descri"));
     rotulo(QStringLiteral("Información adicional:"), descri, fila++, 0, 3);
     consultorio = caja("consultorio", 30);
     rotulo(QStringLiteral("Nº o Nombre del Consultorio: "), consultorio, fila++, 0);
@@ -275,14 +271,14 @@ QWidget* medicos::crearDatos() {
         new QLabel(QStringLiteral("(se muestra junto al nombre del médico en la página web de los turnos "
                                   "online)")),
         fila++, 1, 1, 3);
-    verturnoslibresonline = nombrado(new Combo, "verturnoslibresonline");
+    verturnoslibresonline = core::crear<Combo>(QStringLiteral("verturnoslibresonline"));
     for (const char* entrada : {"Todos", "Primeros 10", "Primeros 5"})
         verturnoslibresonline->agregar(QString::fromUtf8(entrada));
     rotulo(QStringLiteral("Turnos Online a mostrar: "), verturnoslibresonline, fila++, 0);
 
-    fraimagen = nombrado(new QFrame, "fraimagen");
+    fraimagen = core::crear<QFrame>(QStringLiteral("fraimagen"));
     auto* firma = new QVBoxLayout(fraimagen);
-    imagenenca = nombrado(new QLabel, "imagenenca");
+    imagenenca = core::crear<QLabel>(QStringLiteral("imagenenca"));
     imagenenca->setScaledContents(true);
     imagenenca->setFixedSize(160, 80);
     insertarimagen = boton("insertarimagen", QStringLiteral("Insertar Imagen"));
@@ -296,7 +292,7 @@ QWidget* medicos::crearDatos() {
 }
 
 QWidget* medicos::crearConfiguracion() {
-    frameconfi = nombrado(new QFrame, "frameconfi");
+    frameconfi = core::crear<QFrame>(QStringLiteral("frameconfi"));
     auto* d = new QVBoxLayout(frameconfi);
     ventanainiciop = opcion("ventanainiciop", QStringLiteral("Pacientes"));
     ventanainicioa = opcion("ventanainicioa", QStringLiteral("Agendas"));
@@ -309,9 +305,9 @@ QWidget* medicos::crearConfiguracion() {
     d->addWidget(verestadisticareducida);
     d->addWidget(usarcie10);
 
-    fraespe = nombrado(new QFrame, "fraespe");
+    fraespe = core::crear<QFrame>(QStringLiteral("fraespe"));
     auto* especialidades = new QVBoxLayout(fraespe);
-    tipoespecialidadactiva = nombrado(new Combo, "tipoespecialidadactiva");
+    tipoespecialidadactiva = core::crear<Combo>(QStringLiteral("tipoespecialidadactiva"));
     for (const QString& familia : permisos::familiasEnfermedades())
         tipoespecialidadactiva->agregar(familia);
     especialidades->addWidget(new QLabel(QStringLiteral(
@@ -319,9 +315,9 @@ QWidget* medicos::crearConfiguracion() {
     especialidades->addWidget(tipoespecialidadactiva);
     d->addWidget(fraespe);
 
-    framemediacti = nombrado(new QFrame, "framemediacti");
+    framemediacti = core::crear<QFrame>(QStringLiteral("framemediacti"));
     auto* mediacti = new QGridLayout(framemediacti);
-    lisdocto = nombrado(new Combo, "lisdocto");
+    lisdocto = core::crear<Combo>(QStringLiteral("lisdocto"));
     infodoc = boton("infodoc", QStringLiteral("?"));
     mediacti->addWidget(
         new QLabel(QStringLiteral("Médico Activo: (de este se tomará el encabezado para las impresiones)")),
@@ -331,7 +327,7 @@ QWidget* medicos::crearConfiguracion() {
     mediacti->addWidget(infodoc, 1, 2);
     d->addWidget(framemediacti);
 
-    framehorario = nombrado(new QFrame, "framehorario");
+    framehorario = core::crear<QFrame>(QStringLiteral("framehorario"));
     auto* horario = new QGridLayout(framehorario);
     int fila = 0;
     horario->addWidget(new QLabel(QStringLiteral("Agenda de Turnos:")), fila++, 0, 1, 2);
@@ -374,7 +370,7 @@ QWidget* medicos::crearConfiguracion() {
 }
 
 QWidget* medicos::crearPermisos() {
-    framepermisos = nombrado(new QFrame, "framepermisos");
+    framepermisos = core::crear<QFrame>(QStringLiteral("framepermisos"));
     auto* d = new QGridLayout(framepermisos);
     int indice = 0;
     auto ubicar = [&d, &indice](QWidget* control) {
@@ -406,8 +402,8 @@ QWidget* medicos::crearPermisos() {
         ubicar(control);
 
     int fila = indice / kColumnasPermisos + 1;
-    labelexcepto = nombrado(new QLabel(QStringLiteral("Excepto a:")), "labelexcepto");
-    listadoctoresexcepto = nombrado(new Lista, "listadoctoresexcepto");
+    labelexcepto = core::crear<QLabel>(QStringLiteral("labelexcepto"), QStringLiteral("Excepto a:"));
+    listadoctoresexcepto = core::crear<Lista>(QStringLiteral("listadoctoresexcepto"));
     listadoctoresexcepto->asignarSeleccionMultiple(true);
     d->addWidget(labelexcepto, fila, 0);
     d->addWidget(listadoctoresexcepto, fila++, 1, 1, 2);

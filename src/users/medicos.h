@@ -8,6 +8,10 @@
 #include <functional>
 #include <map>
 
+namespace config {
+class configuracion;
+}
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -36,25 +40,28 @@ class medicos : public QWidget, public core::Ventana {
 public:
     static constexpr char nombreVentana[] = "medicos";
 
+    // Flags of the window, kept while it is not loaded: its opener sets them before loading it.
+    inline static std::int16_t modousuario = 0; // 1 adding, 2 modifying
+
     medicos();
 
     bool esHija() const override { return true; }
     void Form_Unload() override;
 
     // List panel (medicos_lista.cpp).
-    Q_INVOKABLE void listar();
-    Q_INVOKABLE void lisdocsecre();
-    Q_INVOKABLE void lisdocexcepto();
+    virtual void listar();
+    void lisdocsecre();
+    void lisdocexcepto();
     void lista_Click();
     void lista_DblClick();
     void lista_KeyPress(int tecla);
 
     // Editing (medicos_cargar.cpp, medicos_guardar.cpp).
-    Q_INVOKABLE void agregar_Click();
-    Q_INVOKABLE void modificar_Click();
-    Q_INVOKABLE void eliminar_Click();
-    Q_INVOKABLE void guardar_Click();
-    Q_INVOKABLE void cancelar_Click();
+    void agregar_Click();
+    void modificar_Click();
+    void eliminar_Click();
+    void guardar_Click();
+    void cancelar_Click();
 
     // Editor rules (medicos_reglas.cpp).
     void tab_Click();
@@ -63,9 +70,9 @@ public:
     void bloquearmisconsultas_Click();
     // The fee boxes' key filter: the character to insert in place of `tecla`, or none.
     static QChar filtrarteclahonor(QChar tecla, const QString& actual);
-    Q_INVOKABLE void insertarimagen_Click();
-    Q_INVOKABLE void borrarimagen_Click();
-    Q_INVOKABLE void feriadosadmin_Click();
+    void insertarimagen_Click();
+    void borrarimagen_Click();
+    void feriadosadmin_Click();
     void ayudaadmin_Click();
     void ayuda_Click();
     void infodoc_Click();
@@ -209,7 +216,7 @@ private:
     void aplicarRegla(const QString& padre);
     void cargarFirma();
     void limpiarFirma();
-    static void refrescarUsuariosConfiguracion(core::Ventana& configuracion);
+    static void refrescarUsuariosConfiguracion(config::configuracion& configuracion);
 
     // Runs a closing step whose failure must not stop the next one.
     static void ignorarFallos(const std::function<void()>& paso) noexcept;

@@ -87,7 +87,7 @@ bool medicos::protegidoPorSuperusuario(std::int32_t id) const {
 
 void medicos::agregar_Click() {
     if (!core::verificarbase()) return;
-    core::modousuario = 1;
+    users::medicos::modousuario = 1;
     mostrarPrimeraPestana();
     tipom->setChecked(true);
     claveusuario->setEnabled(true);
@@ -133,7 +133,7 @@ void medicos::agregar_Click() {
 
 void medicos::modificar_Click() {
     if (!core::verificarbase()) return;
-    core::modousuario = 2;
+    users::medicos::modousuario = 2;
     claveusuario->setEnabled(true);
     const std::int32_t id = idSeleccionado();
     if (protegidoPorSuperusuario(id)) claveusuario->setEnabled(false);

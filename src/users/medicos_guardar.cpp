@@ -9,6 +9,7 @@
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
+#include "shell/sistema.h"
 #include "users/claves.h"
 #include "users/medicos_permisos.h"
 
@@ -67,7 +68,7 @@ void medicos::ignorarFallos(const std::function<void()>& paso) noexcept {
 
 void medicos::guardar_Click() {
     if (!core::verificarbase()) return;
-    const bool agregando = core::modousuario == 1;
+    const bool agregando = users::medicos::modousuario == 1;
     const std::int32_t idEditado = agregando ? 0 : idSeleccionado();
     if (!revisarFormulario(idEditado)) return;
 
@@ -112,8 +113,7 @@ void medicos::guardar_Click() {
         lista->setFocus();
     });
     ignorarFallos([] {
-        if (core::Ventana* principal = core::ventanas().buscar(QStringLiteral("sistema")))
-            core::llamar(*principal, "activarbotonesmenu");
+        if (auto* principal = core::cargada<shell::sistema>()) principal->activarbotonesmenu();
     });
 }
 
@@ -144,7 +144,7 @@ bool medicos::revisarFormulario(std::int32_t id) {
             return false;
         }
     }
-    if (core::modousuario == 2 && (tipos->isChecked() || tipoa->isChecked())) {
+    if (users::medicos::modousuario == 2 && (tipos->isChecked() || tipoa->isChecked())) {
         const Registros otros(core::conexion,
                               QStringLiteral("SELECT id FROM [Lista Doctores] WHERE tipo = 0 and id <> ?"),
                               {id});

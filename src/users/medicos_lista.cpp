@@ -230,7 +230,7 @@ void medicos::lisdocsecre() {
 void medicos::lisdocexcepto() {
     listadoctoresexcepto->limpiar();
     Registros rs;
-    if (core::modousuario == 1) {
+    if (users::medicos::modousuario == 1) {
         rs.abrir(
             core::conexion,
             QStringLiteral(

@@ -1,6 +1,8 @@
-#include "users/medicos.h"
 #include "core/ubicacion.h"
+#include "users/medicos.h"
 
+#include "agenda/agendahorarios.h"
+#include "config/configuracion.h"
 #include "core/ajustes.h"
 #include "core/arranque.h"
 #include "core/errores_ui.h"
@@ -76,7 +78,7 @@ void medicos::tipo_Click() {
         limpiarFirma();
         return;
     }
-    if (core::modousuario == 1) {
+    if (users::medicos::modousuario == 1) {
         limpiarFirma();
     } else {
         cargarFirma();
@@ -152,7 +154,7 @@ void medicos::limpiarFirma() {
 
 void medicos::insertarimagen_Click() {
     if (!core::verificarbase()) return;
-    if (core::modousuario == 1) {
+    if (users::medicos::modousuario == 1) {
         informar(kDebeGuardar, QStringLiteral("Información"));
         return;
     }
@@ -169,7 +171,7 @@ void medicos::insertarimagen_Click() {
 
 void medicos::borrarimagen_Click() {
     if (!core::verificarbase()) return;
-    if (core::modousuario == 1) {
+    if (users::medicos::modousuario == 1) {
         informar(kDebeGuardar, QStringLiteral("Información"));
         return;
     }
@@ -190,7 +192,7 @@ void medicos::borrarimagen_Click() {
 
 void medicos::feriadosadmin_Click() {
     if (!core::verificarbase()) return;
-    if (core::modousuario == 1) {
+    if (users::medicos::modousuario == 1) {
         dialogos::mensaje(
             QStringLiteral("Primero debe guardar por primera vez al usuario que está dando de alta y luego "
                            "proceder a configurar los horarios y días de atención."),
@@ -198,10 +200,10 @@ void medicos::feriadosadmin_Click() {
         return;
     }
     setEnabled(false);
-    core::Ventana& plantillas = core::ventanas().ventana(QStringLiteral("agendahorarios"));
+    auto& plantillas = core::ventana<agenda::agendahorarios>();
     core::centrarventana(plantillas);
-    core::llamar(plantillas, "lishorarios");
-    core::llamar(plantillas, "lisferiados");
+    plantillas.lishorarios();
+    plantillas.lisferiados();
     core::mostrarDeshabilitando(*this, plantillas);
 }
 
@@ -269,8 +271,8 @@ void medicos::cancelar_Click() {
 }
 
 void medicos::Form_Unload() {
-    if (core::Ventana* configuracion = core::ventanas().buscar(QStringLiteral("configuracion"))) {
-        configuracion->widget().setEnabled(true);
+    if (auto* configuracion = core::cargada<config::configuracion>()) {
+        configuracion->setEnabled(true);
         core::ejecutarManejador([configuracion] { refrescarUsuariosConfiguracion(*configuracion); });
     }
     core::ejecutarManejador([] {
@@ -280,8 +282,8 @@ void medicos::Form_Unload() {
     });
 }
 
-void medicos::refrescarUsuariosConfiguracion(core::Ventana& configuracion) {
-    auto& usuarios = core::control<Combo>(configuracion, QStringLiteral("lisdocto"));
+void medicos::refrescarUsuariosConfiguracion(config::configuracion& configuracion) {
+    Combo& usuarios = *configuracion.lisdocto;
     usuarios.limpiar();
     usuarios.agregar(QStringLiteral("<Usuario sin Identificar>"));
     usuarios.asignarDatoItem(0, 0);

@@ -1,10 +1,12 @@
 #include "users/usuariosadmin.h"
 
+#include "config/configuracion.h"
 #include "core/ajustes.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
+#include "shell/sistema.h"
 #include "users/caja_clave.h"
 #include "users/claves.h"
 
@@ -97,7 +99,7 @@ void usuariosadmin::aceptar_Click() {
     if (administradores.nombre)
         accion += QStringLiteral(" Se hizo por medio del usuario administrador ") + *administradores.nombre;
     // The same opening the main window's button runs when there is no administrator.
-    core::llamar(core::ventanas().ventana(QStringLiteral("sistema")), "abrirconfiguracion", {accion});
+    core::ventana<shell::sistema>().abrirconfiguracion(accion);
     descargar();
 }
 
@@ -106,8 +108,7 @@ void usuariosadmin::salir_Click() {
 }
 
 void usuariosadmin::Form_Unload() {
-    if (core::Ventana* configuracion = core::ventanas().buscar(QStringLiteral("configuracion")))
-        configuracion->widget().setEnabled(true);
+    if (auto* configuracion = core::cargada<config::configuracion>()) configuracion->setEnabled(true);
 }
 
 } // namespace users

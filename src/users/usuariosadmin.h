@@ -20,8 +20,8 @@ public:
 
     usuariosadmin();
 
-    Q_INVOKABLE void aceptar_Click();
-    Q_INVOKABLE void salir_Click();
+    void aceptar_Click();
+    void salir_Click();
     void Form_Unload() override;
 
     QGroupBox* frame;

@@ -21,10 +21,7 @@ public:
         platform::dialogos::usarGuion();
     }
     ~CarpetaPrograma() {
-        core::conexion.cerrar();
-        core::iniciocompleto = core::refrescaragenda = core::baseverificada = 0;
-        core::basenueva = core::loginarranque = 0;
-        core::dialectosql = 0;
+        core::reiniciarglobales();
         qunsetenv("ORBELIA_PROGRAMA_CARPETA");
         platform::dialogos::usarGuion();
     }

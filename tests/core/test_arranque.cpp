@@ -3,10 +3,10 @@
 #include "entorno_arranque.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
-#include "provisional/provisional.h"
 #include "schema/jet/actualizacion_jet.h"
+#include "shell/programa.h"
 #include "shell/sistema.h"
-#include "users/registro.h"
+#include "users/acceso.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,19 +44,11 @@ bool mostrado(const QString& texto) {
 class Arranque : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        provisional::registrarVentanas();
-        users::registrarVentanas();
-        shell::registrarSistema();
-        core::enlazarArranque({
-            .actualizarbasesqlserver = {},
-            .actualizarbasejet =
-                [](const QString& cadena) {
-                    if (schema::actualizarBaseJet(cadena)) schema::avisarActualizacion();
-                },
-            .escribirusuarioactivo =
-                [](const QString& texto) { core::ventana<shell::sistema>().panel(2).setText(texto); },
-            .activarbotonesmenu = [] { core::ventana<shell::sistema>().activarbotonesmenu(); },
-        });
+        // The main program's links, without the server upgrade.
+        shell::prepararPrograma();
+        core::EnlacesArranque enlaces = core::enlacesArranque();
+        enlaces.actualizarbasesqlserver = {};
+        core::enlazarArranque(std::move(enlaces));
     }
 
     // The template brought up to date by the real upgrade chain, once for all tests.
@@ -79,8 +71,7 @@ protected:
     void TearDown() override { descargarVentanas(); }
 
     static void descargarVentanas() {
-        for (const char* nombre : {"acceso", "sistema"})
-            if (auto* v = core::ventanas().buscar(QString::fromUtf8(nombre))) v->descargar();
+        core::descargarVentanas<users::acceso, shell::sistema>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -100,8 +91,8 @@ protected:
         return rs.valor(QStringLiteral("versionprograma")).aTexto();
     }
     static bool sistemaVisible() {
-        const auto* v = core::ventanas().buscar(QStringLiteral("sistema"));
-        return v && v->widget().isVisible();
+        const auto* v = core::cargada<shell::sistema>();
+        return v && v->isVisible();
     }
 
     prueba::CarpetaPrograma carpeta_;
@@ -138,7 +129,7 @@ TEST_F(Arranque, PrimerInicioEnUnaCarpetaNueva) {
     ASSERT_TRUE(sistemaVisible());
     EXPECT_EQ(core::ventana<shell::sistema>().panel(2).text(),
               QStringLiteral("Usuario Activo: ")); // user 20 is none
-    EXPECT_FALSE(core::ventanas().existe(QStringLiteral("acceso")));
+    EXPECT_FALSE(core::cargada<users::acceso>());
 }
 
 TEST_F(Arranque, ConSelecusuarioAbreElAcceso) {
@@ -149,13 +140,12 @@ TEST_F(Arranque, ConSelecusuarioAbreElAcceso) {
     EXPECT_EQ(core::basenueva, 0);
     EXPECT_TRUE(dialogos::mostrados().empty());
     EXPECT_EQ(core::loginarranque, 1);
-    auto& acceso = core::ventanas().ventana(QStringLiteral("acceso"));
-    EXPECT_TRUE(acceso.widget().isVisible());
-    const auto& usuarios = core::control<platform::controles::Combo>(acceso, QStringLiteral("lisusuarios"));
+    auto& acceso = core::ventana<users::acceso>();
+    EXPECT_TRUE(acceso.isVisible());
+    const auto& usuarios = *acceso.lisusuarios;
     ASSERT_EQ(usuarios.cantidad(), 1);
     EXPECT_EQ(usuarios.texto(0), QStringLiteral("Dra. Paz"));
-    const auto& clave = core::control<QLineEdit>(acceso, QStringLiteral("claveactual"));
-    EXPECT_EQ(acceso.widget().focusWidget(), &clave);
+    EXPECT_EQ(acceso.focusWidget(), acceso.claveactual);
     EXPECT_FALSE(sistemaVisible());
 }
 

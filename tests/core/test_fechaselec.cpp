@@ -40,10 +40,12 @@ protected:
         ProgramaActualizado::TearDown();
     }
 
-    static fechaselec& abrir(const QString& control = "desde") {
+    // The caller's box, or with `titulo` its label, receives the date.
+    static fechaselec& abrir(bool titulo = false) {
         auto& picker = core::ventana<fechaselec>();
+        auto& llamador = core::ventana<ventanafechas>();
         picker.Tag = "ventanafechas";
-        picker.fechaframe->Tag = control;
+        picker.destino = titulo ? static_cast<QWidget*>(llamador.titulo) : llamador.desde;
         picker.cargar();
         return picker;
     }
@@ -77,7 +79,7 @@ TEST_F(FechaSelec, ElDiaElegidoLlegaAlControlNombradoYElSelectorSeCierra) {
     EXPECT_EQ(llamador.desde->text(), "05/03/2026");
     EXPECT_FALSE(abierto());
 
-    auto& otro = abrir("titulo");
+    auto& otro = abrir(true);
     mostrarMes(otro, 11, 1999);
     otro.fechadia_Click(29); // 1 November 1999 is a Monday: day 28 sits on button 29
     EXPECT_EQ(llamador.titulo->text(), "28/11/1999");

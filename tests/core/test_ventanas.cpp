@@ -1,3 +1,4 @@
+#include "core/construccion.h"
 #include "core/ventanas.h"
 #include "platform/dialogos.h"
 #include "platform/error.h"
@@ -7,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -193,6 +195,45 @@ TEST_F(Ventanas, MostrarModalVuelveCuandoLaVentanaSeOculta) {
     v.mostrarModal();
     EXPECT_FALSE(v.isVisible());
     EXPECT_TRUE(core::ventanas().existe("pruebauno"));
+}
+
+// A window built and wired the one way: named controls, handlers through the hook.
+struct pruebacontroles : VentanaDePrueba<QWidget> {
+    static constexpr char nombreVentana[] = "pruebacontroles";
+    pruebacontroles() {
+        core::manejar(guardar, &QPushButton::clicked, this, [this] {
+            ++clics;
+            if (fallar) throw platform::Error(3021, "No hay registro actual.");
+        });
+    }
+    QPushButton* guardar =
+        core::crear<QPushButton>(QStringLiteral("guardar"), QStringLiteral("Guardar"), this);
+    bool fallar = true;
+    int clics = 0;
+};
+
+TEST_F(Ventanas, UnManejadorQueFallaMuestraElErrorYLaVentanaSigueUsable) {
+    auto& v = core::ventana<pruebacontroles>();
+    EXPECT_EQ(v.guardar->objectName(), QStringLiteral("guardar"));
+    EXPECT_EQ(v.guardar->text(), QStringLiteral("Guardar"));
+    v.mostrar();
+    d::usarGuion();
+    EXPECT_NO_THROW(v.guardar->click());
+    ASSERT_EQ(d::mostrados().size(), 1u);
+    EXPECT_EQ(d::mostrados().front().texto, QStringLiteral("(3021) No hay registro actual."));
+    EXPECT_EQ(d::mostrados().front().titulo, QStringLiteral("Error..."));
+    EXPECT_EQ(d::mostrados().front().icono, d::Icono::Critico);
+    EXPECT_TRUE(v.isEnabled());
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(core::cargada<pruebacontroles>());
+    // The next click runs again and, ending well, shows nothing.
+    v.fallar = false;
+    d::usarGuion();
+    v.guardar->click();
+    EXPECT_EQ(v.clics, 2);
+    EXPECT_TRUE(d::mostrados().empty());
+    v.descargar();
+    borrarPendientes();
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include "core/entorno_arranque.h"
 #include "core/historial.h"
 #include "core/programa_actualizado.h"
+#include "patients/elecpaci.h"
+#include "platform/controles/lista.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
 #include "red/accesored.h"
 #include "shell/programa.h"
 #include "shell/sistema.h"
+#include "users/acceso.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,13 +82,6 @@ QStringList historial(platform::db::Conexion& cn) {
     return lineas;
 }
 
-// The entries of a list or combo box.
-int cantidadEntradas(QWidget& lista) {
-    if (auto* combo = qobject_cast<QComboBox*>(&lista)) return combo->count();
-    if (auto* entradas = qobject_cast<QListWidget*>(&lista)) return entradas->count();
-    return -1;
-}
-
 // Records the pages the help button asks the shell to open.
 class Navegador : public QObject {
     Q_OBJECT
@@ -109,8 +105,7 @@ protected:
     void TearDown() override { descargarVentanas(); }
 
     static void descargarVentanas() {
-        for (const char* nombre : {"accesored", "acceso", "sistema"})
-            if (auto* v = core::ventanas().buscar(QString::fromUtf8(nombre))) v->descargar();
+        core::descargarVentanas<red::accesored, users::acceso, shell::sistema>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -124,12 +119,12 @@ protected:
 
     // Opened as the main window's network button opens it.
     static red::accesored& abrir() {
-        auto& ventana = dynamic_cast<red::accesored&>(core::ventanas().ventana(QStringLiteral("accesored")));
+        auto& ventana = core::ventana<red::accesored>();
         ventana.listarubicacionruta();
         ventana.mostrar();
         return ventana;
     }
-    static bool abierta() { return core::ventanas().existe(QStringLiteral("accesored")); }
+    static bool abierta() { return core::cargada<red::accesored>() != nullptr; }
 
     static void escribirRuta(const std::function<void(core::RegistroRuta&)>& cambio) {
         core::escribirruta(cambio);
@@ -368,11 +363,9 @@ TEST_F(AccesoRed, SinBaseUsableElGuardadoCompletaElInicio) {
     EXPECT_EQ(core::refrescaragenda, 1);
     EXPECT_EQ(s(core::ventana<shell::sistema>().panel(2).text()), "Usuario Activo: Dra. Paz");
     EXPECT_TRUE(core::ventana<shell::sistema>().isEnabled());
-    EXPECT_FALSE(core::ventanas().existe(QStringLiteral("acceso")));
+    EXPECT_FALSE(core::cargada<users::acceso>());
     // The patient chooser is the start window of a user without the appointment book.
-    if (core::ventana<shell::sistema>().metaObject()->indexOfMethod("menpacientes_Click()") >= 0) {
-        EXPECT_TRUE(core::ventanas().existe(QStringLiteral("elecpaci")));
-    }
+    EXPECT_TRUE(core::cargada<patients::elecpaci>());
     // The start window may log its own opening between the two lines.
     const QStringList lineas = historial(core::conexion);
     ASSERT_GE(lineas.size(), 2);
@@ -403,12 +396,11 @@ TEST_F(AccesoRed, SinBaseUsableConIngresoAbreElAcceso) {
     EXPECT_EQ(core::loginarranque, 0);
     EXPECT_EQ(core::iniciocompleto, 0);
     EXPECT_FALSE(core::ventana<shell::sistema>().isEnabled());
-    auto* acceso = core::ventanas().buscar(QStringLiteral("acceso"));
+    auto* acceso = core::cargada<users::acceso>();
     ASSERT_TRUE(acceso);
-    EXPECT_TRUE(acceso->widget().isVisible());
-    ASSERT_EQ(cantidadEntradas(core::control<QWidget>(*acceso, QStringLiteral("lisusuarios"))), 1);
-    EXPECT_EQ(acceso->widget().focusWidget(),
-              &core::control<QLineEdit>(*acceso, QStringLiteral("claveactual")));
+    EXPECT_TRUE(acceso->isVisible());
+    ASSERT_EQ(acceso->lisusuarios->cantidad(), 1);
+    EXPECT_EQ(acceso->focusWidget(), acceso->claveactual);
     EXPECT_EQ(historial(core::conexion), QStringList({kVentanaRed + QStringLiteral(" | ") + kGuardar}));
 }
 

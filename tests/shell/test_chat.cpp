@@ -70,8 +70,6 @@ protected:
         shell::textochat.clear();
         shell::textochatvisto.clear();
 
-        shell::registrarSistema();
-        shell::registrarAnuncios();
         auto& principal = core::ventana<shell::sistema>();
         principal.tiempo->stop();
         principal.timerbackup->stop();

@@ -165,8 +165,6 @@ protected:
     void SetUp() override {
         ProgramaActualizado::SetUp();
         core::baseverificada = 0; // the main window's load then opens no start window
-        shell::registrarSistema();
-        core::registrarCopia();
         sistema_ = &core::ventana<shell::sistema>();
         sistema_->timerbackup->stop();
         sistema_->mostrar();
@@ -290,11 +288,11 @@ TEST_F(RespaldosJet, BackupAbreLaCopiaConSuListaDeLaMasNueva) {
         crearArchivo(ruta(nombre));
     sistema().mencopia_Click();
 
-    core::Ventana* copia = core::ventanas().buscar(u"copia"_s);
+    auto* copia = core::cargada<core::copia>();
     ASSERT_NE(copia, nullptr);
     EXPECT_TRUE(copia->widget().isVisible());
-    const auto& lineas = core::control<Lista>(*copia, u"listadbbackup"_s);
-    const auto& nombres = core::control<Lista>(*copia, u"listadbbackup2"_s);
+    const auto& lineas = (*copia->listadbbackup);
+    const auto& nombres = (*copia->listadbbackup2);
     ASSERT_EQ(lineas.cantidad(), 3);
     ASSERT_EQ(nombres.cantidad(), 3);
     EXPECT_EQ(lineas.texto(0), u"Respaldo día 15/01/2026  10:00 hs."_s);
@@ -303,7 +301,7 @@ TEST_F(RespaldosJet, BackupAbreLaCopiaConSuListaDeLaMasNueva) {
     EXPECT_EQ(nombres.texto(0), previas[2]);
     EXPECT_EQ(nombres.texto(2), previas[0]);
     EXPECT_EQ(lineas.indice(), 0);
-    EXPECT_TRUE(core::control<QPushButton>(*copia, u"botonrestauraauto"_s).isEnabled());
+    EXPECT_TRUE((*copia->botonrestauraauto).isEnabled());
     EXPECT_EQ(lineasHistorial(u"Menú General"_s, u"Se ingresó a la ventana Back-up."_s), 1);
     EXPECT_TRUE(dialogos::mostrados().empty());
 
@@ -317,10 +315,10 @@ TEST_F(RespaldosJet, BackupAbreLaCopiaConSuListaDeLaMasNueva) {
 
 TEST_F(RespaldosJet, SinCopiasLaListaVaciaYRestaurarDeshabilitado) {
     sistema().mencopia_Click();
-    core::Ventana* copia = core::ventanas().buscar(u"copia"_s);
+    auto* copia = core::cargada<core::copia>();
     ASSERT_NE(copia, nullptr);
-    EXPECT_EQ(core::control<Lista>(*copia, u"listadbbackup"_s).cantidad(), 0);
-    EXPECT_FALSE(core::control<QPushButton>(*copia, u"botonrestauraauto"_s).isEnabled());
+    EXPECT_EQ((*copia->listadbbackup).cantidad(), 0);
+    EXPECT_FALSE((*copia->botonrestauraauto).isEnabled());
 }
 
 TEST_F(RespaldosJet, DerechoDelUsuarioActivo) {

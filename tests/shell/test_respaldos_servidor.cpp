@@ -89,8 +89,6 @@ protected:
         core::abrirconexion();
         crearTablas();
         core::baseverificada = core::iniciocompleto = 0; // the main window's load opens nothing
-        shell::registrarSistema();
-        core::registrarCopia();
         sistema_ = &core::ventana<shell::sistema>();
         sistema_->timerbackup->stop();
         core::baseverificada = core::iniciocompleto = 1;

@@ -30,7 +30,6 @@ protected:
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
         core::carpetadatos = carpeta_.path();
         platform::dialogos::usarGuion();
-        shell::registrarSistema();
     }
     void TearDown() override {
         for (const char* nombre : {"acerca", "sistema"})
@@ -39,7 +38,7 @@ protected:
         qunsetenv("ORBELIA_PROGRAMA_CARPETA");
     }
     QTemporaryDir carpeta_;
-    shell::sistema& sistema() { return dynamic_cast<shell::sistema&>(core::ventanas().ventana("sistema")); }
+    shell::sistema& sistema() { return core::ventana<shell::sistema>(); }
 };
 
 TEST_F(Sistema, EsUnMarcoConAreaDeTrabajoYBarraDeCuatroPaneles) {

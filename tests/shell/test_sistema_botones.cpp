@@ -18,9 +18,6 @@ const QString kMenu = QStringLiteral("Menú General|");
 
 class Botones : public prueba::PruebaSistema {
 protected:
-    template <class W> W& en(const char* ventana, const char* control) {
-        return core::control<W>(*abierta(ventana), QString::fromUtf8(control));
-    }
     QString hoy() const { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
     QStringList logMenu() {
         QStringList acciones;
@@ -125,15 +122,15 @@ TEST_P(Botones, PacientesAbreElElectorDeNuevoParaVer) {
     EXPECT_EQ(llamadas(),
               QStringList({"elecpaci.cargar modoelecpaci=1", "elecpaci.listarlistaselec 1 elecpacilisto=0",
                            "elecpaci.listarlistaselec 9 elecpacilisto=0", "elecpaci.abrir elecpacilisto=1"}));
-    EXPECT_EQ(en<Combo>("elecpaci", "sexo").indice(), 0);
-    auto& edad1 = en<Combo>("elecpaci", "edad1");
-    auto& edad2 = en<Combo>("elecpaci", "edad2");
+    EXPECT_EQ((*en<patients::elecpaci>().sexo).indice(), 0);
+    auto& edad1 = (*en<patients::elecpaci>().edad1);
+    auto& edad2 = (*en<patients::elecpaci>().edad2);
     EXPECT_EQ(edad1.cantidad(), 121);
     EXPECT_EQ(edad1.texto(), QStringLiteral("0"));
     EXPECT_EQ(edad2.texto(), QStringLiteral("<max>"));
     EXPECT_EQ(edad2.texto(120), QStringLiteral("120"));
-    EXPECT_TRUE(en<QPushButton>("elecpaci", "eliminar").isVisibleTo(&primero->widget()));
-    auto& grilla = en<Grilla>("elecpaci", "listapaci");
+    EXPECT_TRUE((*en<patients::elecpaci>().eliminar).isVisibleTo(&primero->widget()));
+    auto& grilla = (*en<patients::elecpaci>().listapaci);
     EXPECT_EQ(grilla.fila(), 1);
     EXPECT_EQ(grilla.columna(), 0);
     EXPECT_EQ(grilla.columnaSel(), 5);
@@ -141,7 +138,7 @@ TEST_P(Botones, PacientesAbreElElectorDeNuevoParaVer) {
               kMenu + QStringLiteral("Se ingresó a la ventana Elección del Paciente.|%1").arg(id));
 
     // Opened for another purpose, the chooser is closed and opened anew for viewing.
-    core::modoelecpaci = 2;
+    patients::elecpaci::modoelecpaci = 2;
     llamadas().clear();
     s.menpacientes_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -157,10 +154,12 @@ TEST_P(Botones, ListadosPreparaFiltrosYOrdena) {
               QStringList({"listados.listarlistaslistado 1 listadolisto=0",
                            "listados.listarlistaslistado 9 listadolisto=0",
                            "listados.listarlistado listadolisto=1", "listados.ordenarlistado columna=1"}));
-    for (const char* combo : {"sexo", "comboconsul", "diacumple", "combocumple", "listacopia"})
-        EXPECT_EQ(en<Combo>("listados", combo).indice(), 0) << combo;
-    EXPECT_EQ(en<QLineEdit>("listados", "consulyear").text(), QString::number(QDate::currentDate().year()));
-    auto& lista = en<Grilla>("listados", "lista");
+    auto& listados = en<patients::listados>();
+    for (const Combo* combo :
+         {listados.sexo, listados.comboconsul, listados.diacumple, listados.combocumple, listados.listacopia})
+        EXPECT_EQ(combo->indice(), 0) << combo->objectName().toStdString();
+    EXPECT_EQ((*en<patients::listados>().consulyear).text(), QString::number(QDate::currentDate().year()));
+    auto& lista = (*en<patients::listados>().lista);
     EXPECT_EQ(QStringList({lista.texto(1, 1), lista.texto(2, 1), lista.texto(3, 1)}),
               QStringList({"4", "30", "120"}));
     EXPECT_EQ(lista.fila(), 1);
@@ -180,26 +179,26 @@ TEST_P(Botones, AgendasLeeLosAjustesDelPuestoYBloqueaSinDerechos) {
     EXPECT_EQ(llamadas(), QStringList({"agendas.listardoctoresturno agendalista=0",
                                        "agendas.listarturnos agendalista=1 refrescaragenda=0"}));
     EXPECT_EQ(core::refrescaragenda, 1);
-    EXPECT_TRUE(en<QCheckBox>("agendas", "faltodosveces12meses").isChecked());
-    EXPECT_EQ(en<Combo>("agendas", "sucursal").indice(), 3);
-    EXPECT_TRUE(en<QRadioButton>("agendas", "ordenarespe").isChecked());
+    EXPECT_TRUE((*en<agenda::agendas>().faltodosveces12meses).isChecked());
+    EXPECT_EQ((*en<agenda::agendas>().sucursal).indice(), 3);
+    EXPECT_TRUE((*en<agenda::agendas>().ordenarespe).isChecked());
     const QDate fecha = QDate::currentDate();
-    EXPECT_EQ(en<QLabel>("agendas", "fechaanio").text(), QString::number(fecha.year()));
-    EXPECT_EQ(en<Combo>("agendas", "fechames").indice(), fecha.month() - 1);
-    EXPECT_EQ(en<QLabel>("agendas", "fechaactiva").text(), QString::number(fecha.day()));
-    EXPECT_TRUE(en<Combo>("agendas", "lisdocto").bloqueado());
+    EXPECT_EQ((*en<agenda::agendas>().fechaanio).text(), QString::number(fecha.year()));
+    EXPECT_EQ((*en<agenda::agendas>().fechames).indice(), fecha.month() - 1);
+    EXPECT_EQ((*en<agenda::agendas>().fechaactiva).text(), QString::number(fecha.day()));
+    EXPECT_TRUE((*en<agenda::agendas>().lisdocto).bloqueado());
     // A screen lower than 768 pixels shows one month only.
     const bool baja = QGuiApplication::primaryScreen()->geometry().height() < 768;
-    EXPECT_EQ(en<QPushButton>("agendas", "fechadia43").isHidden(), baja);
-    EXPECT_FALSE(en<QPushButton>("agendas", "fechadia42").isHidden());
-    EXPECT_EQ(en<QFrame>("agendas", "framedetalle2").isHidden(), baja);
+    EXPECT_EQ((*en<agenda::agendas>().fechadia[42]).isHidden(), baja);
+    EXPECT_FALSE((*en<agenda::agendas>().fechadia[41]).isHidden());
+    EXPECT_EQ((*en<agenda::agendas>().framedetalle2).isHidden(), baja);
 }
 
 TEST_P(Botones, AgendasConAmbosDerechosNoBloquea) {
     usuario();
     sistemaSinInicio().menagendas_Click();
-    EXPECT_FALSE(en<Combo>("agendas", "lisdocto").bloqueado());
-    EXPECT_TRUE(en<QRadioButton>("agendas", "ordenarnom").isChecked());
+    EXPECT_FALSE((*en<agenda::agendas>().lisdocto).bloqueado());
+    EXPECT_TRUE((*en<agenda::agendas>().ordenarnom).isChecked());
 }
 
 TEST_P(Botones, RecursosYUtiLlenanSusListas) {
@@ -220,7 +219,7 @@ TEST_P(Botones, PresupuestosParaTodosYAvisoSiEsDeUnPaciente) {
 
     s.menpresu_Click(); // open for all budgets: only brought forward
     EXPECT_TRUE(dialogos::mostrados().empty());
-    en<QLabel>("presupuestoslista", "nuhcpacipresu").setText(QStringLiteral("15"));
+    (*en<budgets::presupuestoslista>().nuhcpacipresu).setText(QStringLiteral("15"));
     s.menpresu_Click();
     ASSERT_EQ(dialogos::mostrados().size(), 1u);
     EXPECT_TRUE(dialogos::mostrados().front().texto.startsWith(
@@ -237,13 +236,18 @@ TEST_P(Botones, ConfiguracionDirectaSinAdministrador) {
     ASSERT_TRUE(abierta("configuracion"));
     EXPECT_EQ(llamadas(), QStringList{QStringLiteral("configuracion.listargeneral")});
     const QString cierre = QStringLiteral("31/12/%1").arg(QDate::currentDate().year() - 1);
-    for (const char* fecha : {"fechaturnos", "fechahistorial", "fechacaja", "fechaordenes", "fechapagos"})
-        EXPECT_EQ(en<QLineEdit>("configuracion", fecha).text(), cierre);
-    EXPECT_TRUE(en<QCheckBox>("configuracion", "versaldoanioactual")
+    auto& configuracion = en<config::configuracion>();
+    for (const QLineEdit* fecha :
+         {configuracion.fechaturnos, configuracion.fechahistorial, configuracion.fechacaja,
+          configuracion.fechaordenes, configuracion.fechapagos})
+        EXPECT_EQ(fecha->text(), cierre);
+    EXPECT_TRUE((*en<config::configuracion>().versaldoanioactual)
                     .text()
                     .contains(QStringLiteral("año actual (%1). No se").arg(QDate::currentDate().year())));
-    for (const char* bloqueado : {"lisdocto", "atenderconhc", "eliminarpagos", "eliminarturnosanteriores"})
-        EXPECT_FALSE(en<QWidget>("configuracion", bloqueado).isEnabled()) << bloqueado;
+    for (const QWidget* bloqueado : std::initializer_list<const QWidget*>{
+             configuracion.lisdocto, configuracion.atenderconhc, configuracion.eliminarpagos,
+             configuracion.eliminarturnosanteriores})
+        EXPECT_FALSE(bloqueado->isEnabled()) << bloqueado->objectName().toStdString();
     EXPECT_EQ(logMenu(), QStringList{QStringLiteral("Se ingresó a la ventana Configuración del Sistema.")});
 }
 
@@ -255,16 +259,16 @@ TEST_P(Botones, ConfiguracionPorLaPuertaConAdministrador) {
     EXPECT_FALSE(abierta("configuracion"));
     EXPECT_TRUE(logMenu().isEmpty());
     // The gate, once passed, runs the opening with its own log text; the super-user keeps control.
-    core::llamar(s, "abrirconfiguracion", {QStringLiteral("Se ingresó. Por el administrador")});
-    EXPECT_TRUE(en<QWidget>("configuracion", "lisdocto").isEnabled());
+    s.abrirconfiguracion(QStringLiteral("Se ingresó. Por el administrador"));
+    EXPECT_TRUE((*en<config::configuracion>().lisdocto).isEnabled());
     EXPECT_EQ(logMenu(), QStringList{QStringLiteral("Se ingresó. Por el administrador")});
 }
 
 TEST_P(Botones, AccesosAbreElHistorialDeHoy) {
     usuario();
     sistemaSinInicio().menhistorial_Click();
-    EXPECT_EQ(en<QLineEdit>("historial", "inifecha").text(), hoy());
-    EXPECT_EQ(en<QLineEdit>("historial", "finfecha").text(), hoy());
+    EXPECT_EQ((*en<users::historial>().inifecha).text(), hoy());
+    EXPECT_EQ((*en<users::historial>().finfecha).text(), hoy());
     EXPECT_EQ(llamadas(), QStringList{QStringLiteral("historial.listar")});
 }
 
@@ -294,7 +298,7 @@ TEST_P(Botones, LasVentanasHijasSeCentranEnLaPantalla) {
     ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(&marco));
     const QSize pantalla = QGuiApplication::primaryScreen()->geometry().size();
     const auto esperada = core::posicioncentrada(marco.height() * 15.0, marco.width() * 15.0,
-                                                  pantalla.height() * 15.0, pantalla.width() * 15.0);
+                                                 pantalla.height() * 15.0, pantalla.width() * 15.0);
     // Placed before it is shown, when the frame's borders are not yet counted.
     EXPECT_NEAR(marco.y(), esperada.arriba / 15, 20);
     EXPECT_NEAR(marco.x(), esperada.izquierda / 15, 20);

@@ -12,11 +12,8 @@ using prueba::llamadas;
 
 class Dinero : public prueba::PruebaSistema {
 protected:
-    template <class W> W& en(const char* ventana, const char* control) {
-        return core::control<W>(*abierta(ventana), QString::fromUtf8(control));
-    }
-    QString texto(const char* ventana, const char* caja) { return en<QLineEdit>(ventana, caja).text(); }
-    bool bloqueado(const char* ventana, const char* combo) { return en<Combo>(ventana, combo).bloqueado(); }
+    static QString texto(const QLineEdit* caja) { return caja->text(); }
+    static bool bloqueado(const Combo* combo) { return combo->bloqueado(); }
     static QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
     static QString primero() {
         const QDate d = QDate::currentDate();
@@ -29,17 +26,17 @@ protected:
 TEST_P(Dinero, CajaEnLaSucursalDelPuesto) {
     sinVerOtras();
     core::escribirsetup([](core::RegistroSetup& r) { r.idsucursalactiva = 3; });
-    core::cajalista = 7;
+    billing::caja::cajalista = 7;
     sistemaSinInicio().mencaja_Click();
     EXPECT_EQ(llamadas(), QStringList({"caja.listarusuarioscaja cajalista=0", "caja.listardoctorescaja",
                                        "caja.listarcobercaja", "caja.listarcaja cajalista=1"}));
-    EXPECT_EQ(core::cajalista, 1);
-    EXPECT_EQ(texto("caja", "desde"), hoy());
-    EXPECT_EQ(texto("caja", "hasta"), hoy());
-    EXPECT_EQ(en<Combo>("caja", "lissucursal").indice(), 4);
-    EXPECT_TRUE(bloqueado("caja", "lisdocto2"));
-    EXPECT_TRUE(bloqueado("caja", "lisdocto4"));
-    EXPECT_EQ(en<Combo>("caja", "lisdocto4").indice(), 1);
+    EXPECT_EQ(billing::caja::cajalista, 1);
+    EXPECT_EQ(texto(en<billing::caja>().desde), hoy());
+    EXPECT_EQ(texto(en<billing::caja>().hasta), hoy());
+    EXPECT_EQ((*en<billing::caja>().lissucursal).indice(), 4);
+    EXPECT_TRUE(bloqueado(en<billing::caja>().lisdocto2));
+    EXPECT_TRUE(bloqueado(en<billing::caja>().lisdocto4));
+    EXPECT_EQ((*en<billing::caja>().lisdocto4).indice(), 1);
 }
 
 TEST_P(Dinero, OrdenesYSesionesDeHoyEnTodasLasSucursales) {
@@ -52,21 +49,28 @@ TEST_P(Dinero, OrdenesYSesionesDeHoyEnTodasLasSucursales) {
                            "contable.listarlisderivadores", "contable.listarpracticas", "contable.listar",
                            "sesiones.listarcoberesta", "sesiones.listarlisdocto", "sesiones.listarpracticas",
                            "sesiones.listar"}));
-    for (const char* ventana : {"contable", "sesiones"}) {
-        SCOPED_TRACE(ventana);
-        EXPECT_EQ(texto(ventana, "inifecha"), hoy());
-        EXPECT_EQ(texto(ventana, "finfecha"), hoy());
-        EXPECT_EQ(texto(ventana, "inifechahonor"), primero());
-        EXPECT_EQ(texto(ventana, "finfechahonor"), hoy());
-        EXPECT_EQ(en<Combo>(ventana, "lissucursal").indice(), 0);
-        EXPECT_TRUE(bloqueado(ventana, "lisdocto"));
+    const auto fechas = [](const auto& v) {
+        EXPECT_EQ(texto(v.inifecha), hoy());
+        EXPECT_EQ(texto(v.finfecha), hoy());
+        EXPECT_EQ(texto(v.inifechahonor), primero());
+        EXPECT_EQ(texto(v.finfechahonor), hoy());
+        EXPECT_EQ(v.lissucursal->indice(), 0);
+        EXPECT_TRUE(bloqueado(v.lisdocto));
+    };
+    {
+        SCOPED_TRACE("contable");
+        fechas(en<billing::contable>());
     }
-    EXPECT_TRUE(bloqueado("contable", "lisdocto2"));
+    {
+        SCOPED_TRACE("sesiones");
+        fechas(en<billing::sesiones>());
+    }
+    EXPECT_TRUE(bloqueado(en<billing::contable>().lisdocto2));
 }
 
 TEST_P(Dinero, PagosConstruyeCadaListaUnaVez) {
     sinVerOtras();
-    core::contableseditando = 2;
+    billing::contables::contableseditando = 2;
     sistemaSinInicio().mencontab_Click();
     EXPECT_EQ(llamadas(), QStringList({"contables.listarlisdocto1 contablescargando=1",
                                        "contables.listarpagosrecibidossql contablescargando=0",
@@ -74,14 +78,17 @@ TEST_P(Dinero, PagosConstruyeCadaListaUnaVez) {
                                        "contables.listarlisdocto2 contablescargando=1",
                                        "contables.listarlisdocto2p contablescargando=1",
                                        "contables.listarpagosobrasocialsql contablescargando=0"}));
-    EXPECT_EQ(core::contablescargando, 0);
-    EXPECT_EQ(core::contableseditando, 0);
-    EXPECT_EQ(en<Combo>("contables", "lissucursal").indice(), 0);
-    for (const char* caja : {"inifechapagre", "finfechapagre", "fecpag", "finfecha"})
-        EXPECT_EQ(texto("contables", caja), hoy()) << caja;
-    EXPECT_EQ(texto("contables", "inifecha"), primero());
-    for (const char* combo : {"lisdocto1", "lisdocto2", "lisdocto2p", "lisdoctopr", "lisdoctoprorden"})
-        EXPECT_TRUE(bloqueado("contables", combo)) << combo;
+    EXPECT_EQ(billing::contables::contablescargando, 0);
+    EXPECT_EQ(billing::contables::contableseditando, 0);
+    EXPECT_EQ((*en<billing::contables>().lissucursal).indice(), 0);
+    auto& contables = en<billing::contables>();
+    for (const QLineEdit* caja :
+         {contables.inifechapagre, contables.finfechapagre, contables.fecpag, contables.finfecha})
+        EXPECT_EQ(texto(caja), hoy()) << caja->objectName().toStdString();
+    EXPECT_EQ(texto(en<billing::contables>().inifecha), primero());
+    for (const Combo* combo : {contables.lisdocto1, contables.lisdocto2, contables.lisdocto2p,
+                               contables.lisdoctopr, contables.lisdoctoprorden})
+        EXPECT_TRUE(bloqueado(combo)) << combo->objectName().toStdString();
 }
 
 TEST_P(Dinero, SaldosConElTituloDelNumero) {
@@ -89,10 +96,10 @@ TEST_P(Dinero, SaldosConElTituloDelNumero) {
     ejecutar(QStringLiteral("UPDATE Config SET reemplazoid = 'Legajo'"));
     sistemaSinInicio().mensaldos_Click();
     EXPECT_EQ(llamadas(), QStringList({"saldosfiltro.listarcoberesta", "saldosfiltro.listarlisdocto"}));
-    EXPECT_EQ(en<QLabel>("saldosfiltro", "Label6315").text(), QStringLiteral("Desde Legajo:"));
-    EXPECT_EQ(en<QLabel>("saldosfiltro", "Label6316").text(), QStringLiteral("Hasta Legajo:"));
-    EXPECT_EQ(texto("saldosfiltro", "inifecha"), QStringLiteral("01/01/2020"));
-    EXPECT_FALSE(bloqueado("saldosfiltro", "lisdocto"));
+    EXPECT_EQ((*en<billing::saldosfiltro>().Label6315).text(), QStringLiteral("Desde Legajo:"));
+    EXPECT_EQ((*en<billing::saldosfiltro>().Label6316).text(), QStringLiteral("Hasta Legajo:"));
+    EXPECT_EQ(texto(en<billing::saldosfiltro>().inifecha), QStringLiteral("01/01/2020"));
+    EXPECT_FALSE(bloqueado(en<billing::saldosfiltro>().lisdocto));
 }
 
 TEST_P(Dinero, ReportesCompletos) {
@@ -108,23 +115,23 @@ TEST_P(Dinero, ReportesCompletos) {
         sinVerOtras();
         ejecutar(QStringLiteral("UPDATE [Lista Doctores] SET cie10 = %1").arg(QString::fromUtf8(caso.cie10)));
         ejecutar(QStringLiteral("UPDATE Config SET nuidhc = %1").arg(QString::fromUtf8(caso.nuidhc)));
-        core::cargandoestadisticas = 1;
+        reports::estadisticas2::cargandoestadisticas = 1;
         llamadas().clear();
         sistemaSinInicio().menestadisticas_Click();
-        EXPECT_EQ(core::cargandoestadisticas, 0);
+        EXPECT_EQ(reports::estadisticas2::cargandoestadisticas, 0);
         EXPECT_FALSE(abierta("estadisticas2"));
         EXPECT_EQ(llamadas(), QStringList{QStringLiteral("estadisticas.listardoctorestadisticas")});
-        EXPECT_EQ(texto("estadisticas", "consultasentre"), primero());
-        EXPECT_EQ(texto("estadisticas", "consultasy"), hoy());
-        EXPECT_EQ(en<Combo>("estadisticas", "sexo").indice(), 0);
-        EXPECT_EQ(en<Combo>("estadisticas", "embarazo").indice(), 0);
-        EXPECT_EQ(en<QCheckBox>("estadisticas", "usarcie10").isChecked(), QByteArray(caso.cie10) == "-1");
-        EXPECT_EQ(en<QLabel>("estadisticas", "Label4").text(), caso.titulo);
-        EXPECT_EQ(en<Combo>("estadisticas", "horadesde").indice(), 0);
-        EXPECT_EQ(en<Combo>("estadisticas", "minudesde").indice(), 0);
-        EXPECT_EQ(en<Combo>("estadisticas", "horahasta").indice(), 4);
-        EXPECT_EQ(en<Combo>("estadisticas", "minuhasta").indice(), 4);
-        EXPECT_TRUE(bloqueado("estadisticas", "lisdocto"));
+        EXPECT_EQ(texto(en<reports::estadisticas>().consultasentre), primero());
+        EXPECT_EQ(texto(en<reports::estadisticas>().consultasy), hoy());
+        EXPECT_EQ((*en<reports::estadisticas>().sexo).indice(), 0);
+        EXPECT_EQ((*en<reports::estadisticas>().embarazo).indice(), 0);
+        EXPECT_EQ((*en<reports::estadisticas>().usarcie10).isChecked(), QByteArray(caso.cie10) == "-1");
+        EXPECT_EQ((*en<reports::estadisticas>().Label4).text(), caso.titulo);
+        EXPECT_EQ((*en<reports::estadisticas>().horadesde).indice(), 0);
+        EXPECT_EQ((*en<reports::estadisticas>().minudesde).indice(), 0);
+        EXPECT_EQ((*en<reports::estadisticas>().horahasta).indice(), 4);
+        EXPECT_EQ((*en<reports::estadisticas>().minuhasta).indice(), 4);
+        EXPECT_TRUE(bloqueado(en<reports::estadisticas>().lisdocto));
         abierta("estadisticas")->descargar();
     }
 }
@@ -133,26 +140,29 @@ TEST_P(Dinero, ReportesReducidos) {
     usuario(QStringLiteral("verestadisticareducida = -1, verotrasconsultas = 0"));
     auto& s = sistemaSinInicio();
     s.menestadisticas_Click();
-    EXPECT_EQ(core::cargandoestadisticas, 1);
+    EXPECT_EQ(reports::estadisticas2::cargandoestadisticas, 1);
     EXPECT_FALSE(abierta("estadisticas"));
     EXPECT_EQ(
         llamadas(),
         QStringList({"estadisticas2.listardoctorestadisticas2", "estadisticas2.listarcoberturasestadisticas2",
                      "estadisticas2.listarmotivosturnos", "estadisticas2.listarciudadesreporte"}));
-    for (const char* caja : {"entre", "fechaentregadesde", "fechaautorizaciondesde"})
-        EXPECT_EQ(texto("estadisticas2", caja), primero()) << caja;
-    for (const char* caja : {"hasta", "fechaentregahasta", "fechaautorizacionhasta"})
-        EXPECT_EQ(texto("estadisticas2", caja), hoy()) << caja;
-    EXPECT_EQ(en<Combo>("estadisticas2", "sucursal").indice(), 0);
-    EXPECT_TRUE(bloqueado("estadisticas2", "lisdocto"));
-    EXPECT_EQ(en<Combo>("estadisticas2", "lisdocto").indice(), 1);
+    auto& reducida = en<reports::estadisticas2>();
+    for (const QLineEdit* caja :
+         {reducida.entre, reducida.fechaentregadesde, reducida.fechaautorizaciondesde})
+        EXPECT_EQ(texto(caja), primero()) << caja->objectName().toStdString();
+    for (const QLineEdit* caja :
+         {reducida.hasta, reducida.fechaentregahasta, reducida.fechaautorizacionhasta})
+        EXPECT_EQ(texto(caja), hoy()) << caja->objectName().toStdString();
+    EXPECT_EQ((*en<reports::estadisticas2>().sucursal).indice(), 0);
+    EXPECT_TRUE(bloqueado(en<reports::estadisticas2>().lisdocto));
+    EXPECT_EQ((*en<reports::estadisticas2>().lisdocto).indice(), 1);
 
     // Refused, the flag still follows the user.
-    core::cargandoestadisticas = 0;
+    reports::estadisticas2::cargandoestadisticas = 0;
     abierta("estadisticas2")->descargar();
     usuario(QStringLiteral("verestadisticareducida = -1, accesoestadisticas = 0"));
     s.menestadisticas_Click();
-    EXPECT_EQ(core::cargandoestadisticas, 1);
+    EXPECT_EQ(reports::estadisticas2::cargandoestadisticas, 1);
     EXPECT_EQ(textos(), QStringList{prueba::kSinPermiso});
 }
 

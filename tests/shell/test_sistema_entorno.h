@@ -3,20 +3,42 @@
 // The main window on a small database of its own, on each engine, with recording stand-ins of the
 // windows its buttons open: each records the procedures run on it, with the flags they find.
 
+#include "agenda/agendas.h"
+#include "billing/caja.h"
+#include "billing/contable.h"
+#include "billing/contables.h"
+#include "billing/saldosfiltro.h"
+#include "billing/sesiones.h"
+#include "budgets/presupuestoslista.h"
+#include "catalogs/graficos.h"
+#include "catalogs/mantenimiento.h"
+#include "config/configuracion.h"
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "core/verificacion.h"
+#include "icu/uti.h"
+#include "patients/elecpaci.h"
+#include "patients/listados.h"
 #include "platform/controles/grilla.h"
 #include "platform/controles/lista.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
+#include "red/accesored.h"
+#include "reports/estadisticas.h"
+#include "reports/estadisticas2.h"
+#include "shell/acerca.h"
+#include "shell/fondo.h"
+#include "shell/publicidadweb.h"
 #include "shell/sistema.h"
 #include "shell/sistema_apertura.h"
 #include "support/base_prueba.h"
 #include "support/definiciones_prueba.h"
 #include "support/ruta_servidor.h"
+#include "users/acceso2.h"
+#include "users/historial.h"
+#include "users/usuariosadmin.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -48,26 +70,26 @@ inline QStringList& llamadas() {
     return registro;
 }
 
-class Grabadora : public QWidget, public core::Ventana {
-    Q_OBJECT
+// A recording double of a work window: the real window's controls, without its own handlers, and
+// the procedures the main window runs replaced by records of the call and of the flags it finds.
+template <class T> class Grabadora : public T {
 public:
-    bool esHija() const override { return true; }
+    Grabadora() {
+        for (QObject* hijo : this->template findChildren<QObject*>())
+            QObject::disconnect(hijo, nullptr, this, nullptr);
+    }
 
 protected:
-    template <class T> T* c(const char* nombre, int entradas = 0) {
-        auto* control = new T(this);
-        control->setObjectName(QString::fromUtf8(nombre));
-        if constexpr (std::is_same_v<T, Combo>)
-            for (int i = 0; i < entradas; ++i)
-                control->agregar(QString::number(i));
-        if (!layout()) new QVBoxLayout(this);
-        layout()->addWidget(control);
-        return control;
+    void anotar(const QString& que) { llamadas() << this->nombre() + u'.' + que; }
+    // A combo box with `entradas` entries and entry `indice` chosen.
+    static void preparar(Combo& lista, int entradas, int indice = -1) {
+        lista.limpiar();
+        while (lista.cantidad() < entradas)
+            lista.agregar(QString::number(lista.cantidad()));
+        if (indice >= 0) lista.asignarIndice(indice);
     }
-    void anotar(const QString& que) { llamadas() << nombre() + u'.' + que; }
     // A filler of the professional filters: two fixed entries, the second chosen.
-    void llenarMedicos(const char* combo) {
-        auto& lista = core::control<Combo>(*this, QString::fromUtf8(combo));
+    static void llenarMedicos(Combo& lista) {
         lista.limpiar();
         lista.agregar(QStringLiteral("<Todos>"));
         lista.agregar(QStringLiteral("<Sin Identificar>"));
@@ -75,333 +97,239 @@ protected:
     }
 };
 
-class elecpaciprueba : public Grabadora {
-    Q_OBJECT
+class elecpaciprueba : public Grabadora<patients::elecpaci> {
 public:
     elecpaciprueba() {
-        c<Combo>("sexo", 3)->asignarIndice(2);
-        c<Combo>("edad1");
-        c<Combo>("edad2");
-        c<QFrame>("frametitu");
-        c<Grilla>("listapaci")->asignarColumnas(7);
-        c<QPushButton>("eliminar")->setVisible(false);
+        preparar(*sexo, 3, 2);
+        listapaci->asignarColumnas(7);
+        eliminar->setVisible(false);
     }
-    void Form_Load() override { anotar(QStringLiteral("cargar modoelecpaci=%1").arg(core::modoelecpaci)); }
-    Q_INVOKABLE void listarlistaselec(std::int16_t tipo) {
-        anotar(QStringLiteral("listarlistaselec %1 elecpacilisto=%2").arg(tipo).arg(core::elecpacilisto));
+    void Form_Load() override {
+        anotar(QStringLiteral("cargar modoelecpaci=%1").arg(patients::elecpaci::modoelecpaci));
     }
-    Q_INVOKABLE void abrir() {
-        anotar(QStringLiteral("abrir elecpacilisto=%1").arg(core::elecpacilisto));
-        core::control<Grilla>(*this, "listapaci").asignarFilas(3);
+    void Form_Unload() override {}
+    void listarlistaselec(std::int16_t tipo) override {
+        anotar(QStringLiteral("listarlistaselec %1 elecpacilisto=%2")
+                   .arg(tipo)
+                   .arg(patients::elecpaci::elecpacilisto));
+    }
+    void abrir() override {
+        anotar(QStringLiteral("abrir elecpacilisto=%1").arg(patients::elecpaci::elecpacilisto));
+        listapaci->asignarFilas(3);
     }
 };
 
-class listadosprueba : public Grabadora {
-    Q_OBJECT
+class listadosprueba : public Grabadora<patients::listados> {
 public:
     listadosprueba() {
-        for (const char* combo : {"sexo", "comboconsul", "diacumple", "combocumple", "listacopia"})
-            c<Combo>(combo, 3)->asignarIndice(2);
-        c<QLineEdit>("consulyear");
-        c<Combo>("edad1");
-        c<Combo>("edad2");
-        auto* lista = c<Grilla>("lista");
+        for (Combo* combo : {sexo, comboconsul, diacumple, combocumple, listacopia})
+            preparar(*combo, 3, 2);
         lista->asignarColumnas(3);
         lista->asignarFilas(1);
     }
-    Q_INVOKABLE void listarlistaslistado(std::int16_t tipo) {
-        anotar(QStringLiteral("listarlistaslistado %1 listadolisto=%2").arg(tipo).arg(core::listadolisto));
+    void listarlistaslistado(std::int16_t tipo) override {
+        anotar(QStringLiteral("listarlistaslistado %1 listadolisto=%2")
+                   .arg(tipo)
+                   .arg(patients::listados::listadolisto));
     }
-    Q_INVOKABLE void listarlistado() {
-        anotar(QStringLiteral("listarlistado listadolisto=%1").arg(core::listadolisto));
-        auto& lista = core::control<Grilla>(*this, "lista");
+    void listarlistado() override {
+        anotar(QStringLiteral("listarlistado listadolisto=%1").arg(patients::listados::listadolisto));
         for (const char* numero : {"30", "4", "120"})
-            lista.agregarFila(QStringLiteral("x\t%1\ty").arg(QString::fromUtf8(numero)));
+            lista->agregarFila(QStringLiteral("x\t%1\ty").arg(QString::fromUtf8(numero)));
     }
-    Q_INVOKABLE void ordenarlistado() {
-        anotar(QStringLiteral("ordenarlistado columna=%1").arg(core::columnaordenlistado));
+    void ordenarlistado() override {
+        anotar(QStringLiteral("ordenarlistado columna=%1").arg(patients::listados::columnaordenlistado));
     }
 };
 
-class agendasprueba : public Grabadora {
-    Q_OBJECT
+class agendasprueba : public Grabadora<agenda::agendas> {
 public:
     agendasprueba() {
-        c<QCheckBox>("faltodosveces12meses");
-        c<QFrame>("frameayuda");
-        c<QPushButton>("ayuda");
-        c<Grilla>("lista");
-        c<QFrame>("framedetalle2");
-        c<QFrame>("fechaframe");
-        c<QFrame>("framedias");
-        c<Combo>("sucursal", 11);
-        c<QRadioButton>("ordenarespe");
-        c<QRadioButton>("ordenarnom");
-        c<QLabel>("fechaanio");
-        c<Combo>("fechames", 12);
-        c<QLabel>("fechaactiva");
-        c<Combo>("lisdocto");
         // The first month starts on the third button.
         for (int i = 1; i <= 84; ++i) {
-            auto* dia = new QPushButton(this);
-            dia->setObjectName(QStringLiteral("fechadia%1").arg(i));
+            QRadioButton* dia = fechadia[static_cast<std::size_t>(i - 1)];
             const int numero = (i - 1) % 42 - 1;
-            if (numero >= 1 && numero <= 31) dia->setText(QString::number(numero));
-            connect(dia, &QPushButton::clicked, this,
-                    [this, dia] { core::control<QLabel>(*this, "fechaactiva").setText(dia->text()); });
+            dia->setText(numero >= 1 && numero <= 31 ? QString::number(numero) : QString());
+            QObject::connect(dia, &QRadioButton::clicked, this,
+                             [this, dia] { fechaactiva->setText(dia->text()); });
         }
     }
-    Q_INVOKABLE void listardoctoresturno() {
-        anotar(QStringLiteral("listardoctoresturno agendalista=%1").arg(core::agendalista));
-        llenarMedicos("lisdocto");
+    void listardoctoresturno() override {
+        anotar(QStringLiteral("listardoctoresturno agendalista=%1").arg(agenda::agendas::agendalista));
+        llenarMedicos(*lisdocto);
     }
-    Q_INVOKABLE void listarturnos() {
+    void listarturnos() override {
         anotar(QStringLiteral("listarturnos agendalista=%1 refrescaragenda=%2")
-                   .arg(core::agendalista)
+                   .arg(agenda::agendas::agendalista)
                    .arg(core::refrescaragenda));
     }
 };
 
-class cajaprueba : public Grabadora {
-    Q_OBJECT
+class cajaprueba : public Grabadora<billing::caja> {
 public:
-    cajaprueba() {
-        c<QLineEdit>("desde");
-        c<QLineEdit>("hasta");
-        c<Combo>("lissucursal", 12);
-        c<Combo>("lisdocto2");
-        c<Combo>("lisdocto4");
+    cajaprueba() { preparar(*lissucursal, 12); }
+    void listarusuarioscaja() override {
+        anotar(QStringLiteral("listarusuarioscaja cajalista=%1").arg(billing::caja::cajalista));
+        llenarMedicos(*lisdocto4);
     }
-    Q_INVOKABLE void listarusuarioscaja() {
-        anotar(QStringLiteral("listarusuarioscaja cajalista=%1").arg(core::cajalista));
-        llenarMedicos("lisdocto4");
-    }
-    Q_INVOKABLE void listardoctorescaja() { anotar(QStringLiteral("listardoctorescaja")); }
-    Q_INVOKABLE void listarcobercaja() {
+    void listardoctorescaja() override { anotar(QStringLiteral("listardoctorescaja")); }
+    void listarcobercaja() override {
         anotar(QStringLiteral("listarcobercaja"));
-        llenarMedicos("lisdocto2");
+        llenarMedicos(*lisdocto2);
     }
-    Q_INVOKABLE void listarcaja() { anotar(QStringLiteral("listarcaja cajalista=%1").arg(core::cajalista)); }
+    void listarcaja() override {
+        anotar(QStringLiteral("listarcaja cajalista=%1").arg(billing::caja::cajalista));
+    }
 };
 
-class contableprueba : public Grabadora {
-    Q_OBJECT
+class contableprueba : public Grabadora<billing::contable> {
 public:
-    contableprueba() {
-        for (const char* caja : {"inifecha", "finfecha", "inifechahonor", "finfechahonor"})
-            c<QLineEdit>(caja);
-        c<Combo>("lissucursal", 11)->asignarIndice(3);
-        c<Combo>("lisdocto");
-        c<Combo>("lisdocto2");
-    }
-    Q_INVOKABLE void listarcoberesta() { anotar(QStringLiteral("listarcoberesta")); }
-    Q_INVOKABLE void listarlisdocto() {
+    contableprueba() { preparar(*lissucursal, 11, 3); }
+    void listarcoberesta() override { anotar(QStringLiteral("listarcoberesta")); }
+    void listarlisdocto() override {
         anotar(QStringLiteral("listarlisdocto"));
-        llenarMedicos("lisdocto");
+        llenarMedicos(*lisdocto);
     }
-    Q_INVOKABLE void listarlisdocto2() {
+    void listarlisdocto2() override {
         anotar(QStringLiteral("listarlisdocto2"));
-        llenarMedicos("lisdocto2");
+        llenarMedicos(*lisdocto2);
     }
-    Q_INVOKABLE void listarlisderivadores() { anotar(QStringLiteral("listarlisderivadores")); }
-    Q_INVOKABLE void listarpracticas() { anotar(QStringLiteral("listarpracticas")); }
-    Q_INVOKABLE void listar() { anotar(QStringLiteral("listar")); }
+    void listarlisderivadores() override { anotar(QStringLiteral("listarlisderivadores")); }
+    void listarpracticas() override { anotar(QStringLiteral("listarpracticas")); }
+    void listar() override { anotar(QStringLiteral("listar")); }
 };
 
-class sesionesprueba : public Grabadora {
-    Q_OBJECT
+class sesionesprueba : public Grabadora<billing::sesiones> {
 public:
-    sesionesprueba() {
-        for (const char* caja : {"inifecha", "finfecha", "inifechahonor", "finfechahonor"})
-            c<QLineEdit>(caja);
-        c<Combo>("lissucursal", 11)->asignarIndice(3);
-        c<Combo>("lisdocto");
-    }
-    Q_INVOKABLE void listarcoberesta() { anotar(QStringLiteral("listarcoberesta")); }
-    Q_INVOKABLE void listarlisdocto() {
+    sesionesprueba() { preparar(*lissucursal, 11, 3); }
+    void listarcoberesta() override { anotar(QStringLiteral("listarcoberesta")); }
+    void listarlisdocto() override {
         anotar(QStringLiteral("listarlisdocto"));
-        llenarMedicos("lisdocto");
+        llenarMedicos(*lisdocto);
     }
-    Q_INVOKABLE void listarpracticas() { anotar(QStringLiteral("listarpracticas")); }
-    Q_INVOKABLE void listar() { anotar(QStringLiteral("listar")); }
+    void listarpracticas() override { anotar(QStringLiteral("listarpracticas")); }
+    void listar() override { anotar(QStringLiteral("listar")); }
 };
 
-class contablesprueba : public Grabadora {
-    Q_OBJECT
+class contablesprueba : public Grabadora<billing::contables> {
 public:
     contablesprueba() {
-        c<Combo>("lissucursal", 11)->asignarIndice(3);
-        for (const char* caja : {"inifechapagre", "finfechapagre", "fecpag", "inifecha", "finfecha"})
-            c<QLineEdit>(caja);
-        for (const char* combo : {"lisdocto1", "lisdocto2", "lisdocto2p", "lisdoctopr", "lisdoctoprorden"})
-            c<Combo>(combo, 2);
+        preparar(*lissucursal, 11, 3);
+        for (Combo* combo : {lisdocto1, lisdocto2, lisdocto2p, lisdoctopr, lisdoctoprorden})
+            preparar(*combo, 2);
     }
     void anotarCargando(const char* que) {
         anotar(QStringLiteral("%1 contablescargando=%2")
                    .arg(QString::fromUtf8(que))
-                   .arg(core::contablescargando));
+                   .arg(billing::contables::contablescargando));
     }
-    Q_INVOKABLE void listarlisdocto1() { anotarCargando("listarlisdocto1"); }
-    Q_INVOKABLE void listarpagosrecibidossql() { anotarCargando("listarpagosrecibidossql"); }
-    Q_INVOKABLE void listarcobercontab() { anotarCargando("listarcobercontab"); }
-    Q_INVOKABLE void listarlisdocto2() { anotarCargando("listarlisdocto2"); }
-    Q_INVOKABLE void listarlisdocto2p() { anotarCargando("listarlisdocto2p"); }
-    Q_INVOKABLE void listarpagosobrasocialsql() { anotarCargando("listarpagosobrasocialsql"); }
+    void listarlisdocto1() override { anotarCargando("listarlisdocto1"); }
+    void listarpagosrecibidossql() override { anotarCargando("listarpagosrecibidossql"); }
+    void listarcobercontab() override { anotarCargando("listarcobercontab"); }
+    void listarlisdocto2() override { anotarCargando("listarlisdocto2"); }
+    void listarlisdocto2p() override { anotarCargando("listarlisdocto2p"); }
+    void listarpagosobrasocialsql() override { anotarCargando("listarpagosobrasocialsql"); }
 };
 
-class saldosfiltroprueba : public Grabadora {
-    Q_OBJECT
+class saldosfiltroprueba : public Grabadora<billing::saldosfiltro> {
 public:
-    saldosfiltroprueba() {
-        c<Combo>("lisdocto");
-        c<QLabel>("Label6315");
-        c<QLabel>("Label6316");
-        c<QLineEdit>("inifecha")->setText(QStringLiteral("01/01/2020"));
-    }
-    Q_INVOKABLE void listarcoberesta() { anotar(QStringLiteral("listarcoberesta")); }
-    Q_INVOKABLE void listarlisdocto() {
+    saldosfiltroprueba() { inifecha->setText(QStringLiteral("01/01/2020")); }
+    void listarcoberesta() override { anotar(QStringLiteral("listarcoberesta")); }
+    void listarlisdocto() override {
         anotar(QStringLiteral("listarlisdocto"));
-        llenarMedicos("lisdocto");
+        llenarMedicos(*lisdocto);
     }
 };
 
-class estadisticasprueba : public Grabadora {
-    Q_OBJECT
+class estadisticasprueba : public Grabadora<reports::estadisticas> {
 public:
     estadisticasprueba() {
-        c<QLineEdit>("consultasentre");
-        c<QLineEdit>("consultasy");
-        for (const char* combo : {"sexo", "embarazo", "horadesde", "minudesde", "horahasta", "minuhasta"})
-            c<Combo>(combo, 5)->asignarIndice(2);
-        c<QCheckBox>("usarcie10");
-        c<Combo>("lisdocto");
-        c<QLabel>("Label4");
+        for (Combo* combo : {sexo, embarazo, horadesde, minudesde, horahasta, minuhasta})
+            preparar(*combo, 5, 2);
     }
-    Q_INVOKABLE void listardoctorestadisticas() {
+    void listardoctorestadisticas() override {
         anotar(QStringLiteral("listardoctorestadisticas"));
-        llenarMedicos("lisdocto");
+        llenarMedicos(*lisdocto);
     }
 };
 
-class estadisticas2prueba : public Grabadora {
-    Q_OBJECT
+class estadisticas2prueba : public Grabadora<reports::estadisticas2> {
 public:
-    estadisticas2prueba() {
-        for (const char* caja : {"entre", "hasta", "fechaentregadesde", "fechaentregahasta",
-                                 "fechaautorizaciondesde", "fechaautorizacionhasta"})
-            c<QLineEdit>(caja);
-        c<Combo>("sucursal", 11)->asignarIndice(4);
-        c<Combo>("lisdocto");
-    }
-    Q_INVOKABLE void listardoctorestadisticas2() {
+    estadisticas2prueba() { preparar(*sucursal, 11, 4); }
+    void Form_Unload() override {}
+    void listardoctorestadisticas2() override {
         anotar(QStringLiteral("listardoctorestadisticas2"));
-        llenarMedicos("lisdocto");
+        llenarMedicos(*lisdocto);
     }
-    Q_INVOKABLE void listarcoberturasestadisticas2() {
-        anotar(QStringLiteral("listarcoberturasestadisticas2"));
-    }
-    Q_INVOKABLE void listarmotivosturnos() { anotar(QStringLiteral("listarmotivosturnos")); }
-    Q_INVOKABLE void listarciudadesreporte() { anotar(QStringLiteral("listarciudadesreporte")); }
+    void listarcoberturasestadisticas2() override { anotar(QStringLiteral("listarcoberturasestadisticas2")); }
+    void listarmotivosturnos() override { anotar(QStringLiteral("listarmotivosturnos")); }
+    void listarciudadesreporte() override { anotar(QStringLiteral("listarciudadesreporte")); }
 };
 
-class graficosprueba : public Grabadora {
-    Q_OBJECT
+class graficosprueba : public Grabadora<catalogs::graficos> {
 public:
-    Q_INVOKABLE void listarcategorias() { anotar(QStringLiteral("listarcategorias")); }
+    void listarcategorias() override { anotar(QStringLiteral("listarcategorias")); }
 };
 
-class utiprueba : public Grabadora {
-    Q_OBJECT
+class utiprueba : public Grabadora<icu::uti> {
 public:
-    Q_INVOKABLE void listarcamas() { anotar(QStringLiteral("listarcamas")); }
+    void listarcamas() override { anotar(QStringLiteral("listarcamas")); }
 };
 
-class presupuestoslistaprueba : public Grabadora {
-    Q_OBJECT
+class presupuestoslistaprueba : public Grabadora<budgets::presupuestoslista> {
 public:
-    presupuestoslistaprueba() { c<QLabel>("nuhcpacipresu")->setText(QStringLiteral("15")); }
-    Q_INVOKABLE void listar() {
-        anotar(QStringLiteral("listar ") + core::control<QLabel>(*this, "nuhcpacipresu").text());
-    }
+    presupuestoslistaprueba() { nuhcpacipresu->setText(QStringLiteral("15")); }
+    void listar() override { anotar(QStringLiteral("listar ") + nuhcpacipresu->text()); }
 };
 
-class configuracionprueba : public Grabadora {
-    Q_OBJECT
+class configuracionprueba : public Grabadora<config::configuracion> {
 public:
-    configuracionprueba() {
-        for (const char* caja : {"fechaturnos", "fechahistorial", "fechacaja", "fechaordenes", "fechapagos"})
-            c<QLineEdit>(caja);
-        c<Combo>("lisdocto");
-        for (const char* casilla :
-             {"versaldoanioactual", "llegosolosecretarias", "atenderconhc", "noborraratendidos"})
-            c<QCheckBox>(casilla);
-        for (const char* boton : {"eliminarturnosanteriores", "eliminarhistorial", "eliminarpacientes",
-                                  "eliminarcaja", "eliminarordenes", "eliminarpagos"})
-            c<QPushButton>(boton);
-    }
-    Q_INVOKABLE void listargeneral() { anotar(QStringLiteral("listargeneral")); }
+    void listargeneral() override { anotar(QStringLiteral("listargeneral")); }
 };
 
-class mantenimientoprueba : public Grabadora {
-    Q_OBJECT
-};
-
-class usuariosadminprueba : public Grabadora {
-    Q_OBJECT
-};
-
-class accesoredprueba : public Grabadora {
-    Q_OBJECT
+class accesoredprueba : public Grabadora<red::accesored> {
 public:
-    Q_INVOKABLE void listarubicacionruta() { anotar(QStringLiteral("listarubicacionruta")); }
+    void listarubicacionruta() override { anotar(QStringLiteral("listarubicacionruta")); }
 };
 
-class historialprueba : public Grabadora {
-    Q_OBJECT
+class historialprueba : public Grabadora<users::historial> {
 public:
-    historialprueba() {
-        c<QLineEdit>("inifecha");
-        c<QLineEdit>("finfecha");
-    }
-    Q_INVOKABLE void listar() { anotar(QStringLiteral("listar")); }
+    void listar() override { anotar(QStringLiteral("listar")); }
 };
 
-class acceso2prueba : public Grabadora {
-    Q_OBJECT
+class acceso2prueba : public Grabadora<users::acceso2> {
 public:
-    acceso2prueba() {
-        c<Combo>("lisusuarios");
-        c<QLineEdit>("claveactual");
-    }
-    Q_INVOKABLE void listarusuarios() {
+    void listarusuarios() override {
         anotar(QStringLiteral("listarusuarios"));
-        core::control<Combo>(*this, "lisusuarios").agregar(QStringLiteral("Ana"));
+        lisusuarios->agregar(QStringLiteral("Ana"));
     }
 };
 
-inline void registrarGrabadoras() {
-    const auto registrar = [](const char* nombre, core::Ventanas::Fabrica fabrica) {
-        core::registrarVentana(QString::fromUtf8(nombre), std::move(fabrica));
+// The recording doubles in place of the windows, or the real windows again.
+template <bool usar> void fabricarGrabadoras() {
+    const auto como = []<class T, class D>() {
+        if constexpr (usar)
+            core::fabricarComo<T, D>();
+        else
+            core::fabricarComo<T, T>();
     };
-    registrar("elecpaci", [] { return new elecpaciprueba; });
-    registrar("listados", [] { return new listadosprueba; });
-    registrar("agendas", [] { return new agendasprueba; });
-    registrar("graficos", [] { return new graficosprueba; });
-    registrar("uti", [] { return new utiprueba; });
-    registrar("caja", [] { return new cajaprueba; });
-    registrar("contable", [] { return new contableprueba; });
-    registrar("sesiones", [] { return new sesionesprueba; });
-    registrar("contables", [] { return new contablesprueba; });
-    registrar("saldosfiltro", [] { return new saldosfiltroprueba; });
-    registrar("estadisticas", [] { return new estadisticasprueba; });
-    registrar("estadisticas2", [] { return new estadisticas2prueba; });
-    registrar("presupuestoslista", [] { return new presupuestoslistaprueba; });
-    registrar("configuracion", [] { return new configuracionprueba; });
-    registrar("mantenimiento", [] { return new mantenimientoprueba; });
-    registrar("usuariosadmin", [] { return new usuariosadminprueba; });
-    registrar("accesored", [] { return new accesoredprueba; });
-    registrar("historial", [] { return new historialprueba; });
-    registrar("acceso2", [] { return new acceso2prueba; });
+    como.template operator()<patients::elecpaci, elecpaciprueba>();
+    como.template operator()<patients::listados, listadosprueba>();
+    como.template operator()<agenda::agendas, agendasprueba>();
+    como.template operator()<catalogs::graficos, graficosprueba>();
+    como.template operator()<icu::uti, utiprueba>();
+    como.template operator()<billing::caja, cajaprueba>();
+    como.template operator()<billing::contable, contableprueba>();
+    como.template operator()<billing::sesiones, sesionesprueba>();
+    como.template operator()<billing::contables, contablesprueba>();
+    como.template operator()<billing::saldosfiltro, saldosfiltroprueba>();
+    como.template operator()<reports::estadisticas, estadisticasprueba>();
+    como.template operator()<reports::estadisticas2, estadisticas2prueba>();
+    como.template operator()<budgets::presupuestoslista, presupuestoslistaprueba>();
+    como.template operator()<config::configuracion, configuracionprueba>();
+    como.template operator()<red::accesored, accesoredprueba>();
+    como.template operator()<users::historial, historialprueba>();
+    como.template operator()<users::acceso2, acceso2prueba>();
 }
 
 // The sixteen rights that enable buttons, in the order of the bar.
@@ -450,20 +378,23 @@ protected:
         core::prepararDialecto();
         core::abrirconexion();
         crearTablas();
-        shell::registrarSistema();
-        registrarGrabadoras();
+        fabricarGrabadoras<true>();
         core::baseverificada = 1;
         core::iniciocompleto = 1;
         core::basenueva = 0;
     }
     void TearDown() override {
-        for (const char* nombre : {"sistema", "acerca", "publicidadweb", "fondo"})
-            if (auto* v = core::ventanas().buscar(QString::fromUtf8(nombre))) v->descargar();
+        core::descargarVentanas<
+            shell::sistema, shell::acerca, shell::publicidadweb, shell::fondo, patients::elecpaci,
+            patients::listados, agenda::agendas, catalogs::graficos, catalogs::mantenimiento, icu::uti,
+            billing::caja, billing::contable, billing::sesiones, billing::contables, billing::saldosfiltro,
+            reports::estadisticas, reports::estadisticas2, budgets::presupuestoslista, config::configuracion,
+            users::usuariosadmin, red::accesored, users::historial, users::acceso2>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fabricarGrabadoras<false>();
         core::conexion.cerrar();
         if (!servidor_.isEmpty()) eliminarBasePostgres(servidor_);
-        core::iniciocompleto = core::refrescaragenda = core::baseverificada = core::basenueva = 0;
-        core::dialectosql = 0;
+        core::reiniciarglobales();
         qunsetenv("ORBELIA_PROGRAMA_CARPETA");
         platform::dialogos::usarGuion();
     }
@@ -556,6 +487,12 @@ protected:
         return s;
     }
 
+    // The loaded window of that class; the test fails where it is not loaded.
+    template <class T> static T& en() {
+        T* v = core::cargada<T>();
+        if (!v) throw std::runtime_error(std::string("not loaded: ") + T::nombreVentana);
+        return *v;
+    }
     static core::Ventana* abierta(const char* nombre) {
         return core::ventanas().buscar(QString::fromUtf8(nombre));
     }

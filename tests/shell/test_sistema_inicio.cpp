@@ -47,7 +47,7 @@ protected:
 TEST_P(Sistema, LaCargaRegistraElIngresoYAbreLaVentanaDeInicioYElAviso) {
     const int id = usuario(QStringLiteral("anuncio = 'Hola de antes'"));
     ejecutar(QStringLiteral("UPDATE Config SET fondoaplicacion = 255"));
-    core::modoelecpaci = 0;
+    patients::elecpaci::modoelecpaci = 0;
     auto& s = sistema();
 
     EXPECT_TRUE(dialogos::mostrados().empty()) << textos().join(u'\n').toStdString();
@@ -120,7 +120,7 @@ TEST_P(Sistema, LaBaseNuevaPreguntaUnaVezSiSePuedenModificarLasConsultas) {
         EXPECT_EQ(pregunta.botones, dialogos::Botones::SiNo);
         EXPECT_EQ(config("nomodificarhc").aEntero(), caso.nomodificarhc);
         EXPECT_EQ(core::hcbloqueada, caso.hcbloqueada);
-        core::ventanas().ventana(QStringLiteral("sistema")).descargar();
+        core::ventana<shell::sistema>().descargar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         core::abrirconexion();
     }

@@ -6,13 +6,19 @@
 
 #include "core/arranque.h"
 #include "core/entorno_arranque.h"
+#include "core/fechaselec.h"
 #include "core/ventanas.h"
 #include "platform/db/motor.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
+#include "shell/programa.h"
 #include "shell/sistema.h"
+#include "shell/sistema_prueba.h"
 #include "support/ruta_servidor.h"
-#include "users/registro.h"
+#include "users/acceso.h"
+#include "users/acceso2.h"
+#include "users/historial.h"
+#include "users/usuariosadmin.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,24 +27,6 @@
 #include <map>
 
 namespace prueba {
-
-// The main window as the login and the gate reach it, by name.
-class sistemaprueba : public QWidget, public core::Ventana {
-    Q_OBJECT
-
-public:
-    sistemaprueba() { panel2->setObjectName(QStringLiteral("panel2")); }
-
-    Q_INVOKABLE void activarbotonesmenu() { ++botonesactivados; }
-    Q_INVOKABLE void menagendas_Click() { inicios << QStringLiteral("agendas"); }
-    Q_INVOKABLE void menpacientes_Click() { inicios << QStringLiteral("pacientes"); }
-    Q_INVOKABLE void abrirconfiguracion(const QString& accion) { configuraciones << accion; }
-
-    QLabel* panel2 = new QLabel(this);
-    int botonesactivados = 0;
-    QStringList inicios;
-    QStringList configuraciones;
-};
 
 class EntornoAcceso : public PruebaConBase {
 protected:
@@ -51,32 +39,33 @@ protected:
         core::conexion = cn();
         crearTablas();
         enlacesAntes_ = core::enlacesArranque();
-        users::registrarVentanas();
-        core::registrarVentana(QStringLiteral("sistema"), [] { return new sistemaprueba; });
-        core::enlazarArranque({
-            .actualizarbasesqlserver = {},
-            .actualizarbasejet = {},
-            .escribirusuarioactivo = [](const QString& texto) { principal().panel2->setText(texto); },
-            .activarbotonesmenu = [] { core::llamar(principal(), "activarbotonesmenu"); },
-        });
+        sistemaprueba::usar();
+        // The main program's links to the windows, without the schema upgrades, and the main window's
+        // status bar and buttons on the recording double.
+        shell::prepararPrograma();
+        core::EnlacesArranque enlaces = core::enlacesArranque();
+        enlaces.actualizarbasesqlserver = {};
+        enlaces.actualizarbasejet = {};
+        enlaces.escribirusuarioactivo = [](const QString& texto) { principal().panel(2).setText(texto); };
+        enlaces.activarbotonesmenu = [] { principal().activarbotonesmenu(); };
+        core::enlazarArranque(std::move(enlaces));
     }
 
     void TearDown() override {
-        for (const char* nombre :
-             {"acceso", "acceso2", "usuariosadmin", "historial", "fechaselec", "sistema"})
-            if (auto* v = core::ventanas().buscar(QString::fromUtf8(nombre))) v->descargar();
+        core::descargarVentanas<users::acceso, users::acceso2, users::usuariosadmin, users::historial,
+                                core::fechaselec, shell::sistema>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::registrarSistema();
+        sistemaprueba::dejar();
         core::enlazarArranque(enlacesAntes_);
         carpeta_.reset();
         PruebaConBase::TearDown();
     }
 
     static sistemaprueba& principal() {
-        return dynamic_cast<sistemaprueba&>(core::ventanas().ventana(QStringLiteral("sistema")));
+        return dynamic_cast<sistemaprueba&>(core::ventana<shell::sistema>());
     }
     static sistemaprueba* principalAbierta() {
-        return dynamic_cast<sistemaprueba*>(core::ventanas().buscar(QStringLiteral("sistema")));
+        return dynamic_cast<sistemaprueba*>(core::cargada<shell::sistema>());
     }
 
     struct Persona {

@@ -22,9 +22,9 @@ protected:
     // The login as the start-up opens it (loginarranque 1) or after the network window (0).
     users::acceso& abrir(bool alArrancar = true) {
         core::mostraracceso(alArrancar);
-        return dynamic_cast<users::acceso&>(core::ventanas().ventana(QStringLiteral("acceso")));
+        return core::ventana<users::acceso>();
     }
-    static bool abierto() { return core::ventanas().existe(QStringLiteral("acceso")); }
+    static bool abierto() { return core::cargada<users::acceso>() != nullptr; }
 
     void elegir(users::acceso& v, const QString& nombre) {
         const int indice = v.lisusuarios->findText(nombre);
@@ -92,7 +92,7 @@ TEST_P(Acceso, ConVariosUsuariosLaClaveCorrectaEntraYLaIncorrectaNo) {
     entrar(v, QStringLiteral("Ana Ruiz"), QStringLiteral(" abc "));
     EXPECT_EQ(usuarioDelSetup(), ana);
     ASSERT_TRUE(principalAbierta());
-    EXPECT_EQ(principal().panel2->text(), QStringLiteral("Usuario Activo: Ana Ruiz"));
+    EXPECT_EQ(principal().panel(2).text(), QStringLiteral("Usuario Activo: Ana Ruiz"));
     EXPECT_EQ(principal().botonesactivados, 1);
     EXPECT_TRUE(principal().isVisible());
     EXPECT_TRUE(principal().inicios.isEmpty()); // the main window's own load opens it at the first login

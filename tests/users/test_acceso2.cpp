@@ -21,12 +21,12 @@ protected:
     }
 
     users::acceso2& abrir() {
-        auto& v = dynamic_cast<users::acceso2&>(core::ventanas().ventana(QStringLiteral("acceso2")));
-        core::llamar(v, "listarusuarios");
+        auto& v = core::ventana<users::acceso2>();
+        v.listarusuarios();
         v.mostrar();
         return v;
     }
-    static bool abierto() { return core::ventanas().existe(QStringLiteral("acceso2")); }
+    static bool abierto() { return core::cargada<users::acceso2>() != nullptr; }
     void cambiar(users::acceso2& v, const QString& nombre, const QString& clave) {
         v.lisusuarios->asignarIndice(v.lisusuarios->findText(nombre));
         v.claveactual->setText(clave);
@@ -45,7 +45,7 @@ TEST_P(CambioDeUsuario, ElNuevoUsuarioQuedaActivoYSeRegistraElCambio) {
     cambiar(v, QStringLiteral("Beto Paz"), QStringLiteral(" xyz"));
     EXPECT_TRUE(dialogos::mostrados().empty());
     EXPECT_EQ(usuarioDelSetup(), beto_);
-    EXPECT_EQ(principal().panel2->text(), QStringLiteral("Usuario Activo: Beto Paz"));
+    EXPECT_EQ(principal().panel(2).text(), QStringLiteral("Usuario Activo: Beto Paz"));
     EXPECT_EQ(principal().botonesactivados, 1);
     EXPECT_TRUE(principal().inicios.isEmpty());
     EXPECT_EQ(core::iniciocompleto, 0);

@@ -1,3 +1,4 @@
+#include "config/configuracion.h"
 #include "entorno_acceso.h"
 #include "users/claves.h"
 #include "users/usuariosadmin.h"
@@ -12,18 +13,14 @@ const QString kConfiguracion = QStringLiteral("Se ingresó a la ventana Configur
 const QString kFalta = QStringLiteral("Debe ingresar la Clave de Acceso de Administrador.");
 const QString kIncorrecta = QStringLiteral("La Clave de Acceso de Administrador es Incorrecta.");
 
-// The configuration window as the gate enables it when it closes.
-class configuracionprueba : public QWidget, public core::Ventana {};
-
 class Administrador : public prueba::EntornoAcceso {
 protected:
     users::usuariosadmin& abrir() {
-        auto& v =
-            dynamic_cast<users::usuariosadmin&>(core::ventanas().ventana(QStringLiteral("usuariosadmin")));
+        auto& v = core::ventana<users::usuariosadmin>();
         v.mostrar();
         return v;
     }
-    static bool abierto() { return core::ventanas().existe(QStringLiteral("usuariosadmin")); }
+    static bool abierto() { return core::cargada<users::usuariosadmin>() != nullptr; }
 
     // What the gate did with `escrita`: the configuration's log action, or the message shown.
     QString intentar(const QString& escrita) {
@@ -81,12 +78,11 @@ TEST_P(Administrador, UnaClaveEnTextoPlanoPasaYQuedaCifrada) {
 }
 
 TEST_P(Administrador, AlCerrarseHabilitaLaConfiguracion) {
-    core::registrarVentana(QStringLiteral("configuracion"), [] { return new configuracionprueba; });
-    auto& configuracion = core::ventanas().ventana(QStringLiteral("configuracion"));
-    configuracion.widget().setEnabled(false);
+    auto& configuracion = core::ventana<config::configuracion>();
+    configuracion.setEnabled(false);
     abrir().salir_Click();
     EXPECT_FALSE(abierto());
-    EXPECT_TRUE(configuracion.widget().isEnabled());
+    EXPECT_TRUE(configuracion.isEnabled());
     EXPECT_TRUE(principal().configuraciones.isEmpty());
     configuracion.descargar();
 }

@@ -1,5 +1,7 @@
 #include "users/medicos.h"
 
+#include "agenda/agendahorarios.h"
+#include "config/configuracion.h"
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "core/programa_actualizado.h"
@@ -9,12 +11,10 @@
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
-#include "provisional/provisional.h"
 #include "schema/creacion/copia_tablas.h"
 #include "support/base_prueba.h"
 #include "users/claves.h"
 #include "users/medicos_permisos.h"
-#include "users/registro.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -72,17 +72,15 @@ protected:
             core::prepararDialecto();
             core::conexion = base_->conexion();
         }
-        core::modousuario = 0;
-        users::registrarVentanas();
+        users::medicos::modousuario = 0;
         medico_ = agregarUsuario("Dra. Primera", 0);
     }
 
     void TearDown() override {
-        if (core::ventanas().existe("medicos")) core::ventanas().ventana("medicos").descargar();
-        for (const char* otra : {"configuracion", "agendahorarios"})
-            if (core::ventanas().existe(otra)) core::ventanas().ventana(otra).descargar();
+        core::descargarVentanas<users::medicos, config::configuracion, agenda::agendahorarios>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (sustituidas_) provisional::registrarVentanas(); // the other tests see the stand-ins again
+        // The other tests see the real windows again.
+        if (sustituidas_) core::fabricarComo<agenda::agendahorarios, agenda::agendahorarios>();
         core::conexion.cerrar();
         base_.reset();
         qunsetenv("ORBELIA_PROGRAMA_CARPETA");
@@ -106,7 +104,7 @@ protected:
     }
 
     users::medicos& abrir(int sucursal = 1) {
-        auto& v = dynamic_cast<users::medicos&>(core::ventanas().ventana("medicos"));
+        auto& v = core::ventana<users::medicos>();
         v.listasucursal->asignarIndice(sucursal);
         return v;
     }
@@ -140,9 +138,9 @@ protected:
     int medico() const { return medico_; }
 
     // A window of another subsystem replaced by the test's own for this test only.
-    void sustituir(const char* nombre, core::Ventanas::Fabrica fabrica) {
+    template <class T, class D> void sustituir() {
         sustituidas_ = true;
-        core::registrarVentana(QString::fromUtf8(nombre), std::move(fabrica));
+        core::fabricarComo<T, D>();
     }
 
 private:
@@ -157,7 +155,7 @@ const QString kAviso = QStringLiteral("Aviso...");
 TEST_P(Medicos, AgregarGuardaUnUsuarioNuevoConSusValoresInicialesYLaClaveCifrada) {
     auto& v = abrir(7);
     v.agregar->click();
-    EXPECT_EQ(core::modousuario, 1);
+    EXPECT_EQ(users::medicos::modousuario, 1);
     EXPECT_TRUE(v.frame2->isVisibleTo(&v));
     EXPECT_FALSE(v.frame1->isVisibleTo(&v));
     EXPECT_TRUE(v.sucursal[7]->isChecked());
@@ -278,7 +276,7 @@ TEST_P(Medicos, ModificarSinTocarLaClaveLaConservaYCifraUnaClaveAntigua) {
     const QString antes = fila(cifrado)["claveusuario"].aTexto();
 
     auto& v = editar(cifrado);
-    EXPECT_EQ(core::modousuario, 2);
+    EXPECT_EQ(users::medicos::modousuario, 2);
     EXPECT_TRUE(v.claveusuario->text().isEmpty());
     EXPECT_TRUE(v.usuarioadminsi->isChecked());
     v.tel->setText("  555-1234 ");
@@ -676,22 +674,14 @@ TEST_P(Medicos, LaFirmaSeCopiaConSuNombreYSeBorraConConfirmacion) {
 }
 
 // The configuration window as the users window sees it: its active-user combo.
-struct configuracionDePrueba : QWidget, core::Ventana {
-    configuracionDePrueba() {
-        auto* combo = new platform::controles::Combo(this);
-        combo->setObjectName("lisdocto");
-    }
-};
-
 TEST_P(Medicos, AlCerrarseHabilitaLaConfiguracionYRellenaSusUsuarios) {
-    sustituir("configuracion", [] { return new configuracionDePrueba; });
     const int secretaria = agregarUsuario("Secretaria", 1, {{"Prioridad", 3}});
     agregarUsuario("Solo agenda", 2);
     core::escribirsetup([secretaria](core::RegistroSetup& r) { r.idusuarioactivo = secretaria; });
-    auto& configuracion = core::ventanas().ventana("configuracion");
+    auto& configuracion = core::ventana<config::configuracion>();
     auto& v = abrir();
     core::mostrarDeshabilitando(configuracion, v);
-    EXPECT_FALSE(configuracion.widget().isEnabled());
+    EXPECT_FALSE(configuracion.isEnabled());
 
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     v.agregar->click();
@@ -699,9 +689,9 @@ TEST_P(Medicos, AlCerrarseHabilitaLaConfiguracionYRellenaSusUsuarios) {
     EXPECT_TRUE(v.frame1->isVisibleTo(&v));
     QCoreApplication::sendEvent(v.lista, &esc);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(core::ventanas().existe("medicos"));
-    EXPECT_TRUE(configuracion.widget().isEnabled());
-    const auto& usuarios = core::control<platform::controles::Combo>(configuracion, "lisdocto");
+    EXPECT_FALSE(core::cargada<users::medicos>());
+    EXPECT_TRUE(configuracion.isEnabled());
+    const auto& usuarios = *configuracion.lisdocto;
     ASSERT_EQ(usuarios.cantidad(), 3);
     EXPECT_EQ(usuarios.texto(0), "<Usuario sin Identificar>");
     EXPECT_EQ(usuarios.texto(1), "Secretaria");
@@ -709,21 +699,19 @@ TEST_P(Medicos, AlCerrarseHabilitaLaConfiguracionYRellenaSusUsuarios) {
     EXPECT_EQ(usuarios.indice(), 1);
 }
 
-// The schedule-template window as the users window reaches it: by name, with its two fillers.
-class agendahorariosDePrueba : public QWidget, public core::Ventana {
-    Q_OBJECT
-
+// The schedule-template window recording the two fillers the users window runs.
+class agendahorariosDePrueba : public agenda::agendahorarios {
 public:
-    Q_INVOKABLE void lishorarios() { llamadas << "lishorarios"; }
-    Q_INVOKABLE void lisferiados() { llamadas << "lisferiados"; }
+    void lishorarios() override { llamadas << "lishorarios"; }
+    void lisferiados() override { llamadas << "lisferiados"; }
     QStringList llamadas;
 };
 
 TEST_P(Medicos, LaPlantillaDeHorariosSeAbreDeshabilitandoLaVentanaHastaQueSeCierra) {
-    sustituir("agendahorarios", [] { return new agendahorariosDePrueba; });
+    sustituir<agenda::agendahorarios, agendahorariosDePrueba>();
     auto& v = editar(medico());
     v.feriadosadmin->click();
-    auto* plantillas = dynamic_cast<agendahorariosDePrueba*>(core::ventanas().buscar("agendahorarios"));
+    auto* plantillas = dynamic_cast<agendahorariosDePrueba*>(core::cargada<agenda::agendahorarios>());
     ASSERT_NE(plantillas, nullptr);
     EXPECT_EQ(plantillas->llamadas, QStringList({"lishorarios", "lisferiados"}));
     EXPECT_TRUE(plantillas->isVisible());
@@ -776,5 +764,3 @@ INSTANTIATE_TEST_SUITE_P(Motores, RevisionAlGuardar, ::testing::ValuesIn(prueba:
                          prueba::nombreMotor);
 
 } // namespace
-
-#include "test_medicos.moc"

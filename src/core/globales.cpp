@@ -1,0 +1,27 @@
+#include "core/globales.h"
+
+namespace core {
+
+void reiniciarglobales() {
+    conexion.cerrar();
+    cadenaconexion.clear();
+    dialectosql = 0;
+    concatenadorsql = QStringLiteral("&");
+    valorverdadero = -1;
+    proveedorsql = QStringLiteral("SQLOLEDB");
+    servidorsql.clear();
+    usuariosql.clear();
+    clavesql.clear();
+    basesql.clear();
+    carpetadatos.clear();
+    rutabasedatos.clear();
+    clavebasejet.clear();
+    registrosetup = {};
+    registroruta = {};
+    versionesquema.clear();
+    iniciocompleto = refrescaragenda = baseverificada = basenueva = loginarranque = 0;
+    bytesvacios = QByteArray(1, '\0');
+    hcbloqueada = 0;
+}
+
+} // namespace core

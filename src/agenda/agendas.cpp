@@ -1,6 +1,7 @@
 #include "agenda/agendas.h"
 
 #include "core/archivos_estacion.h"
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
@@ -66,22 +67,21 @@ agendas::agendas()
             if (marcado) core::ejecutarManejador([this, i] { fechadia_Click(i + 1); });
         });
     // Set by code or by the user alike, as the design's clicks were.
-    connect(faltodosveces12meses, &QCheckBox::toggled, this, core::protegido([this] {
-                const QString marca =
-                    faltodosveces12meses->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-                core::escribirsetup([&marca](core::RegistroSetup& r) { r.marcarausencias = marca; });
-            }));
-    connect(sucursal, &Combo::clic, this, core::protegido([this] {
-                const auto indice = static_cast<std::int16_t>(sucursal->indice());
-                core::escribirsetup([indice](core::RegistroSetup& r) { r.sucursalagenda = indice; });
-                listardoctoresturno();
-            }));
+    core::manejar(faltodosveces12meses, &QCheckBox::toggled, this, [this] {
+        const QString marca = faltodosveces12meses->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        core::escribirsetup([&marca](core::RegistroSetup& r) { r.marcarausencias = marca; });
+    });
+    core::manejar(sucursal, &Combo::clic, this, [this] {
+        const auto indice = static_cast<std::int16_t>(sucursal->indice());
+        core::escribirsetup([indice](core::RegistroSetup& r) { r.sucursalagenda = indice; });
+        listardoctoresturno();
+    });
     for (QRadioButton* opcion : {ordenarnom, ordenarespe})
         connect(opcion, &QRadioButton::toggled, this, [this](bool marcado) {
             if (marcado) core::ejecutarManejador([this] { ordenar_Click(); });
         });
-    connect(fechames, &Combo::clic, this, core::protegido([this] { establecerdias(); }));
-    connect(lisdocto, &Combo::clic, this, core::protegido([this] { lisdocto_Click(); }));
+    core::manejar(fechames, &Combo::clic, this, [this] { establecerdias(); });
+    core::manejar(lisdocto, &Combo::clic, this, [this] { lisdocto_Click(); });
 }
 
 void agendas::listardoctoresturno() {

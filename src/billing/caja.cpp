@@ -1,6 +1,7 @@
 #include "billing/caja.h"
 
 #include "core/ajustes.h"
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
@@ -36,7 +37,7 @@ caja::caja()
     lisdocto3->asignarCasillas(true);
     liscober->asignarCasillas(true);
     usuariosotros->setChecked(true);
-    connect(lissucursal, &Combo::clic, this, core::protegido([this] { lissucursal_Click(); }));
+    core::manejar(lissucursal, &Combo::clic, this, [this] { lissucursal_Click(); });
     connect(usuariosmedicos, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) core::ejecutarManejador([this] { listarusuarioscaja(); });
     });

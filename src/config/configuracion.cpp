@@ -1,4 +1,5 @@
 #include "config/configuracion.h"
+#include "core/construccion.h"
 #include "core/ubicacion.h"
 
 #include "core/ajustes.h"
@@ -38,7 +39,7 @@ configuracion::configuracion()
       eliminarordenes(nuevo<QPushButton>(QStringLiteral("eliminarordenes"))),
       fechapagos(nuevo<QLineEdit>(QStringLiteral("fechapagos"))),
       eliminarpagos(nuevo<QPushButton>(QStringLiteral("eliminarpagos"))) {
-    connect(doctores, &QPushButton::clicked, this, core::protegido([this] { doctores_Click(); }));
+    core::manejar(doctores, &QPushButton::clicked, this, [this] { doctores_Click(); });
 }
 
 // Of every setting only the users who may be this workstation's active user.

@@ -3,6 +3,7 @@
 #include "agenda/agendas.h"
 #include "billing/contables.h"
 #include "core/config_consultas.h"
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
@@ -30,7 +31,7 @@ elecpaci::elecpaci()
       eliminar(nuevo<QPushButton>(QStringLiteral("eliminar"), QStringLiteral("Eliminar Paciente"))) {
     llenarFijas(*sexo, {QStringLiteral("<Ambos>"), QStringLiteral("Mujer"), QStringLiteral("Hombre")});
     for (Combo* filtro : {sexo, ciudad, edad1, edad2})
-        connect(filtro, &Combo::clic, this, core::protegido([this] { filtro_Click(); }));
+        core::manejar(filtro, &Combo::clic, this, [this] { filtro_Click(); });
 }
 
 void elecpaci::Form_Load() {

@@ -1,6 +1,7 @@
 #include "patients/listados.h"
 
 #include "core/config_consultas.h"
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/verificacion.h"
@@ -79,7 +80,7 @@ listados::listados()
                               QStringLiteral("Sólo los Email Seleccionados"),
                               QStringLiteral("Todos los Email de la Lista Actual")});
     for (Combo* filtro : {sexo, ciudad, coberfiltro, edad1, edad2, diacumple, combocumple, comboconsul})
-        connect(filtro, &Combo::clic, this, core::protegido([this] { filtro_Click(); }));
+        core::manejar(filtro, &Combo::clic, this, [this] { filtro_Click(); });
     connect(comboconsul, &Combo::clic, this, [this] { consulyear->setEnabled(comboconsul->indice() > 0); });
 }
 

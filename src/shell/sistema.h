@@ -107,18 +107,18 @@ public:
     void menayuda_Click();
     void mensalir_Click();
 
-    // Chat (chat.cpp): the poll of the active user's conversation and the "Chat" button.
+    // Chat (sistema_chat.cpp): the poll of the active user's conversation and the "Chat" button.
     void tiempo_Timer();
     void menchat_Click();
     QTimer* tiempo;
 
-    // Receipts and appointment tickets (recibos.cpp), printed for the money and appointment windows.
+    // Receipts and appointment tickets (sistema_recibos.cpp), printed for the money and appointment windows.
     void imprimirrecibo(std::int32_t nrohc, const QString& detalle, const QString& detalle2, double importe,
                         int clase);
     void imprimirreciboturno(std::int32_t nrohc, const QString& motivo, const QString& turnos,
                              const QString& medico);
 
-    // Backups (respaldos.cpp): the "Backup" button, the automatic copy and the exit backup.
+    // Backups (sistema_respaldos.cpp): the "Backup" button, the automatic copy and the exit backup.
     void mencopia_Click();
     void timerbackup_Timer();
     void respaldoalsalir();

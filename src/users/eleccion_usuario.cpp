@@ -1,6 +1,7 @@
 #include "users/eleccion_usuario.h"
 
 #include "core/ajustes.h"
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/usuarios_consultas.h"
@@ -69,10 +70,9 @@ EleccionUsuario::EleccionUsuario(const QString& titulo, int largobusqueda, const
     campos->addWidget(claveactual, 2, 1);
 
     lisusuarios->installEventFilter(this);
-    connect(buscarusuario, &QLineEdit::textChanged, this,
-            core::protegido([this] { buscarusuario_Change(); }));
-    connect(aceptar, &QPushButton::clicked, this, core::protegido([this] { aceptar_Click(); }));
-    connect(salir, &QPushButton::clicked, this, core::protegido([this] { salir_Click(); }));
+    core::manejar(buscarusuario, &QLineEdit::textChanged, this, [this] { buscarusuario_Change(); });
+    core::manejar(aceptar, &QPushButton::clicked, this, [this] { aceptar_Click(); });
+    core::manejar(salir, &QPushButton::clicked, this, [this] { salir_Click(); });
 }
 
 void EleccionUsuario::listarusuarios() {

@@ -140,12 +140,12 @@ void historial::conectar() {
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
-    connect(botonlistar, &QPushButton::clicked, this, core::protegido([this] { botonlistar_Click(); }));
-    connect(modifinifecha, &QPushButton::clicked, this, core::protegido([this] { modifinifecha_Click(); }));
-    connect(modiffinfecha, &QPushButton::clicked, this, core::protegido([this] { modiffinfecha_Click(); }));
+    core::manejar(botonlistar, &QPushButton::clicked, this, [this] { botonlistar_Click(); });
+    core::manejar(modifinifecha, &QPushButton::clicked, this, [this] { modifinifecha_Click(); });
+    core::manejar(modiffinfecha, &QPushButton::clicked, this, [this] { modiffinfecha_Click(); });
     for (QRadioButton* orden : {ordenfecha, ordenequipo, ordenventana, ordenaccion})
-        connect(orden, &QRadioButton::clicked, this, core::protegido([this] { botonlistar_Click(); }));
-    connect(ordenusuario, &QRadioButton::clicked, this, core::protegido([this] { ordenusuario_Click(); }));
+        core::manejar(orden, &QRadioButton::clicked, this, [this] { botonlistar_Click(); });
+    core::manejar(ordenusuario, &QRadioButton::clicked, this, [this] { ordenusuario_Click(); });
 }
 
 bool historial::eventFilter(QObject* objeto, QEvent* evento) {

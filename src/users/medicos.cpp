@@ -427,47 +427,46 @@ QWidget* medicos::crearPermisos() {
 }
 
 void medicos::conectar() {
-    using core::protegido;
-    connect(listasucursal, &Combo::clic, this, protegido([this] { listar(); }));
+    core::manejar(listasucursal, &Combo::clic, this, [this] { listar(); });
     for (QRadioButton* filtro : {vertipot, vertipom, vertipos, vertipoa, vertipoadmin})
         connect(filtro, &QRadioButton::toggled, this, [this](bool marcada) {
             if (marcada) core::ejecutarManejador([this] { listar(); });
         });
-    connect(buscanombre, &QLineEdit::textChanged, this, protegido([this] { listar(); }));
-    connect(buscaespecialidad, &QLineEdit::textChanged, this, protegido([this] { listar(); }));
-    connect(lista, &Grilla::clic, this, protegido([this] { lista_Click(); }));
-    connect(lista, &Grilla::dobleClic, this, protegido([this] { lista_DblClick(); }));
+    core::manejar(buscanombre, &QLineEdit::textChanged, this, [this] { listar(); });
+    core::manejar(buscaespecialidad, &QLineEdit::textChanged, this, [this] { listar(); });
+    core::manejar(lista, &Grilla::clic, this, [this] { lista_Click(); });
+    core::manejar(lista, &Grilla::dobleClic, this, [this] { lista_DblClick(); });
     connect(lista, &Grilla::teclaPulsada, this,
             [this](int tecla) { core::ejecutarManejador([this, tecla] { lista_KeyPress(tecla); }); });
-    connect(agregar, &QPushButton::clicked, this, protegido([this] { agregar_Click(); }));
-    connect(modificar, &QPushButton::clicked, this, protegido([this] { modificar_Click(); }));
-    connect(eliminar, &QPushButton::clicked, this, protegido([this] { eliminar_Click(); }));
-    connect(guardar, &QPushButton::clicked, this, protegido([this] { guardar_Click(); }));
-    connect(cancelar, &QPushButton::clicked, this, protegido([this] { cancelar_Click(); }));
+    core::manejar(agregar, &QPushButton::clicked, this, [this] { agregar_Click(); });
+    core::manejar(modificar, &QPushButton::clicked, this, [this] { modificar_Click(); });
+    core::manejar(eliminar, &QPushButton::clicked, this, [this] { eliminar_Click(); });
+    core::manejar(guardar, &QPushButton::clicked, this, [this] { guardar_Click(); });
+    core::manejar(cancelar, &QPushButton::clicked, this, [this] { cancelar_Click(); });
 
     for (QRadioButton* pestana : {tab0, tab1, tab2})
         connect(pestana, &QRadioButton::toggled, this, [this](bool marcada) {
-            if (marcada) tab_Click();
+            if (marcada) core::ejecutarManejador([this] { tab_Click(); });
         });
     for (QRadioButton* tipo : {tipom, tipos, tipoa})
         connect(tipo, &QRadioButton::toggled, this, [this](bool marcada) {
-            if (marcada) tipo_Click();
+            if (marcada) core::ejecutarManejador([this] { tipo_Click(); });
         });
     for (const permisos::Regla& regla : permisos::reglas()) {
         const QString padre = QString::fromUtf8(regla.padre);
-        connect(&permiso(padre), &QCheckBox::toggled, this, [this, padre] { permiso_Click(padre); });
+        core::manejar(&permiso(padre), &QCheckBox::toggled, this, [this, padre] { permiso_Click(padre); });
     }
-    connect(bloquearmisconsultas, &QCheckBox::toggled, this, [this] { bloquearmisconsultas_Click(); });
-    connect(claveusuario, &QLineEdit::textChanged, this, [this] { clavecambiada = true; });
+    core::manejar(bloquearmisconsultas, &QCheckBox::toggled, this, [this] { bloquearmisconsultas_Click(); });
+    core::manejar(claveusuario, &QLineEdit::textChanged, this, [this] { clavecambiada = true; });
 
-    connect(insertarimagen, &QPushButton::clicked, this, protegido([this] { insertarimagen_Click(); }));
-    connect(borrarimagen, &QPushButton::clicked, this, protegido([this] { borrarimagen_Click(); }));
-    connect(feriadosadmin, &QPushButton::clicked, this, protegido([this] { feriadosadmin_Click(); }));
-    connect(ayudaadmin, &QPushButton::clicked, this, [this] { ayudaadmin_Click(); });
-    connect(ayuda, &QPushButton::clicked, this, [this] { ayuda_Click(); });
-    connect(infodoc, &QPushButton::clicked, this, [this] { infodoc_Click(); });
-    connect(infosolodia, &QPushButton::clicked, this, [this] { infosolodia_Click(); });
-    connect(ayudaweb, &QPushButton::clicked, this, [this] { ayudaweb_Click(); });
+    core::manejar(insertarimagen, &QPushButton::clicked, this, [this] { insertarimagen_Click(); });
+    core::manejar(borrarimagen, &QPushButton::clicked, this, [this] { borrarimagen_Click(); });
+    core::manejar(feriadosadmin, &QPushButton::clicked, this, [this] { feriadosadmin_Click(); });
+    core::manejar(ayudaadmin, &QPushButton::clicked, this, [this] { ayudaadmin_Click(); });
+    core::manejar(ayuda, &QPushButton::clicked, this, [this] { ayuda_Click(); });
+    core::manejar(infodoc, &QPushButton::clicked, this, [this] { infodoc_Click(); });
+    core::manejar(infosolodia, &QPushButton::clicked, this, [this] { infosolodia_Click(); });
+    core::manejar(ayudaweb, &QPushButton::clicked, this, [this] { ayudaweb_Click(); });
 }
 
 // At design time every box is clear, so each dependent control starts as its clear parent leaves it.

@@ -2,6 +2,7 @@
 
 #include "config/configuracion.h"
 #include "core/ajustes.h"
+#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "platform/db/registros.h"
@@ -77,8 +78,8 @@ usuariosadmin::usuariosadmin()
     disposicion->addWidget(aceptar, 1, 0);
     disposicion->addWidget(salir, 1, 1);
 
-    connect(aceptar, &QPushButton::clicked, this, core::protegido([this] { aceptar_Click(); }));
-    connect(salir, &QPushButton::clicked, this, core::protegido([this] { salir_Click(); }));
+    core::manejar(aceptar, &QPushButton::clicked, this, [this] { aceptar_Click(); });
+    core::manejar(salir, &QPushButton::clicked, this, [this] { salir_Click(); });
 }
 
 void usuariosadmin::aceptar_Click() {

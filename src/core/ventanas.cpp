@@ -162,11 +162,14 @@ QVariant llamar(Ventana& ventana, const char* procedimiento, const QVariantList&
         const QMetaMethod metodo = meta.method(i);
         if (metodo.name() != procedimiento || metodo.parameterCount() != cuantos) continue;
         std::array<QVariant, kMaximo> valores;
+        // The arguments point into the type names: they must live until the call returns.
+        std::array<QByteArray, kMaximo> tipos;
         std::array<QGenericArgument, kMaximo> args{};
         for (int a = 0; a < cuantos; ++a) {
             valores[a] = argumentos[a];
             valores[a].convert(metodo.parameterMetaType(a));
-            args[a] = QGenericArgument(metodo.parameterTypeName(a).constData(), valores[a].constData());
+            tipos[a] = metodo.parameterTypeName(a);
+            args[a] = QGenericArgument(tipos[a].constData(), valores[a].constData());
         }
         QVariant resultado;
         QGenericReturnArgument retorno;

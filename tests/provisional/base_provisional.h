@@ -3,7 +3,6 @@
 // A database on the test's engine with the lists the stand-in windows fill, `core::conexion` on it,
 // a program folder whose `ruta.dat` makes `verificarbase` pass, and the stand-ins registered.
 
-#include "core/entorno_arranque.h"
 #include "core/globales.h"
 #include "core/ventanas.h"
 #include "platform/controles/grilla.h"
@@ -11,6 +10,7 @@
 #include "platform/db/motor.h"
 #include "platform/db/registros.h"
 #include "provisional/provisional.h"
+#include "support/entorno_arranque.h"
 
 #include <QFileInfo>
 #include <map>

@@ -1,8 +1,8 @@
 #include "core/globales.h"
-#include "core/programa_actualizado.h"
 #include "core/ventanas.h"
 #include "platform/controles/lista.h"
 #include "provisional/provisional.h"
+#include "support/programa_actualizado.h"
 
 #include <QLabel>
 #include <QMetaMethod>

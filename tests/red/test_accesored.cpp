@@ -3,14 +3,14 @@
 // that switches the running program between the embedded file and the server.
 
 #include "core/arranque.h"
-#include "core/entorno_arranque.h"
 #include "core/historial.h"
-#include "core/programa_actualizado.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
 #include "red/accesored.h"
 #include "shell/programa.h"
 #include "shell/sistema.h"
+#include "support/entorno_arranque.h"
+#include "support/programa_actualizado.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 // access log read them; and a main window "sistema" that records what it is asked to do.
 
 #include "core/arranque.h"
-#include "core/entorno_arranque.h"
 #include "core/ventanas.h"
 #include "platform/db/motor.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "shell/sistema.h"
+#include "support/entorno_arranque.h"
 #include "support/ruta_servidor.h"
 #include "users/registro.h"
 

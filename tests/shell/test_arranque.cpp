@@ -1,11 +1,11 @@
 #include "core/arranque.h"
 #include "core/verificacion.h"
-#include "entorno_arranque.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "provisional/provisional.h"
 #include "schema/jet/actualizacion_jet.h"
 #include "shell/sistema.h"
+#include "support/entorno_arranque.h"
 #include "users/registro.h"
 
 #include <QCoreApplication>
@@ -59,17 +59,8 @@ protected:
         });
     }
 
-    // The template brought up to date by the real upgrade chain, once for all tests.
-    static const QString& baseActualizada() {
-        static QTemporaryDir carpeta;
-        static const QString archivo = [] {
-            const QString destino = carpeta.filePath(QStringLiteral("Datos.mdb"));
-            QFile::copy(programa(QStringLiteral("Datos_Vacio.mdb")), destino);
-            schema::actualizarBaseJet(cadenaJet(destino));
-            return destino;
-        }();
-        return archivo;
-    }
+    // The template brought up to date by the real upgrade chain, once per build.
+    static QString baseActualizada() { return prueba::baseActualizada(); }
 
     void SetUp() override {
         for (const char* nombre : {"Datos_Vacio.mdb", "orbelia.ini"})

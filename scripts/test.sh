@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh programa pruebas
 
 if [ "${ORBELIA_SIN_FORMATO:-0}" != 1 ]; then
-  mapfile -t fuentes < <(git ls-files -- src tests bench tools | grep -E '\.(cpp|h)$')
+  mapfile -t fuentes < <(find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
   if ! clang-format --dry-run -Werror "${fuentes[@]}"; then
     echo "test.sh: los archivos nombrados arriba no siguen .clang-format (clang-format -i los corrige)" >&2
     exit 1

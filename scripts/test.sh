@@ -31,4 +31,4 @@ servidores_iniciar
 mkdir -m 700 "$trabajo/tmp" "$trabajo/xdg"
 export TMPDIR="$trabajo/tmp" XDG_RUNTIME_DIR="$trabajo/xdg"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir build-asan --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600

@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "core/busqueda.h"
 #include "platform/controles/lista.h"
 #include "platform/db/formato_vb.h"
-#include "programa_actualizado.h"
+#include "support/programa_actualizado.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "core/config_consultas.h"
 #include "core/usuarios_consultas.h"
-#include "entorno_arranque.h"
 #include "platform/db/registros.h"
+#include "support/entorno_arranque.h"
 
 #include <QSet>
 #include <map>

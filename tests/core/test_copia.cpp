@@ -2,12 +2,12 @@
 #include "core/copia.h"
 #include "core/instalacion.h"
 #include "core/verificacion.h"
-#include "entorno_arranque.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/errores.h"
 #include "platform/db/registros.h"
 #include "schema/jet/actualizacion_jet.h"
 #include "support/dialogos_prueba.h"
+#include "support/entorno_arranque.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -88,17 +88,8 @@ protected:
     }
     static void TearDownTestSuite() { core::enlazarArranque({}); }
 
-    // The template brought up to date by the real upgrade chain, once for all tests.
-    static const QString& baseActualizada() {
-        static QTemporaryDir carpeta;
-        static const QString archivo = [] {
-            const QString destino = carpeta.filePath(u"Datos.mdb"_s);
-            QFile::copy(programa(u"Datos_Vacio.mdb"_s), destino);
-            schema::actualizarBaseJet(cadenaJet(destino));
-            return destino;
-        }();
-        return archivo;
-    }
+    // The template brought up to date by the real upgrade chain, once per build.
+    static QString baseActualizada() { return prueba::baseActualizada(); }
 
     void SetUp() override {
         ASSERT_TRUE(QFile::copy(baseActualizada(), carpeta_.ruta(u"Datos.mdb"_s)));

@@ -1,7 +1,7 @@
 #include "core/costos.h"
 #include "core/ventanas.h"
 #include "platform/dialogos.h"
-#include "programa_actualizado.h"
+#include "support/programa_actualizado.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

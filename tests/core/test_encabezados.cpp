@@ -1,9 +1,9 @@
 #include "core/encabezados.h"
 #include "core/globales.h"
-#include "programa_impresion.h"
 #include "platform/error.h"
 #include "platform/rtf/rtf.h"
 #include "support/impresion_qt.h"
+#include "support/programa_impresion.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #include "core/fechaselec.h"
 #include "platform/controles/lista.h"
-#include "programa_actualizado.h"
+#include "support/programa_actualizado.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

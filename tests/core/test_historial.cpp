@@ -1,6 +1,6 @@
 #include "core/historial.h"
-#include "entorno_arranque.h"
 #include "platform/db/registros.h"
+#include "support/entorno_arranque.h"
 
 namespace {
 

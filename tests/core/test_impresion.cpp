@@ -4,9 +4,9 @@
 #include "core/impresion.h"
 #include "core/visores.h"
 #include "platform/informes/visor.h"
-#include "programa_impresion.h"
 #include "support/impresion_qt.h"
 #include "support/pdf_prueba.h"
+#include "support/programa_impresion.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,8 +15,8 @@
 
 namespace {
 
-using prueba::textoPdf;
 using prueba::imagenesPdf;
+using prueba::textoPdf;
 
 using namespace Qt::StringLiterals;
 using platform::db::Registros;
@@ -34,7 +34,9 @@ bool enOrden(const QString& texto, const QStringList& buscados) {
     return true;
 }
 
-QByteArray png() { return prueba::png(300, 100, Qt::darkGreen); }
+QByteArray png() {
+    return prueba::png(300, 100, Qt::darkGreen);
+}
 
 QByteArray patron(int largo) {
     QByteArray bytes(largo, '\0');
@@ -95,7 +97,8 @@ TEST_F(Impresion, ListaConEncabezadoRtfCuerpoHtmlYDoscientasLineas) {
     EXPECT_EQ(cantidadLineas(), 200);
 
     const QString ruta = pdf(*informe);
-    EXPECT_EQ(QFileInfo(ruta).absolutePath(), QFileInfo(ProgramaImpresion::ruta(QString())).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(ruta).absolutePath(),
+              QFileInfo(ProgramaImpresion::ruta(QString())).absoluteFilePath());
     const QString texto = textoPdf(ruta);
     EXPECT_TRUE(enOrden(texto, {u"LISTADO DE PRUEBA"_s, u"Consultorio Ana {Paz} \\ Lo"_s,
                                 u"Antecedentes: asma & <leve>"_s, u"segunda línea"_s, u"Línea 001"_s,

@@ -154,9 +154,10 @@ TEST_F(Ventanas, ModalPorDeshabilitacionHabilitaAlLlamadorAlCerrarseDeCualquierF
         EXPECT_FALSE(llamador.isEnabled());
         EXPECT_TRUE(otra.widget().isVisible());
 
+        const QString nombre = otra.nombre(); // one way of closing destroys the window
         cerrar();
         EXPECT_TRUE(llamador.isEnabled()) << forma;
-        EXPECT_FALSE(core::ventanas().existe(otra.nombre())) << forma;
+        EXPECT_FALSE(core::ventanas().existe(nombre)) << forma;
         borrarPendientes();
     }
 }

@@ -1,7 +1,7 @@
 #include "core/verificacion.h"
-#include "entorno_arranque.h"
 #include "platform/db/motor.h"
 #include "platform/db/registros.h"
+#include "support/entorno_arranque.h"
 
 #include <QCoreApplication>
 #include <QFile>

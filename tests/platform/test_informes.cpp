@@ -21,13 +21,12 @@ using platform::db::Valor;
 namespace {
 
 using prueba::ejecutar;
-using prueba::textoPdf;
-using prueba::paginasPdf;
 using prueba::imagenesPdf;
+using prueba::paginasPdf;
 using prueba::png;
+using prueba::textoPdf;
 
-const QString kCarpetaDisenos =
-    QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("datos/informes"));
+const QString kCarpetaDisenos = QStringLiteral(ORBELIA_DATOS_PRUEBA "/informes");
 
 Fila encabezadoCompleto() {
     return {{"impri1", "LISTADO DE PRUEBA"},

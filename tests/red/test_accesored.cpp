@@ -3,9 +3,7 @@
 // that switches the running program between the embedded file and the server.
 
 #include "core/arranque.h"
-#include "core/entorno_arranque.h"
 #include "core/historial.h"
-#include "core/programa_actualizado.h"
 #include "patients/elecpaci.h"
 #include "platform/controles/lista.h"
 #include "platform/db/archivo_sqlite.h"
@@ -13,6 +11,8 @@
 #include "red/accesored.h"
 #include "shell/programa.h"
 #include "shell/sistema.h"
+#include "support/entorno_arranque.h"
+#include "support/programa_actualizado.h"
 #include "users/acceso.h"
 
 #include <QCheckBox>

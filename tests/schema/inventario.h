@@ -46,7 +46,7 @@ struct ColumnaEsperada {
     QString nulable; // "yes" or "not set"
     QString defecto; // "", "0", "1", "False", "True"
     QString inicial; // first value of rows that existed
-    QString nota;
+    QString indice;  // "unique index id", "index NroPaci", "index" (named after the column) or ""
 };
 
 struct TablaEsperada {
@@ -62,7 +62,7 @@ inline std::map<QString, TablaEsperada> leerInventario(const std::function<bool(
               tipo = tsv.columna(u"jet_type"_s), ancho = tsv.columna(u"width"_s),
               nulable = tsv.columna(u"nullable"_s), defecto = tsv.columna(u"default"_s),
               inicial = tsv.columna(u"initial_value"_s), origen = tsv.columna(u"origin"_s),
-              nota = tsv.columna(u"note"_s);
+              indice = tsv.columna(u"index"_s);
     std::map<QString, TablaEsperada> resultado;
     for (const QStringList& fila : tsv.filas) {
         if (!incluir(fila[origen]) || fila[columna].endsWith(u"SinUso"_s)) continue;
@@ -72,7 +72,7 @@ inline std::map<QString, TablaEsperada> leerInventario(const std::function<bool(
         else
             t.columnas.push_back({fila[columna], fila[tipo], fila[ancho].toInt(),
                                   fila[nulable].section(u" ("_s, 0, 0), fila[defecto], fila[inicial],
-                                  fila[nota]});
+                                  fila[indice]});
     }
     return resultado;
 }
@@ -111,13 +111,12 @@ inline QStringList diferencias(const QString& tabla, const ColumnaEsperada& e,
     return errores;
 }
 
-// "unique index id", "index NroPaci", "with unique index id" in the column notes; a bare "index;"
-// is named after its column.
+// The index a column leads, from the inventory: a bare "index" is named after its column.
 inline std::set<std::tuple<QString, QString, bool>> indicesEsperados(const TablaEsperada& tabla) {
     static const QRegularExpression indice(u"(?:^|;\\s*|with )(unique )?index\\b(?: ([A-Za-z0-9]+))?"_s);
     std::set<std::tuple<QString, QString, bool>> resultado;
     for (const ColumnaEsperada& c : tabla.columnas) {
-        const auto m = indice.match(c.nota);
+        const auto m = indice.match(c.indice);
         if (m.hasMatch())
             resultado.insert(
                 {m.captured(2).isEmpty() ? c.nombre : m.captured(2), c.nombre, !m.captured(1).isEmpty()});

@@ -1,9 +1,9 @@
-#include "core/entorno_arranque.h"
 #include "platform/controles/lista.h"
 #include "platform/controles/texto_enriquecido.h"
 #include "platform/db/registros.h"
 #include "shell/anuncios.h"
 #include "shell/sistema.h"
+#include "support/entorno_arranque.h"
 #include "support/impresion_qt.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "core/ajustes.h"
 #include "core/globales.h"
 #include "core/impresion.h"
-#include "core/programa_impresion.h"
 #include "core/visores.h"
 #include "platform/informes/informe.h"
 #include "shell/sistema.h"
 #include "support/impresion_qt.h"
 #include "support/pdf_prueba.h"
+#include "support/programa_impresion.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -23,7 +23,8 @@ using platform::db::Registros;
 using prueba::imagenesPdf;
 using prueba::textoPdf;
 
-const QString kDisenos = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/../../assets/informes"_s;
+// The designs the program ships, as the build copies them into the program folder.
+const QString kDisenos = qEnvironmentVariable("ORBELIA_PROGRAMA") + u"/informes"_s;
 const QString kImpresoraTicket = u"Ticket-80"_s;
 const QString kSinImpresora =
     u"No se encuentra la impresora predefinida para imprimir el ticket (debe seleccionarla desde la ventana "

@@ -1,5 +1,4 @@
 #include "core/copia.h"
-#include "core/programa_actualizado.h"
 #include "platform/controles/lista.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
@@ -7,6 +6,7 @@
 #include "shell/respaldos_logica.h"
 #include "shell/sistema.h"
 #include "support/dialogos_prueba.h"
+#include "support/programa_actualizado.h"
 
 #include <QCoreApplication>
 #include <QDir>

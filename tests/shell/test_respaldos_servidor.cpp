@@ -1,10 +1,10 @@
 #include "core/copia.h"
-#include "core/entorno_arranque.h"
 #include "core/verificacion.h"
 #include "platform/db/registros.h"
 #include "shell/respaldos_logica.h"
 #include "shell/sistema.h"
 #include "support/dialogos_prueba.h"
+#include "support/entorno_arranque.h"
 #include "support/ruta_servidor.h"
 
 #include <QCoreApplication>

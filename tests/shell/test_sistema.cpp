@@ -162,7 +162,7 @@ TEST_P(Programas, ArrancaYTerminaSinError) {
     EXPECT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Acompanantes, Programas,
-                         ::testing::Values("rezozozadu", "velmora", "dizorodezezir"));
+INSTANTIATE_TEST_SUITE_P(Acompanantes, Programas, ::testing::Values("rezozozadu", "velmora", "dizorodezezir"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -12,21 +12,34 @@ std::vector<MotorPrueba> motoresDePrueba() {
     return motores;
 }
 
+void PrintTo(MotorPrueba motor, std::ostream* os) {
+    *os << (motor == MotorPrueba::Sqlite ? "sqlite" : "postgres");
+}
+
 std::string nombreMotor(const ::testing::TestParamInfo<MotorPrueba>& info) {
-    return info.param == MotorPrueba::Sqlite ? "Sqlite" : "Postgres";
+    return ::testing::PrintToString(info.param);
+}
+
+QString baseActualizada() {
+    return QStringLiteral(ORBELIA_BASE_ACTUALIZADA);
 }
 
 BaseDePrueba::BaseDePrueba(MotorPrueba motor) : motor_(motor) {
-    if (motor == MotorPrueba::Sqlite) {
+    crearVacia();
+    conexion_.abrir(cadena_);
+}
+
+void BaseDePrueba::crearVacia() {
+    if (motor_ == MotorPrueba::Sqlite) {
         const QString archivo = carpeta_.filePath(QStringLiteral("Datos.mdb"));
         platform::db::crearBaseVacia(archivo);
-        cadena_ = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source=") +
-                  archivo;
+        cadena_ =
+            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source=") +
+            archivo;
     } else {
         cadena_ = crearBasePostgres();
         basePostgres_ = cadena_;
     }
-    conexion_.abrir(cadena_);
 }
 
 BaseDePrueba::~BaseDePrueba() {

@@ -5,12 +5,23 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+struct pg_conn; // libpq
 
 namespace prueba {
 
 enum class MotorPrueba { Sqlite, Postgres };
+// "sqlite" or "postgres", in failure messages and test names.
+void PrintTo(MotorPrueba motor, std::ostream* os);
+
+// What a new test database holds: nothing, or every table at the current schema.
+enum class EsquemaPrueba { Vacio, Actual };
+
+// The empty template brought to the current schema by the upgrade chain, made once per build.
+QString baseActualizada();
 
 // The engines every database test runs on: SQLite always; PostgreSQL when the test servers run
 // (scripts/test.sh exports ORBELIA_PG_HOST). A server that was announced but cannot be reached
@@ -18,10 +29,13 @@ enum class MotorPrueba { Sqlite, Postgres };
 std::vector<MotorPrueba> motoresDePrueba();
 std::string nombreMotor(const ::testing::TestParamInfo<MotorPrueba>& info);
 
-// A fresh, empty database on one engine, dropped when the object goes.
+// A fresh database on one engine, dropped when the object goes.
 class BaseDePrueba {
 public:
     explicit BaseDePrueba(MotorPrueba motor);
+    // At the current schema: a copy of baseActualizada(), or on the server a copy of a database made
+    // from it once per test run (base_actual.cpp, library test_support_actual).
+    BaseDePrueba(MotorPrueba motor, EsquemaPrueba esquema);
     ~BaseDePrueba();
     BaseDePrueba(const BaseDePrueba&) = delete;
     BaseDePrueba& operator=(const BaseDePrueba&) = delete;
@@ -33,6 +47,8 @@ public:
     void ejecutarGuion(const QString& guion);
 
 private:
+    void crearVacia();
+
     MotorPrueba motor_;
     QTemporaryDir carpeta_;
     QString cadena_;
@@ -53,8 +69,27 @@ private:
     std::unique_ptr<BaseDePrueba> base_;
 };
 
-// Test server hooks (servidor_postgres.cpp): a new database on the test server and its removal.
-QString crearBasePostgres();  // returns the SQL Server-form connection text
+// Test server hooks (servidor_postgres.cpp): a new database on the test server, empty or a copy of
+// `plantilla`, and its removal. Connection texts are in the SQL Server form.
+QString crearBasePostgres(const QString& plantilla = {});
 void eliminarBasePostgres(const QString& cadenaConexion);
+QString cadenaBasePostgres(const QString& base);
+
+// A session on the test server's maintenance database, for what the connection layer does not say.
+class SesionServidor {
+public:
+    SesionServidor();
+    ~SesionServidor();
+    SesionServidor(const SesionServidor&) = delete;
+    SesionServidor& operator=(const SesionServidor&) = delete;
+
+    // The first value of the result, empty when there is none; a failure throws.
+    QString ejecutar(const QByteArray& sql);
+    // A database or other name, quoted; in lower case, as the connection layer folds names.
+    QByteArray identificador(const QString& nombre);
+
+private:
+    ::pg_conn* cn_;
+};
 
 } // namespace prueba

@@ -12,11 +12,15 @@ namespace prueba {
 
 namespace {
 
+constexpr long kErrorServidor = 3146; // ODBC call failed
+
 QString variable(const char* nombre) {
     return QString::fromLocal8Bit(std::getenv(nombre));
 }
 
-QString cadenaServidor(const QString& base) {
+} // namespace
+
+QString cadenaBasePostgres(const QString& base) {
     const QString puerto = variable("ORBELIA_PG_PORT");
     QString servidor = variable("ORBELIA_PG_HOST");
     if (!puerto.isEmpty()) servidor += u'\\' + puerto;
@@ -24,20 +28,7 @@ QString cadenaServidor(const QString& base) {
         .arg(base, servidor, variable("ORBELIA_PG_USER"), variable("ORBELIA_PG_PASSWORD"));
 }
 
-} // namespace
-
-QString crearBasePostgres() {
-    const QString base = QStringLiteral("Prueba_%1_%2")
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(QRandomGenerator::global()->generate64(), 0, 36);
-    platform::db::Conexion maestra(cadenaServidor(QStringLiteral("master")));
-    maestra.ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(base));
-    return cadenaServidor(base);
-}
-
-void eliminarBasePostgres(const QString& cadenaConexion) {
-    const platform::db::ParametrosConexion parametros(cadenaConexion);
-    const QByteArray base = parametros.valor(QStringLiteral("Initial Catalog")).toLower().toUtf8();
+SesionServidor::SesionServidor() {
     const QByteArray host = variable("ORBELIA_PG_HOST").toUtf8(),
                      puerto = variable("ORBELIA_PG_PORT").toUtf8();
     const QByteArray usuario = variable("ORBELIA_PG_USER").toUtf8(),
@@ -45,13 +36,64 @@ void eliminarBasePostgres(const QString& cadenaConexion) {
     const char* claves[] = {"host", "port", "user", "password", "dbname", nullptr};
     const char* valores[] = {host.constData(),  puerto.constData(), usuario.constData(),
                              clave.constData(), "postgres",         nullptr};
-    PGconn* cn = PQconnectdbParams(claves, valores, 0);
-    if (PQstatus(cn) == CONNECTION_OK) {
-        char* nombre = PQescapeIdentifier(cn, base.constData(), static_cast<size_t>(base.size()));
-        PQclear(PQexec(cn, (QByteArray("DROP DATABASE IF EXISTS ") + nombre + " WITH (FORCE)").constData()));
-        PQfreemem(nombre);
+    cn_ = PQconnectdbParams(claves, valores, 0);
+    if (PQstatus(cn_) != CONNECTION_OK) {
+        const QString error = QString::fromUtf8(PQerrorMessage(cn_));
+        PQfinish(cn_);
+        throw platform::Error(kErrorServidor, error);
     }
-    PQfinish(cn);
+}
+
+SesionServidor::~SesionServidor() {
+    PQfinish(cn_);
+}
+
+QString SesionServidor::ejecutar(const QByteArray& sql) {
+    PGresult* r = PQexec(cn_, sql.constData());
+    const ExecStatusType estado = PQresultStatus(r);
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
+        const QString error = QString::fromUtf8(PQerrorMessage(cn_));
+        PQclear(r);
+        throw platform::Error(kErrorServidor, QString::fromUtf8(sql) + QStringLiteral(": ") + error);
+    }
+    const QString valor =
+        PQntuples(r) > 0 && PQnfields(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+    PQclear(r);
+    return valor;
+}
+
+QByteArray SesionServidor::identificador(const QString& nombre) {
+    const QByteArray texto = nombre.toLower().toUtf8();
+    char* citado = PQescapeIdentifier(cn_, texto.constData(), static_cast<size_t>(texto.size()));
+    const QByteArray resultado(citado);
+    PQfreemem(citado);
+    return resultado;
+}
+
+QString crearBasePostgres(const QString& plantilla) {
+    const QString base = QStringLiteral("Prueba_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QRandomGenerator::global()->generate64(), 0, 36);
+    if (plantilla.isEmpty()) {
+        platform::db::Conexion maestra(cadenaBasePostgres(QStringLiteral("master")));
+        maestra.ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(base));
+    } else {
+        SesionServidor sesion;
+        sesion.ejecutar("CREATE DATABASE " + sesion.identificador(base) + " TEMPLATE " +
+                        sesion.identificador(plantilla));
+    }
+    return cadenaBasePostgres(base);
+}
+
+void eliminarBasePostgres(const QString& cadenaConexion) {
+    const platform::db::ParametrosConexion parametros(cadenaConexion);
+    const QString base = parametros.valor(QStringLiteral("Initial Catalog"));
+    try {
+        SesionServidor sesion;
+        sesion.ejecutar("DROP DATABASE IF EXISTS " + sesion.identificador(base) + " WITH (FORCE)");
+    } catch (const platform::Error&) {
+        // a server that went away takes its databases with it
+    }
 }
 
 } // namespace prueba

@@ -5,7 +5,6 @@
 // access log read them; and a main window "sistema" that records what it is asked to do.
 
 #include "core/arranque.h"
-#include "core/entorno_arranque.h"
 #include "core/fechaselec.h"
 #include "core/ventanas.h"
 #include "platform/db/motor.h"
@@ -14,6 +13,7 @@
 #include "shell/programa.h"
 #include "shell/sistema.h"
 #include "shell/sistema_prueba.h"
+#include "support/entorno_arranque.h"
 #include "support/ruta_servidor.h"
 #include "users/acceso.h"
 #include "users/acceso2.h"

@@ -4,7 +4,6 @@
 #include "config/configuracion.h"
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
-#include "core/programa_actualizado.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "platform/controles/grilla.h"
@@ -13,6 +12,7 @@
 #include "platform/dialogos.h"
 #include "schema/creacion/copia_tablas.h"
 #include "support/base_prueba.h"
+#include "support/programa_actualizado.h"
 #include "users/claves.h"
 #include "users/medicos_permisos.h"
 
@@ -40,9 +40,8 @@ using platform::db::Registros;
 using platform::db::Valor;
 using prueba::MotorPrueba;
 
-// A program folder whose database holds `Lista Doctores` and `ExceptoConsultas` at the current
-// schema: the upgraded template itself on SQLite, its tables carried to a fresh server database on
-// PostgreSQL.
+// A program folder whose database is at the current schema: the upgraded template itself on SQLite,
+// its tables carried to a fresh server database on PostgreSQL.
 class Medicos : public ::testing::TestWithParam<MotorPrueba> {
 protected:
     void SetUp() override {
@@ -56,17 +55,8 @@ protected:
             core::prepararDialecto();
             core::abrirconexion();
         } else {
-            base_ = std::make_unique<prueba::BaseDePrueba>(MotorPrueba::Postgres);
-            platform::db::Conexion plantilla(
-                QStringLiteral(
-                    "Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-                prueba::plantillaActualizada());
-            int posicion = 0;
-            for (const char* tabla : {"Lista Doctores", "ExceptoConsultas", "Historial"})
-                schema::creacion::copiarTabla(plantilla, base_->conexion(), QString::fromUtf8(tabla),
-                                              posicion++, false);
-            base_->conexion().ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INT)"));
-            base_->conexion().ejecutar(QStringLiteral("INSERT INTO CIE10 (id) VALUES (2)"));
+            base_ =
+                std::make_unique<prueba::BaseDePrueba>(MotorPrueba::Postgres, prueba::EsquemaPrueba::Actual);
             core::escribirruta([](core::RegistroRuta& r) { r.sqlserveron = -1; });
             core::leerred();
             core::prepararDialecto();

@@ -14,7 +14,6 @@
 #include "catalogs/graficos.h"
 #include "catalogs/mantenimiento.h"
 #include "config/configuracion.h"
-#include "core/entorno_arranque.h"
 #include "core/globales.h"
 #include "core/ventanas.h"
 #include "icu/uti.h"
@@ -26,6 +25,7 @@
 #include "platform/db/registros.h"
 #include "reports/estadisticas.h"
 #include "reports/estadisticas2.h"
+#include "support/entorno_arranque.h"
 #include "users/medicos.h"
 
 #include <QFileInfo>

@@ -10,7 +10,6 @@
 #include "catalogs/mantenimiento.h"
 #include "config/configuracion.h"
 #include "core/globales.h"
-#include "core/programa_actualizado.h"
 #include "core/ventanas.h"
 #include "icu/uti.h"
 #include "patients/elecpaci.h"
@@ -18,6 +17,7 @@
 #include "platform/controles/lista.h"
 #include "reports/estadisticas.h"
 #include "reports/estadisticas2.h"
+#include "support/programa_actualizado.h"
 
 #include <QLabel>
 #include <functional>

@@ -1,12 +1,13 @@
 #include "core/arranque.h"
 #include "core/verificacion.h"
-#include "entorno_arranque.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "schema/jet/actualizacion_jet.h"
 #include "shell/programa.h"
 #include "shell/sistema.h"
+#include "support/entorno_arranque.h"
 #include "users/acceso.h"
+#include "users/registro.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,17 +52,8 @@ protected:
         core::enlazarArranque(std::move(enlaces));
     }
 
-    // The template brought up to date by the real upgrade chain, once for all tests.
-    static const QString& baseActualizada() {
-        static QTemporaryDir carpeta;
-        static const QString archivo = [] {
-            const QString destino = carpeta.filePath(QStringLiteral("Datos.mdb"));
-            QFile::copy(programa(QStringLiteral("Datos_Vacio.mdb")), destino);
-            schema::actualizarBaseJet(cadenaJet(destino));
-            return destino;
-        }();
-        return archivo;
-    }
+    // The template brought up to date by the real upgrade chain, once per build.
+    static QString baseActualizada() { return prueba::baseActualizada(); }
 
     void SetUp() override {
         for (const char* nombre : {"Datos_Vacio.mdb", "orbelia.ini"})

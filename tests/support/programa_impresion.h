@@ -1,9 +1,9 @@
 #pragma once
 
-// A program folder for the printing tests: the real template brought to the current schema by the
-// Jet upgrade chain (run once per test program), `setup.dat`, and `core::conexion` open on it.
+// A program folder for the printing tests: the template at the current schema, `setup.dat`, and
+// `core::conexion` open on it.
 
-#include "programa_actualizado.h"
+#include "support/programa_actualizado.h"
 
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
@@ -11,7 +11,6 @@
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "platform/informes/informe.h"
-#include "schema/jet/actualizacion_jet.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +20,7 @@
 
 namespace prueba {
 
-inline const QString kCarpetaDatosPrueba = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/datos");
+inline const QString kCarpetaDatosPrueba = QStringLiteral(ORBELIA_DATOS_PRUEBA "/impresion");
 
 // The upgraded program folder, with the test designs and an images folder.
 class ProgramaImpresion : public ProgramaActualizado {
@@ -66,7 +65,6 @@ protected:
         rs.moverUltimo();
         return rs.valor(columna);
     }
-
 };
 
 } // namespace prueba

@@ -1,34 +1,24 @@
 #pragma once
 
-// A program folder holding the real template brought to the current schema by the Jet upgrade
-// chain (run once per test program), `setup.dat`, and `core::conexion` open on it.
+// A program folder holding a copy of the template at the current schema, `setup.dat`, and
+// `core::conexion` open on it.
 
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "core/verificacion.h"
 #include "platform/db/conexion.h"
 #include "platform/dialogos.h"
-#include "schema/jet/actualizacion_jet.h"
+#include "support/base_prueba.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace prueba {
 
+// The template at the current schema, made once per build by the upgrade chain.
 inline const QString& plantillaActualizada() {
-    static QTemporaryDir carpeta;
-    static const QString archivo = [] {
-        const QString destino = carpeta.filePath(QStringLiteral("Datos.mdb"));
-        const QString plantilla = QDir(qEnvironmentVariable("ORBELIA_PROGRAMA")).filePath("Datos_Vacio.mdb");
-        if (!QFile::copy(plantilla, destino)) return QString();
-        platform::dialogos::usarGuion();
-        schema::actualizarBaseJet(
-            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-            destino);
-        return destino;
-    }();
+    static const QString archivo = baseActualizada();
     return archivo;
 }
 
@@ -36,8 +26,7 @@ class ProgramaActualizado : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::dialogos::usarGuion();
-        ASSERT_FALSE(plantillaActualizada().isEmpty())
-            << "the template Datos_Vacio.mdb is in ORBELIA_PROGRAMA";
+        ASSERT_TRUE(QFile::exists(plantillaActualizada())) << plantillaActualizada().toStdString();
         ASSERT_TRUE(QFile::copy(plantillaActualizada(), carpeta_.filePath("Datos.mdb")));
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
         core::crearsetup();

@@ -146,6 +146,32 @@ TEST_F(ServidorSqlServer, CadaFormaDeGuardaCambiaUnaVezYLuegoNada) {
               QStringLiteral("idcamapaci"));
 }
 
+// A probe of one column sees only that column; the positions skip dropped columns.
+TEST_F(ServidorSqlServer, LaVistaDeColumnasNumeraSinHuecosYResponde) {
+    guion(QStringLiteral("CREATE TABLE [Uno Dos] (a INT, b NVARCHAR(12), c NTEXT)\n;\n"
+                         "ALTER TABLE [Uno Dos] DROP COLUMN b\n;\n"
+                         "ALTER TABLE [Uno Dos] ADD De NVARCHAR(7)\n;\n"
+                         "CREATE TABLE [Sin Id] (x INT)"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = "
+                                     "'uno dos' ORDER BY ORDINAL_POSITION")),
+              (std::vector<QString>{"a", "c", "De"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORDINAL_POSITION FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                                     "TABLE_NAME = 'Uno Dos' ORDER BY ORDINAL_POSITION")),
+              (std::vector<QString>{"1", "2", "3"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORDINAL_POSITION FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                                     "TABLE_NAME = 'Sin Id'")),
+              (std::vector<QString>{"1"}));
+    Registros rs(cn(), QStringLiteral("SELECT * FROM INFORMATION_SCHEMA.COLUMNS WHERE COLUMN_NAME = 'DE' and "
+                                      "TABLE_NAME = 'UNO DOS'"));
+    ASSERT_EQ(rs.cantidad(), 1);
+    EXPECT_EQ(rs["DATA_TYPE"].aTexto(), QStringLiteral("nvarchar"));
+    EXPECT_EQ(rs["CHARACTER_MAXIMUM_LENGTH"].aEntero(), 7);
+    EXPECT_EQ(rs["TABLE_NAME"].aTexto(), QStringLiteral("Uno Dos"));
+    EXPECT_EQ(cantidad(QStringLiteral("SELECT * FROM INFORMATION_SCHEMA.COLUMNS WHERE COLUMN_NAME = 'b' and "
+                                      "TABLE_NAME = 'Uno Dos'")),
+              0);
+}
+
 TEST_F(ServidorSqlServer, ColumnaAgregadaDejaNuloEnLasFilasQueHabiaYDefectoEnLasNuevas) {
     guion(kTablas);
     cn().ejecutar(QStringLiteral("ALTER TABLE [Lista Doctores] ADD moduloweb BIT DEFAULT 0"));

@@ -3,7 +3,7 @@
 namespace platform::db {
 
 const QString& marcaCompatibilidad() {
-    static const QString marca = QStringLiteral("orbelia compatibilidad 4");
+    static const QString marca = QStringLiteral("orbelia compatibilidad 5");
     return marca;
 }
 
@@ -154,11 +154,14 @@ CREATE OR REPLACE FUNCTION orbelia.object_id(text) RETURNS bigint STABLE LANGUAG
     WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname = lower($1)
 $$;
 
+-- A probe names one table and column: every value is computed from that row alone (no window over
+-- all columns), so that the filter applies before anything else is computed.
 CREATE OR REPLACE VIEW orbelia.columns AS
 SELECT current_database()::public.citext AS table_catalog, 'dbo'::public.citext AS table_schema,
-       coalesce(obj_description(c.oid, 'pg_class'), c.relname)::public.citext AS table_name,
-       coalesce(col_description(c.oid, a.attnum), a.attname)::public.citext AS column_name,
-       (row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum))::integer AS ordinal_position,
+       coalesce(td.description, c.relname)::public.citext AS table_name,
+       coalesce(cd.description, a.attname)::public.citext AS column_name,
+       (SELECT count(*) FROM pg_attribute b WHERE b.attrelid = a.attrelid AND b.attnum > 0
+        AND b.attnum <= a.attnum AND NOT b.attisdropped AND b.attname <> '__fila')::integer AS ordinal_position,
        pg_get_expr(d.adbin, d.adrelid)::public.citext AS column_default,
        (CASE WHEN a.attnotnull THEN 'NO' ELSE 'YES' END)::public.citext AS is_nullable,
        orbelia.tipo_sqlserver(a.atttypid)::public.citext AS data_type,
@@ -168,6 +171,9 @@ SELECT current_database()::public.citext AS table_catalog, 'dbo'::public.citext 
                    AND k.conkey = ARRAY[a.attnum] AND k.conname LIKE 'vacio\_%') AS permite_vacio
 FROM pg_class c
 JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> '__fila'
+LEFT JOIN pg_description td ON td.objoid = c.oid AND td.classoid = 'pg_class'::regclass AND td.objsubid = 0
+LEFT JOIN pg_description cd ON cd.objoid = c.oid AND cd.classoid = 'pg_class'::regclass
+                           AND cd.objsubid = a.attnum
 LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r';
 

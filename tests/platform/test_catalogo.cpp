@@ -1,6 +1,6 @@
+#include "support/definiciones_prueba.h"
 #include "platform/db/registros.h"
 #include "support/base_prueba.h"
-#include "support/definiciones_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +144,9 @@ TEST_P(CatalogoPrueba, VariasColumnasJuntasQuedanComoUnaAUna) {
     hecho.nulable = false;
     hecho.defecto = Valor(true);
     const std::vector<std::vector<DefinicionColumna>> casos{
-        {cuota, columna("obs", TipoColumna::VarWChar, 30)},        // in place
-        {cuota, hecho, columna("obs", TipoColumna::VarWChar, 30)}, // one rebuild
+        {columna("obs", TipoColumna::VarWChar, 30)},               // one nullable: in place
+        {cuota, columna("obs", TipoColumna::VarWChar, 30)},        // several nullable
+        {cuota, hecho, columna("obs", TipoColumna::VarWChar, 30)}, // one not nullable
         {columna("obs", TipoColumna::VarWChar, 30), hecho, columna("extra", TipoColumna::Integer)},
     };
     for (const auto& nuevas : casos) {

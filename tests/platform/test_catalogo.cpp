@@ -135,6 +135,62 @@ TEST_P(CatalogoPrueba, AgregaRenombraYEliminaColumnas) {
               3);
 }
 
+// Added together, the columns end as they would one by one: order, first values, defaults, flags.
+TEST_P(CatalogoPrueba, VariasColumnasJuntasQuedanComoUnaAUna) {
+    cn().ejecutar(QStringLiteral("INSERT INTO [Pacientes Datos] (NroPaci) VALUES (1)"));
+    DefinicionColumna cuota = columna("cuota", TipoColumna::Double);
+    cuota.defecto = Valor(5);
+    DefinicionColumna hecho = columna("hecho", TipoColumna::Boolean);
+    hecho.nulable = false;
+    hecho.defecto = Valor(true);
+    const std::vector<std::vector<DefinicionColumna>> casos{
+        {columna("obs", TipoColumna::VarWChar, 30)},               // one nullable: in place
+        {cuota, columna("obs", TipoColumna::VarWChar, 30)},        // several nullable
+        {cuota, hecho, columna("obs", TipoColumna::VarWChar, 30)}, // one not nullable
+        {columna("obs", TipoColumna::VarWChar, 30), hecho, columna("extra", TipoColumna::Integer)},
+    };
+    for (const auto& nuevas : casos) {
+        SCOPED_TRACE(nuevas.size());
+        std::vector<QString> esperadas = nombresDeColumnas();
+        for (const auto& c : nuevas)
+            esperadas.push_back(c.nombre);
+        catalogo().agregarColumnas(tabla, nuevas);
+        EXPECT_EQ(nombresDeColumnas(), esperadas);
+        EXPECT_EQ(catalogo().indices(tabla).size(), 3u);
+        cn().ejecutar(QStringLiteral("INSERT INTO [Pacientes Datos] (NroPaci) VALUES (2)"));
+        for (const auto& c : nuevas) {
+            Registros rs(cn(), QStringLiteral("SELECT %1 FROM [Pacientes Datos] ORDER BY id").arg(c.nombre));
+            ASSERT_EQ(rs.cantidad(), 2);
+            if (c.nulable)
+                EXPECT_TRUE(rs[c.nombre].esNulo()) << c.nombre.toStdString();
+            else
+                EXPECT_EQ(rs[c.nombre].aEntero(), 0) << c.nombre.toStdString();
+            rs.moverSiguiente();
+            EXPECT_EQ(rs[c.nombre].aTexto(), c.defecto ? c.defecto->aTexto() : QString())
+                << c.nombre.toStdString();
+        }
+        cn().ejecutar(QStringLiteral("UPDATE [Pacientes Datos] SET Atendido = 1 WHERE NroPaci = 2"));
+        EXPECT_EQ(Registros(cn(), QStringLiteral(
+                                      "SELECT Atendido FROM [Pacientes Datos] WHERE NroPaci = 2"))["Atendido"]
+                      .aEntero(),
+                  -1);
+        cn().ejecutar(QStringLiteral("DELETE FROM [Pacientes Datos] WHERE NroPaci = 2"));
+        for (const auto& c : nuevas)
+            catalogo().eliminarColumna(tabla, c.nombre);
+    }
+}
+
+TEST_P(CatalogoPrueba, VariasColumnasJuntasEnElArchivoSonUnSoloCambio) {
+    if (!esJet()) GTEST_SKIP() << "the server adds them one by one";
+    const auto antes = nombresDeColumnas();
+    EXPECT_NE(numeroDeError([&] {
+                  catalogo().agregarColumnas(tabla, {columna("nueva", TipoColumna::Integer),
+                                                     columna("NOMBRE", TipoColumna::Integer)});
+              }),
+              0);
+    EXPECT_EQ(nombresDeColumnas(), antes);
+}
+
 TEST_P(CatalogoPrueba, IndicesConElMismoNombreEnDosTablas) {
     cn().catalogo().crearTabla(
         {QStringLiteral("Otra"), {clave(), columna("NroPaci", TipoColumna::Integer)}, {{"id", "id", true}}});

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 using namespace platform::db;
 
@@ -144,6 +145,61 @@ TEST_F(ServidorSqlServer, CadaFormaDeGuardaCambiaUnaVezYLuegoNada) {
     cn().ejecutar(QStringLiteral("CREATE INDEX idcamapaci ON [CamasInsumos](idcamapaci)"));
     EXPECT_EQ(cn().catalogo().indices(QStringLiteral("CamasInsumos")).back().nombre,
               QStringLiteral("idcamapaci"));
+}
+
+// A probe of one column sees only that column; the positions skip dropped columns.
+TEST_F(ServidorSqlServer, LaVistaDeColumnasNumeraSinHuecosYResponde) {
+    guion(QStringLiteral("CREATE TABLE [Uno Dos] (a INT, b NVARCHAR(12), c NTEXT)\n;\n"
+                         "ALTER TABLE [Uno Dos] DROP COLUMN b\n;\n"
+                         "ALTER TABLE [Uno Dos] ADD De NVARCHAR(7)\n;\n"
+                         "CREATE TABLE [Sin Id] (x INT)"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = "
+                                     "'uno dos' ORDER BY ORDINAL_POSITION")),
+              (std::vector<QString>{"a", "c", "De"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORDINAL_POSITION FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                                     "TABLE_NAME = 'Uno Dos' ORDER BY ORDINAL_POSITION")),
+              (std::vector<QString>{"1", "2", "3"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORDINAL_POSITION FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                                     "TABLE_NAME = 'Sin Id'")),
+              (std::vector<QString>{"1"}));
+    Registros rs(cn(), QStringLiteral("SELECT * FROM INFORMATION_SCHEMA.COLUMNS WHERE COLUMN_NAME = 'DE' and "
+                                      "TABLE_NAME = 'UNO DOS'"));
+    ASSERT_EQ(rs.cantidad(), 1);
+    EXPECT_EQ(rs["DATA_TYPE"].aTexto(), QStringLiteral("nvarchar"));
+    EXPECT_EQ(rs["CHARACTER_MAXIMUM_LENGTH"].aEntero(), 7);
+    EXPECT_EQ(rs["TABLE_NAME"].aTexto(), QStringLiteral("Uno Dos"));
+    EXPECT_EQ(cantidad(QStringLiteral("SELECT * FROM INFORMATION_SCHEMA.COLUMNS WHERE COLUMN_NAME = 'b' and "
+                                      "TABLE_NAME = 'Uno Dos'")),
+              0);
+}
+
+// A database set up by an earlier version gets the current views at its next connection.
+TEST_F(ServidorSqlServer, UnaBaseDeUnaVersionAnteriorRecibeLasVistasActualesAlConectarse) {
+    guion(QStringLiteral("CREATE TABLE [Uno] (a INT, b NVARCHAR(9))"));
+    const QByteArray base = ParametrosConexion(base_->cadenaConexion())
+                                .valor(QStringLiteral("Initial Catalog"))
+                                .toLower()
+                                .toUtf8();
+    const QByteArray host = qgetenv("ORBELIA_PG_HOST"), puerto = qgetenv("ORBELIA_PG_PORT"),
+                     usuario = qgetenv("ORBELIA_PG_USER"), clave = qgetenv("ORBELIA_PG_PASSWORD");
+    const char* claves[] = {"host", "port", "user", "password", "dbname", nullptr};
+    const char* valores[] = {host.constData(),  puerto.constData(), usuario.constData(),
+                             clave.constData(), base.constData(),   nullptr};
+    PGconn* crudo = PQconnectdbParams(claves, valores, 0);
+    ASSERT_EQ(PQstatus(crudo), CONNECTION_OK);
+    // What an older version left: a view that finds nothing, under an older mark.
+    PGresult* r =
+        PQexec(crudo, "CREATE OR REPLACE VIEW orbelia.tables AS SELECT table_catalog, table_schema, "
+                      "table_name, 'BASE TABLE'::public.citext AS table_type FROM orbelia.columns "
+                      "WHERE false; COMMENT ON SCHEMA orbelia IS 'orbelia compatibilidad 1'");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(crudo);
+    PQclear(r);
+    PQfinish(crudo);
+
+    Conexion nueva(base_->cadenaConexion());
+    Registros rs(nueva, QStringLiteral("SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES"));
+    ASSERT_EQ(rs.cantidad(), 1);
+    EXPECT_EQ(rs["TABLE_NAME"].aTexto(), QStringLiteral("Uno"));
 }
 
 TEST_F(ServidorSqlServer, ColumnaAgregadaDejaNuloEnLasFilasQueHabiaYDefectoEnLasNuevas) {

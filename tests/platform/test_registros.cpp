@@ -198,6 +198,24 @@ TEST_P(RegistrosPrueba, TransaccionDeshechaNoDejaNada) {
     EXPECT_EQ(Registros(cn(), QStringLiteral("SELECT * FROM [Personas]")).cantidad(), 0);
 }
 
+// Dates come back as the wall clock that was written, whatever the time zone does at that hour.
+TEST_P(RegistrosPrueba, LasFechasVuelvenConLaHoraQueSeEscribio) {
+    cn().catalogo().crearTabla(
+        {QStringLiteral("Turnos"), {clave(), columna("fecha", TipoColumna::Date)}, {{"id", "id", true}}});
+    const std::vector<QString> fechas{"1899-12-30 00:00:00", "1969-07-20 20:17:40", "2024-03-31 02:30:00",
+                                      "2024-10-27 02:30:00", "2023-12-31 23:59:59"};
+    for (const QString& f : fechas)
+        cn().ejecutar(QStringLiteral("INSERT INTO [Turnos] (fecha) VALUES (?)"),
+                      {Valor(*fechaIso(f.toStdString()))});
+    Registros rs(cn(), QStringLiteral("SELECT fecha FROM [Turnos] ORDER BY id"));
+    std::vector<QString> leidas;
+    for (; !rs.fin(); rs.moverSiguiente()) {
+        EXPECT_EQ(rs["fecha"].tipo(), TipoValor::FechaHora);
+        leidas.push_back(rs["fecha"].aTexto());
+    }
+    EXPECT_EQ(leidas, fechas);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RegistrosPrueba, ::testing::ValuesIn(prueba::motoresDePrueba()),
                          prueba::nombreMotor);
 

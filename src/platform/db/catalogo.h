@@ -66,6 +66,8 @@ public:
     virtual void crearTabla(const DefinicionTabla& tabla) = 0;
     // Rows that exist get NULL, or an empty value when the column is not nullable.
     virtual void agregarColumna(const QString& tabla, const DefinicionColumna& columna) = 0;
+    // The same as adding each in order; an engine may do it as one change, all of them or none.
+    virtual void agregarColumnas(const QString& tabla, const std::vector<DefinicionColumna>& columnas);
     virtual void renombrarColumna(const QString& tabla, const QString& nombre, const QString& nuevo) = 0;
     virtual void eliminarColumna(const QString& tabla, const QString& columna) = 0;
     // Keeps the rows, the column order and the indexes.
@@ -76,6 +78,11 @@ public:
     virtual void eliminarIndice(const QString& tabla, const QString& indice);
     virtual void eliminarTabla(const QString& tabla) = 0;
 };
+
+inline void Catalogo::agregarColumnas(const QString& tabla, const std::vector<DefinicionColumna>& columnas) {
+    for (const DefinicionColumna& c : columnas)
+        agregarColumna(tabla, c);
+}
 
 inline void Catalogo::eliminarIndice(const QString& tabla, const QString& indice) {
     throw Error(3251, QStringLiteral("Este motor no permite eliminar el índice '%1' de la tabla '%2'.").arg(indice, tabla));

@@ -375,7 +375,8 @@ QString CatalogoPostgres::citar(const QString& columna) {
 
 std::vector<QString> CatalogoPostgres::columnasDeCopia(const QString& tabla) {
     const auto r = sesion_.correr(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = "
-                                                 "to_regclass($1) AND attnum > 0 AND NOT attisdropped"),
+                                                 "to_regclass($1) AND attnum > 0 AND NOT attisdropped "
+                                                 "AND attname <> '__fila' ORDER BY attnum"),
                                   {tablaCopia(tabla)});
     std::vector<QString> salida;
     for (int i = 0; i < PQntuples(r.get()); ++i)

@@ -4,6 +4,7 @@
 #include "platform/error.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -357,21 +358,33 @@ void CatalogoSqlite::reconstruir(const QString& tabla, const DefinicionTabla& nu
                  .empty())
             secuencia = leerTextos(db_, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"),
                                    {Valor(tabla)});
-        const QString temporal = citarNombre(tabla + QLatin1String("~reconstruccion"));
+        // The rows wait in a scratch copy while the table is made again under its own name: a
+        // rename would make SQLite check and parse the whole schema again.
+        const QString apartada =
+            QLatin1String("temp.") + citarNombre(tabla + QLatin1String("~reconstruccion"));
+        const QString fila = citarNombre(QStringLiteral("~fila"));
+        const bool conClave =
+            std::ranges::any_of(nueva.columnas, [](const DefinicionColumna& c) { return c.autoincremento; });
         QStringList columnas, destinos, fuentes;
+        if (!conClave) { // a table without a key keeps its row numbers
+            destinos << QStringLiteral("_rowid_");
+            fuentes << fila;
+        }
         for (std::size_t i = 0; i < nueva.columnas.size(); ++i) {
             const DefinicionColumna& c = nueva.columnas[i];
             columnas << definicionSql(tabla, c);
             destinos << citarNombre(c.nombre);
             fuentes << expresionCopia(c, origen[i]);
         }
-        ejecutarSqlite(
-            db_, QStringLiteral("CREATE TABLE %1 (%2)").arg(temporal, columnas.join(QLatin1String(", "))));
-        ejecutarSqlite(db_, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                                .arg(temporal, destinos.join(QLatin1String(", ")),
-                                     fuentes.join(QLatin1String(", ")), citarNombre(tabla)));
-        ejecutarSqlite(db_, QLatin1String("DROP TABLE ") + citarNombre(tabla));
-        ejecutarSqlite(db_, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporal, citarNombre(tabla)));
+        ejecutarSqlite(db_, QStringLiteral("CREATE TABLE %1 AS SELECT _rowid_ AS %2, * FROM main.%3")
+                                .arg(apartada, fila, citarNombre(tabla)));
+        ejecutarSqlite(db_, QLatin1String("DROP TABLE main.") + citarNombre(tabla));
+        ejecutarSqlite(db_, QStringLiteral("CREATE TABLE main.%1 (%2)")
+                                .arg(citarNombre(tabla), columnas.join(QLatin1String(", "))));
+        ejecutarSqlite(db_, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4")
+                                .arg(citarNombre(tabla), destinos.join(QLatin1String(", ")),
+                                     fuentes.join(QLatin1String(", ")), apartada));
+        ejecutarSqlite(db_, QLatin1String("DROP TABLE ") + apartada);
         for (const DefinicionIndice& i : nueva.indices)
             crearIndiceSql(tabla, i);
         rehacerDisparadores(tabla, nueva.columnas);
@@ -385,15 +398,28 @@ void CatalogoSqlite::reconstruir(const QString& tabla, const DefinicionTabla& nu
 }
 
 void CatalogoSqlite::agregarColumna(const QString& tabla, const DefinicionColumna& columna) {
+    agregarColumnas(tabla, {columna});
+}
+
+// One savepoint for the table: one rebuild carries every new column, unless a single nullable
+// column is appended in place.
+void CatalogoSqlite::agregarColumnas(const QString& tabla, const std::vector<DefinicionColumna>& columnas) {
+    if (columnas.empty()) return;
     DefinicionTabla def = definicion(tabla);
-    if (!columna.nulable || columna.autoincremento) {
+    // A rebuild costs less than two additions in place, each of which parses the whole schema again.
+    const bool reconstruye =
+        columnas.size() > 1 || std::ranges::any_of(columnas, [](const DefinicionColumna& c) {
+            return !c.nulable || c.autoincremento;
+        });
+    if (reconstruye) {
         // Rows that exist get an empty value, which ALTER TABLE cannot give without a default.
         std::vector<QString> origen = nombresDe(def);
-        origen.emplace_back();
-        def.columnas.push_back(columna);
+        origen.resize(origen.size() + columnas.size());
+        def.columnas.insert(def.columnas.end(), columnas.begin(), columnas.end());
         reconstruir(def.nombre, def, origen);
         return;
     }
+    const DefinicionColumna& columna = columnas.front();
     enPuntoDeGuardado([&] {
         ejecutarSqlite(db_, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                 .arg(citarNombre(def.nombre), definicionSql(def.nombre, columna)));

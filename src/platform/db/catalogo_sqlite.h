@@ -24,6 +24,7 @@ public:
 
     void crearTabla(const DefinicionTabla& tabla) override;
     void agregarColumna(const QString& tabla, const DefinicionColumna& columna) override;
+    void agregarColumnas(const QString& tabla, const std::vector<DefinicionColumna>& columnas) override;
     void renombrarColumna(const QString& tabla, const QString& nombre, const QString& nuevo) override;
     void eliminarColumna(const QString& tabla, const QString& columna) override;
     void cambiarTipoColumna(const QString& tabla, const QString& columna, TipoColumna tipo,

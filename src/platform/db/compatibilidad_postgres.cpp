@@ -3,7 +3,7 @@
 namespace platform::db {
 
 const QString& marcaCompatibilidad() {
-    static const QString marca = QStringLiteral("orbelia compatibilidad 4");
+    static const QString marca = QStringLiteral("orbelia compatibilidad 5");
     return marca;
 }
 
@@ -137,37 +137,42 @@ CREATE OR REPLACE FUNCTION orbelia.tipo_sqlserver(oid) RETURNS text STABLE LANGU
     FROM pg_type t WHERE t.oid = $1
 $$;
 
--- The width of an nvarchar column, from its ancho_ constraint; SQL Server's fixed sizes of the
--- long types.
-CREATE OR REPLACE FUNCTION orbelia.ancho_columna(oid, smallint, oid) RETURNS integer STABLE LANGUAGE sql AS $$
-    SELECT CASE orbelia.tipo_sqlserver($3)
-        WHEN 'nvarchar' THEN (SELECT substring(pg_get_constraintdef(c.oid) from '<= (\d+)')::integer
-                              FROM pg_constraint c WHERE c.conrelid = $1 AND c.contype = 'c'
-                              AND c.conkey = ARRAY[$2] AND c.conname LIKE 'ancho\_%' LIMIT 1)
-        WHEN 'ntext' THEN 1073741823
-        WHEN 'image' THEN 2147483647
-    END
-$$;
-
 CREATE OR REPLACE FUNCTION orbelia.object_id(text) RETURNS bigint STABLE LANGUAGE sql AS $$
     SELECT c.oid::bigint FROM pg_class c
     WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname = lower($1)
 $$;
 
+-- A probe names one table and column: every value is computed from that row alone (no window over
+-- all columns), so that the filter applies before anything else is computed. The constraint
+-- lookups go by table (contypid 0 is every CHECK's), never by a scan of all the names.
+-- The width of an nvarchar column comes from its ancho_ constraint; the long types have SQL
+-- Server's fixed sizes.
 CREATE OR REPLACE VIEW orbelia.columns AS
 SELECT current_database()::public.citext AS table_catalog, 'dbo'::public.citext AS table_schema,
-       coalesce(obj_description(c.oid, 'pg_class'), c.relname)::public.citext AS table_name,
-       coalesce(col_description(c.oid, a.attnum), a.attname)::public.citext AS column_name,
-       (row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum))::integer AS ordinal_position,
+       coalesce(td.description, c.relname)::public.citext AS table_name,
+       coalesce(cd.description, a.attname)::public.citext AS column_name,
+       (SELECT count(*) FROM pg_attribute b WHERE b.attrelid = a.attrelid AND b.attnum > 0
+        AND b.attnum <= a.attnum AND NOT b.attisdropped AND b.attname <> '__fila')::integer AS ordinal_position,
        pg_get_expr(d.adbin, d.adrelid)::public.citext AS column_default,
        (CASE WHEN a.attnotnull THEN 'NO' ELSE 'YES' END)::public.citext AS is_nullable,
-       orbelia.tipo_sqlserver(a.atttypid)::public.citext AS data_type,
-       orbelia.ancho_columna(c.oid, a.attnum, a.atttypid) AS character_maximum_length,
+       t.tipo::public.citext AS data_type,
+       CASE t.tipo
+           WHEN 'nvarchar' THEN (SELECT substring(pg_get_constraintdef(k.oid) from '<= (\d+)')::integer
+                                 FROM pg_constraint k WHERE k.conrelid = c.oid AND k.contypid = 0
+                                 AND k.contype = 'c' AND k.conkey = ARRAY[a.attnum]
+                                 AND left(k.conname, 6) = 'ancho_' LIMIT 1)
+           WHEN 'ntext' THEN 1073741823
+           WHEN 'image' THEN 2147483647
+       END AS character_maximum_length,
        a.attidentity <> '' AS identidad,
-       NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conrelid = c.oid AND k.contype = 'c'
-                   AND k.conkey = ARRAY[a.attnum] AND k.conname LIKE 'vacio\_%') AS permite_vacio
+       NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conrelid = c.oid AND k.contypid = 0 AND k.contype = 'c'
+                   AND k.conkey = ARRAY[a.attnum] AND left(k.conname, 6) = 'vacio_') AS permite_vacio
 FROM pg_class c
 JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> '__fila'
+CROSS JOIN LATERAL (SELECT orbelia.tipo_sqlserver(a.atttypid) AS tipo OFFSET 0) t
+LEFT JOIN pg_description td ON td.objoid = c.oid AND td.classoid = 'pg_class'::regclass AND td.objsubid = 0
+LEFT JOIN pg_description cd ON cd.objoid = c.oid AND cd.classoid = 'pg_class'::regclass
+                           AND cd.objsubid = a.attnum
 LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum
 WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r';
 

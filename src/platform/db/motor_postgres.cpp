@@ -65,9 +65,9 @@ Error errorDeResultado(
     return Error(numero, descripcion);
 }
 
-// "yyyy-MM-dd[ HH:mm:ss[.ffffff]]", as the server writes with DateStyle ISO; read by hand since
-// whole tables of dates pass through here.
-QDateTime leerFechaHora(const char* texto, int largo) {
+// "yyyy-MM-dd[ HH:mm:ss[.ffffff]]", as the server writes with DateStyle ISO; read by hand into the
+// wall-clock value, without a QDateTime, since whole tables of dates pass through here.
+FechaReloj leerFechaHora(const char* texto, int largo) {
     const auto numero = [&](int desde, int cifras) {
         int n = 0;
         for (int i = desde; i < desde + cifras && i < largo; ++i)
@@ -75,14 +75,15 @@ QDateTime leerFechaHora(const char* texto, int largo) {
         return n;
     };
     const QDate fecha(numero(0, 4), numero(5, 2), numero(8, 2));
+    if (!fecha.isValid()) return {};
     const QTime hora = largo >= 19 ? QTime(numero(11, 2), numero(14, 2), numero(17, 2)) : QTime(0, 0);
-    return QDateTime(fecha, hora);
+    return {fecha, hora.isValid() ? hora.msecsSinceStartOfDay() : 0};
 }
 
 QByteArray textoParametro(const Valor& v) {
     switch (v.tipo()) {
     case TipoValor::FechaHora:
-        return v.aFecha().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        return v.aTexto().toUtf8(); // "yyyy-MM-dd HH:mm:ss", without a time-zone lookup
     case TipoValor::Doble:
         return QByteArray::number(v.aDoble(), 'g', 17);
     case TipoValor::Bytes:

@@ -28,11 +28,15 @@ void PuestoImpresion::crearCopias() {
         real_.crearCopia(tabla);
         copias_.push_back(tabla);
         if (tabla != kImprimir) continue;
-        std::vector<QString> columnas;
-        for (const DefinicionColumna& c : real_.columnas(tabla))
-            columnas.push_back(c.nombre);
-        // The copy numbers its row itself, so that a row added later cannot share its hidden key.
-        traspasar(tabla, real_.tablaReal(tabla), columnas);
+        // The copy has the real table's columns, read from the copy itself without the catalogue
+        // views; it numbers its row itself, so that a row added later cannot share its hidden key.
+        QStringList columnas;
+        for (const QString& c : real_.columnasDeCopia(tabla))
+            columnas << real_.citar(c);
+        if (columnas.isEmpty()) continue;
+        const QString lista = columnas.join(QLatin1String(", "));
+        real_.correr(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                         .arg(real_.tablaCopia(tabla), lista, real_.tablaReal(tabla)));
     }
 }
 
@@ -108,6 +112,10 @@ void PuestoImpresion::crearTabla(const DefinicionTabla& tabla) {
 
 void PuestoImpresion::agregarColumna(const QString& tabla, const DefinicionColumna& columna) {
     conCopiasApartadas(copiasDe(tabla), [&] { real_.agregarColumna(tabla, columna); });
+}
+
+void PuestoImpresion::agregarColumnas(const QString& tabla, const std::vector<DefinicionColumna>& columnas) {
+    conCopiasApartadas(copiasDe(tabla), [&] { real_.agregarColumnas(tabla, columnas); });
 }
 
 void PuestoImpresion::renombrarColumna(const QString& tabla, const QString& nombre, const QString& nuevo) {

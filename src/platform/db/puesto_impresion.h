@@ -15,7 +15,7 @@ public:
     virtual QString tablaReal(const QString& tabla) = 0;
     virtual QString tablaCopia(const QString& tabla) = 0;
     virtual QString citar(const QString& columna) = 0;
-    // Columns of a temporary table, as stored.
+    // Columns of a temporary table, as stored, without a hidden key.
     virtual std::vector<QString> columnasDeCopia(const QString& tabla) = 0;
     // What fills column `c` from column `origen` of an older copy (none: the column is new).
     virtual QString expresionTraspaso(const DefinicionColumna& c, const QString& origen) = 0;
@@ -44,6 +44,7 @@ public:
 
     void crearTabla(const DefinicionTabla& tabla) override;
     void agregarColumna(const QString& tabla, const DefinicionColumna& columna) override;
+    void agregarColumnas(const QString& tabla, const std::vector<DefinicionColumna>& columnas) override;
     void renombrarColumna(const QString& tabla, const QString& nombre, const QString& nuevo) override;
     void eliminarColumna(const QString& tabla, const QString& columna) override;
     void cambiarTipoColumna(const QString& tabla, const QString& columna, TipoColumna tipo,

@@ -138,20 +138,25 @@ std::vector<QString> nombresDe(const std::vector<Columna>& columnas) {
 
 // An index added to an existing table comes right after its column, as in a new table.
 void crearIndiceDe(const QString& tabla, const Columna& c) {
-    if (c.indice != Indice::Ninguno) catalogo->crearIndice(tabla, {c.nombre, c.nombre, c.indice == Indice::Unico});
+    if (c.indice != Indice::Ninguno)
+        catalogo->crearIndice(tabla, {c.nombre, c.nombre, c.indice == Indice::Unico});
 }
 
 void agregarColumnas(const AgregarColumnas& paso) {
     const std::vector<Columna> columnas = expandir(paso.columnas);
     const std::vector<bool> presentes = sondearColumnas(paso.tabla, nombresDe(columnas));
     std::vector<Columna> agregadas;
+    std::vector<DefinicionColumna> definiciones;
     for (std::size_t i = 0; i < columnas.size(); ++i) {
         if (presentes[i]) continue;
         if (columnas[i].marcaCambio) esquemacambiado = 1;
-        catalogo->agregarColumna(paso.tabla, definicion(columnas[i]));
-        crearIndiceDe(paso.tabla, columnas[i]);
+        definiciones.push_back(definicion(columnas[i]));
         agregadas.push_back(columnas[i]);
     }
+    // Together, since each change of a table's definition costs about as much as several.
+    if (!definiciones.empty()) catalogo->agregarColumnas(paso.tabla, definiciones);
+    for (const Columna& c : agregadas)
+        crearIndiceDe(paso.tabla, c);
     if (paso.alAgregar) paso.alAgregar(nombresDe(agregadas));
     rellenar(paso.tabla, agregadas);
 }

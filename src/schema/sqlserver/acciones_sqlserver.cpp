@@ -33,13 +33,12 @@ QString insercionSucursal(int id, bool copiar) {
 } // namespace
 
 bool crearSucursales(Ejecucion& e) {
-    const std::optional<int> enConfig = e.contar(consultaColumna(u"Config"_s, u"codigoarea"_s));
-    const std::optional<int> tabla =
-        e.contar(u"SELECT * FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = 'Sucursales'"_s);
+    const std::optional<bool> enConfig = e.hayColumna(u"Config"_s, u"codigoarea"_s);
+    const std::optional<bool> tabla = e.hayTabla(u"Sucursales"_s);
     if (!enConfig || !tabla) return false;
-    const bool copiar = *enConfig > 0;
+    const bool copiar = *enConfig;
     bool completo = true;
-    if (*tabla == 0) {
+    if (!*tabla) {
         completo = e.ejecutar(kCreacionSucursales);
         for (int id = 1; id <= 5; ++id)
             completo = e.ejecutar(insercionSucursal(id, copiar)) && completo;

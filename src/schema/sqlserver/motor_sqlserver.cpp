@@ -85,36 +85,58 @@ QString siNoExiste(const QString& consulta, const QString& cuerpo) {
     return u"IF NOT EXISTS ("_s + consulta + u") BEGIN "_s + cuerpo + u" END"_s;
 }
 
-QString creacion(const Cambio& c) {
-    QString cuerpo = u"CREATE TABLE ["_s + c.columna + u"] ("_s + c.tipo + u')';
-    for (const QString& indice : c.indices)
-        cuerpo += u" CREATE INDEX "_s + indice + u" ON ["_s + c.columna + u"]("_s + indice + u')';
-    return siNoExiste(u"SELECT * FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = '"_s + c.columna + u'\'',
-                      cuerpo);
+QString consultaTabla(const QString& tabla) {
+    return u"SELECT * FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = '"_s + tabla + u'\'';
 }
 
-// The statement of the guards that are one statement each.
-QString sentencia(const QString& tabla, const Cambio& c) {
-    const QString sondeo = consultaColumna(tabla, c.columna);
+// What a guard runs when its condition holds.
+QStringList cuerpoDe(const QString& tabla, const Cambio& c) {
     switch (c.guarda) {
+    case Guarda::SondearAgregar:
     case Guarda::AgregarSiFalta:
-        return siNoExiste(sondeo, adicion(tabla, c));
+        return {adicion(tabla, c)};
     case Guarda::ATextoLargo:
-        return siNoExiste(sondeo + u" and DATA_TYPE = 'ntext'"_s,
-                          alterar(tabla) + u"ALTER COLUMN "_s + c.columna + u" ntext"_s);
+        return {alterar(tabla) + u"ALTER COLUMN "_s + c.columna + u" ntext"_s};
     case Guarda::Ensanchar:
-        return siNoExiste(sondeo + u" and CHARACTER_MAXIMUM_LENGTH = "_s + c.tipo,
-                          alterar(tabla) + u"ALTER COLUMN "_s + c.columna + u" nvarchar("_s + c.tipo + u')');
+        return {alterar(tabla) + u"ALTER COLUMN "_s + c.columna + u" nvarchar("_s + c.tipo + u')'};
     case Guarda::Eliminar:
     case Guarda::EliminarConDefecto:
-        return u"IF EXISTS ("_s + sondeo + u") BEGIN "_s + alterar(tabla) + u"DROP COLUMN "_s + c.columna +
-               u" END"_s;
+        return {alterar(tabla) + u"DROP COLUMN "_s + c.columna};
+    case Guarda::Crear: {
+        QStringList sentencias{u"CREATE TABLE ["_s + c.columna + u"] ("_s + c.tipo + u')'};
+        for (const QString& indice : c.indices)
+            sentencias << u"CREATE INDEX "_s + indice + u" ON ["_s + c.columna + u"]("_s + indice + u')';
+        return sentencias;
+    }
+    }
+    return {};
+}
+
+// The statement of the guards that are one statement each, probe included.
+QString sentencia(const QString& tabla, const Cambio& c) {
+    const QString sondeo = consultaColumna(tabla, c.columna);
+    const QString hacer = cuerpoDe(tabla, c).join(u' ');
+    switch (c.guarda) {
+    case Guarda::AgregarSiFalta:
+        return siNoExiste(sondeo, hacer);
+    case Guarda::ATextoLargo:
+        return siNoExiste(sondeo + u" and DATA_TYPE = 'ntext'"_s, hacer);
+    case Guarda::Ensanchar:
+        return siNoExiste(sondeo + u" and CHARACTER_MAXIMUM_LENGTH = "_s + c.tipo, hacer);
+    case Guarda::Eliminar:
+    case Guarda::EliminarConDefecto:
+        return u"IF EXISTS ("_s + sondeo + u") BEGIN "_s + hacer + u" END"_s;
     case Guarda::Crear:
-        return creacion(c);
+        return siNoExiste(consultaTabla(c.columna), hacer);
     case Guarda::SondearAgregar:
         break;
     }
     return {};
+}
+
+bool esCambioDeEsquema(const QString& sql) {
+    const QString palabra = sql.trimmed().section(u' ', 0, 0).toUpper();
+    return palabra == u"CREATE"_s || palabra == u"ALTER"_s || palabra == u"DROP"_s || palabra == u"IF"_s;
 }
 
 } // namespace
@@ -126,6 +148,7 @@ Ejecucion::Ejecucion() {
 
 void Ejecucion::correr(const std::vector<Tramo>& orden) {
     esquemacambiado_ = 0;
+    vigente_ = false;
     for (const Tramo& tramo : orden) {
         if (!tramo.accion || tramo.accion(*this))
             serie(tramo.tabla, tramo.cantidad);
@@ -153,19 +176,123 @@ void Ejecucion::serie(const QString& tabla, int cantidad) {
 }
 
 void Ejecucion::aplicar(const QString& tabla, const Cambio& cambio) {
-    if (cambio.guarda == Guarda::SondearAgregar)
+    if (cambio.guarda == Guarda::SondearAgregar) {
         sondearAgregar(tabla, cambio);
-    else
-        ejecutar(sentencia(tabla, cambio));
+        return;
+    }
+    if (!catalogoLeido()) {
+        ejecutarTodas({sentencia(tabla, cambio)});
+        return;
+    }
+    if (falta(tabla, cambio) != true) return;
+    ejecutarTodas(cuerpoDe(tabla, cambio));
+    releer(cambio.guarda == Guarda::Crear ? cambio.columna : tabla);
 }
 
 // After a failed probe nothing is known of the column, so the block is left for the next run;
 // a failed ADD (another workstation may have just added the column) gets no UPDATE over its rows.
 void Ejecucion::sondearAgregar(const QString& tabla, const Cambio& cambio) {
-    const std::optional<int> filas = contar(consultaColumna(tabla, cambio.columna));
-    if (!filas || *filas > 0) return;
-    if (ejecutar(adicion(tabla, cambio))) rellenar(tabla, cambio);
+    const std::optional<bool> hay = hayColumna(tabla, cambio.columna);
+    if (!hay || *hay) return;
+    const bool agregada = ejecutarTodas({adicion(tabla, cambio)});
+    releer(tabla);
+    if (agregada) rellenar(tabla, cambio);
     if (cambio.aviso) marcarAviso();
+}
+
+std::optional<bool> Ejecucion::falta(const QString& tabla, const Cambio& c) {
+    if (c.guarda == Guarda::Crear) {
+        const std::optional<bool> hay = hayTabla(c.columna);
+        return hay ? std::optional<bool>(!*hay) : std::nullopt;
+    }
+    const ColumnaLeida* columna = columnaLeida(tabla, c.columna);
+    switch (c.guarda) {
+    case Guarda::ATextoLargo:
+        return !columna || columna->tipo != u"ntext"_s;
+    case Guarda::Ensanchar:
+        return !columna || columna->ancho != c.tipo.toInt();
+    case Guarda::Eliminar:
+    case Guarda::EliminarConDefecto:
+        return columna != nullptr;
+    default:
+        return columna == nullptr;
+    }
+}
+
+bool Ejecucion::catalogoLeido() {
+    if (vigente_) return catalogo_.has_value();
+    vigente_ = true;
+    catalogo_.reset();
+    // A catalogue that cannot be read leaves each probe to its own statement, which reports its failure.
+    try {
+        std::map<QString, TablaLeida> leido;
+        for (platform::db::Registros rs(core::conexion,
+                                        u"SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES"_s);
+             !rs.fin(); rs.moverSiguiente())
+            leido[rs[u"TABLE_NAME"_s].aTexto().toLower()];
+        for (platform::db::Registros rs(
+                 core::conexion, u"SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH "
+                                 u"FROM INFORMATION_SCHEMA.COLUMNS"_s);
+             !rs.fin(); rs.moverSiguiente())
+            leido[rs[u"TABLE_NAME"_s].aTexto().toLower()][rs[u"COLUMN_NAME"_s].aTexto().toLower()] = {
+                rs[u"DATA_TYPE"_s].aTexto().toLower(), int(rs[u"CHARACTER_MAXIMUM_LENGTH"_s].aEntero())};
+        catalogo_ = std::move(leido);
+    } catch (const platform::Error&) {
+    }
+    return catalogo_.has_value();
+}
+
+void Ejecucion::releer(const QString& tabla) {
+    if (!vigente_ || !catalogo_) return;
+    const QString clave = tabla.toLower();
+    try {
+        const platform::db::Registros tablas(
+            core::conexion, u"SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?"_s,
+            {tabla});
+        catalogo_->erase(clave);
+        if (tablas.cantidad() == 0) return;
+        TablaLeida& leida = (*catalogo_)[clave];
+        for (platform::db::Registros rs(core::conexion,
+                                        u"SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM "
+                                        u"INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?"_s,
+                                        {tabla});
+             !rs.fin(); rs.moverSiguiente())
+            leida[rs[u"COLUMN_NAME"_s].aTexto().toLower()] = {
+                rs[u"DATA_TYPE"_s].aTexto().toLower(), int(rs[u"CHARACTER_MAXIMUM_LENGTH"_s].aEntero())};
+    } catch (const platform::Error&) {
+        vigente_ = false; // read everything again at the next probe
+    }
+}
+
+const Ejecucion::ColumnaLeida* Ejecucion::columnaLeida(const QString& tabla, const QString& columna) const {
+    const auto t = catalogo_->find(tabla.toLower());
+    if (t == catalogo_->end()) return nullptr;
+    const auto c = t->second.find(columna.toLower());
+    return c == t->second.end() ? nullptr : &c->second;
+}
+
+std::optional<bool> Ejecucion::hayColumna(const QString& tabla, const QString& columna) {
+    if (catalogoLeido()) return columnaLeida(tabla, columna) != nullptr;
+    const std::optional<int> filas = contar(consultaColumna(tabla, columna));
+    return filas ? std::optional<bool>(*filas > 0) : std::nullopt;
+}
+
+std::optional<bool> Ejecucion::hayTabla(const QString& tabla) {
+    if (catalogoLeido()) return catalogo_->contains(tabla.toLower());
+    const std::optional<int> filas = contar(consultaTabla(tabla));
+    return filas ? std::optional<bool>(*filas > 0) : std::nullopt;
+}
+
+// The statements one after the other, up to the first failure, which is reported.
+bool Ejecucion::ejecutarTodas(const QStringList& sentencias) {
+    try {
+        for (const QString& sql : sentencias)
+            core::conexion.ejecutar(sql);
+        return true;
+    } catch (const platform::Error& error) {
+        informarFalloSqlServer(error);
+        return false;
+    }
 }
 
 void Ejecucion::rellenar(const QString& tabla, const Cambio& cambio) {
@@ -184,6 +311,8 @@ void Ejecucion::rellenar(const QString& tabla, const Cambio& cambio) {
 }
 
 void Ejecucion::quitarDefecto(const QString& tabla, const Cambio& cambio) {
+    // A column that is not there has no default to look up.
+    if (catalogoLeido() && !columnaLeida(tabla, cambio.consulta)) return;
     platform::db::Registros rs;
     if (!abrir(rs, u"SELECT Name FROM SYS.DEFAULT_CONSTRAINTS WHERE PARENT_OBJECT_ID = OBJECT_ID('"_s +
                        tabla +
@@ -193,17 +322,12 @@ void Ejecucion::quitarDefecto(const QString& tabla, const Cambio& cambio) {
         return;
     if (rs.cantidad() == 0) return;
     rs.moverUltimo();
-    ejecutar(alterar(tabla) + u"DROP CONSTRAINT "_s + rs[u"Name"_s].aTexto());
+    ejecutarTodas({alterar(tabla) + u"DROP CONSTRAINT "_s + rs[u"Name"_s].aTexto()});
 }
 
 bool Ejecucion::ejecutar(const QString& sql) {
-    try {
-        core::conexion.ejecutar(sql);
-        return true;
-    } catch (const platform::Error& error) {
-        informarFalloSqlServer(error);
-        return false;
-    }
+    if (esCambioDeEsquema(sql)) vigente_ = false;
+    return ejecutarTodas({sql});
 }
 
 bool Ejecucion::abrir(platform::db::Registros& rs, const QString& sql) {

@@ -91,16 +91,37 @@ public:
     bool abrir(platform::db::Registros& rs, const QString& sql);
     void marcarAviso() { esquemacambiado_ = 1; }
 
+    // Whether the column or table exists, from the run's reading of the catalogue; nothing when
+    // the probe failed.
+    std::optional<bool> hayColumna(const QString& tabla, const QString& columna);
+    std::optional<bool> hayTabla(const QString& tabla);
+
 private:
+    struct ColumnaLeida {
+        QString tipo; // lower case
+        int ancho = 0;
+    };
+    using TablaLeida = std::map<QString, ColumnaLeida>; // by lower-case column name
+
     std::vector<const Cambio*> tomar(const QString& tabla, int cantidad);
     void aplicar(const QString& tabla, const Cambio& cambio);
     void sondearAgregar(const QString& tabla, const Cambio& cambio);
     void rellenar(const QString& tabla, const Cambio& cambio);
     void quitarDefecto(const QString& tabla, const Cambio& cambio);
 
+    // The catalogue is read once per run and answers every probe; the run's own changes read
+    // their table again, and a schema statement of an action reads everything again.
+    bool catalogoLeido();
+    void releer(const QString& tabla);
+    const ColumnaLeida* columnaLeida(const QString& tabla, const QString& columna) const;
+    std::optional<bool> falta(const QString& tabla, const Cambio& cambio);
+    bool ejecutarTodas(const QStringList& sentencias);
+
     std::map<QString, const ListaCambios*> listas_;
     std::map<QString, std::size_t> siguiente_;
     short esquemacambiado_ = 0;
+    std::optional<std::map<QString, TablaLeida>> catalogo_; // by lower-case table name
+    bool vigente_ = false;
 };
 
 // The probe of one column, as every column guard writes it.

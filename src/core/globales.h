@@ -52,4 +52,9 @@ inline std::int16_t cajalista = 0;            // the cash box's filter clicks do
 inline std::int16_t cargandoestadisticas = 0; // 1 when the reduced reports window was opened directly
 inline std::int16_t modousuario = 0;          // users window: 1 adding, 2 modifying
 
+// The coded lists.
+inline QString claveitemeditado;           // tree key ("*" and the id) of the item last edited
+inline std::int16_t motivoscambiados = 0;  // 1 when "Seleccionar" changed reasons for `resulbusque`
+inline std::int16_t motivoscambiados2 = 0; // the same for `resulbusque2`
+
 } // namespace core

@@ -239,6 +239,9 @@ int abmitempaci::indiceFiltro() const {
 }
 
 void abmitempaci::Form_Unload() {
+    // The opener first, so that it can take the focus below.
+    if (core::Ventana* abridor = core::ventanas().buscar(formuprimario.trimmed()))
+        abridor->widget().setEnabled(true);
     const int codigo = abmformu.trimmed().toInt();
     if (codigo == 22) {
         if (formuprimario == QStringLiteral("agendas")) core::refrescaragenda = 1;

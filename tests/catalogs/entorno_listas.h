@@ -76,7 +76,8 @@ inline const std::vector<const char*>& tablasListas() {
                                                     "Lista Planes",
                                                     "Lista Precios",
                                                     "Lista Analisis",
-                                                    "Pacientes"};
+                                                    "Pacientes",
+                                                    "Agenda Turnos"};
     return tablas;
 }
 
@@ -125,7 +126,7 @@ public:
             for (const char* ventana : {"abmana", "saveitempaci", "abmitempaci"})
                 descargar(catalogs::nombreEnRanura(ventana, ranura));
         for (const char* ventana : {"pacientes", "antegene", "consultagine", "estudioslista", "vacunas",
-                                    "resulbusque", "resulbusque2", "utiinsumos", "abridorprueba"})
+                                    "resulbusque", "resulbusque2", "utiinsumos", "abridorprueba", "agendas"})
             descargar(QString::fromUtf8(ventana));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         core::conexion.cerrar();

@@ -199,9 +199,15 @@ void abmitempaci::buscaritem() {
     int j = encon2.toInt();
     int nivel = nivelencon.toInt();
     // A position that names no node since a refill or a delete: the search starts again at the top.
-    const bool hijoValido = j == 0 || (i >= 1 && i <= superiores && j >= 1 && j <= tree->cantidad() &&
-                                       tree->nodo(j).padre() == std::optional<Nodo>(tree->nodo(i)));
-    if (i < 1 || i > superiores + 1 || !hijoValido) {
+    // A child position runs from the first child of node `encon` to one past its last.
+    auto hijoValido = [&] {
+        if (j == 0) return true;
+        if (i < 1 || i > superiores) return false;
+        const Nodo superior = tree->nodo(i);
+        const int hijos = superior.cantidadHijos();
+        return hijos > 0 && j >= superior.hijo(0).indice() && j <= superior.hijo(hijos - 1).indice() + 1;
+    };
+    if (i < 1 || i > superiores + 1 || !hijoValido()) {
         i = 1;
         j = 0;
         nivel = 0;

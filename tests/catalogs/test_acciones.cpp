@@ -246,6 +246,7 @@ TEST_P(Acciones, GuardarUnItemQueOtroBorroLoDiceYDejaElEditorAbierto) {
                            "usuario."}));
     EXPECT_TRUE(editorAbierto());
     EXPECT_EQ(contar("SELECT id FROM [Lista Etnia]"), 0);
+    EXPECT_FALSE(core::conexion.enTransaccion());
 }
 
 TEST_P(Acciones, EliminarUnItemSuperiorSeLlevaASusHijosYLoAnota) {

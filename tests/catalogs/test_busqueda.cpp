@@ -135,6 +135,25 @@ TEST_P(Busqueda, BuscarDespuesDeUnBorradoAnteriorDejaUnaSolaNegrita) {
     EXPECT_EQ(negritas(lista), 1);
 }
 
+TEST_P(Busqueda, LosHijosDeCadaPadreSeRecorrenJuntosAunqueSeAgreguenEnOtroOrden) {
+    // Beta's children are added first (its id is lower), yet Alfa's come first in the walk.
+    const int beta = agregar("Lista Operaciones Ginecologicas", {{"nombre", "Beta"}, {"prioridad", 0}});
+    const int alfa = agregar("Lista Operaciones Ginecologicas", {{"nombre", "Alfa"}, {"prioridad", 0}});
+    agregar("Lista Operaciones Ginecologicas",
+            {{"nombre", "Hijo de Beta"}, {"prioridad", 0}, {"nivel", beta}});
+    agregar("Lista Operaciones Ginecologicas",
+            {{"nombre", "Hijo de Alfa"}, {"prioridad", 0}, {"nivel", alfa}});
+    abmitempaci& lista = abrir(21);
+    EXPECT_EQ(arbol(lista),
+              QStringList({"Alfa [0]", "  Hijo de Alfa [0]", "Beta [0]", "  Hijo de Beta [0]"}));
+    lista.texbus->setText("hijo");
+    EXPECT_EQ(elegido(lista), "Hijo de Alfa");
+    enter(lista);
+    EXPECT_EQ(elegido(lista), "Hijo de Beta");
+    enter(lista);
+    EXPECT_EQ(mostrados(), QStringList({kSinMas}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Busqueda, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);
 
 } // namespace

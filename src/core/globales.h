@@ -46,4 +46,9 @@ inline std::int16_t hcbloqueada = 0; // 1 when consultations may be changed and 
 // tests run many).
 void reiniciarglobales();
 
+// The coded lists.
+inline QString claveitemeditado;           // tree key ("*" and the id) of the item last edited
+inline std::int16_t motivoscambiados = 0;  // 1 when "Seleccionar" changed reasons for `resulbusque`
+inline std::int16_t motivoscambiados2 = 0; // the same for `resulbusque2`
+
 } // namespace core

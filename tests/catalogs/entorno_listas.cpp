@@ -1,0 +1,1 @@
+#include "entorno_listas.h"

@@ -1,0 +1,230 @@
+#pragma once
+
+// Both engines: a program folder whose database holds the coded lists, the active user's row and
+// the access log at the current schema (the upgraded template itself on SQLite, its tables carried
+// to a fresh server database on PostgreSQL), the locale es_AR, and an opener window.
+
+#include "catalogs/abmitempaci.h"
+#include "catalogs/ranuras.h"
+#include "catalogs/saveitempaci.h"
+#include "core/archivos_estacion.h"
+#include "core/globales.h"
+#include "core/verificacion.h"
+#include "platform/controles/arbol.h"
+#include "platform/controles/lista.h"
+#include "platform/db/registros.h"
+#include "platform/dialogos.h"
+#include "schema/creacion/copia_tablas.h"
+#include "support/base_prueba.h"
+#include "support/dialogos_prueba.h"
+#include "support/programa_actualizado.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& texto, std::ostream* os) {
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace prueba {
+
+namespace dialogos = platform::dialogos;
+using catalogs::abmitempaci;
+using catalogs::saveitempaci;
+using platform::controles::Nodo;
+using platform::db::Registros;
+using platform::db::Valor;
+using Fila = std::map<QString, Valor>;
+
+// The window that opens the lists in the tests.
+class abridorprueba : public QWidget, public core::Ventana {
+public:
+    static constexpr char nombreVentana[] = "abridorprueba";
+};
+
+inline const std::vector<const char*>& tablasListas() {
+    static const std::vector<const char*> tablas = {"Lista Doctores",
+                                                    "Historial",
+                                                    "Lista Coberturas",
+                                                    "Lista Tipo de documento",
+                                                    "Lista Ocupacion",
+                                                    "Lista Relacion con el paciente",
+                                                    "Lista Estado civil",
+                                                    "Lista Etnia",
+                                                    "Lista Ciudad",
+                                                    "Lista Provincia",
+                                                    "Lista Pais",
+                                                    "Lista Estatus en el pais",
+                                                    "Lista Tabaco",
+                                                    "Lista Alcohol",
+                                                    "Lista Drogas",
+                                                    "Lista Diagnosticos",
+                                                    "Lista Vademecum",
+                                                    "Lista Enfermedades Ginecologicas",
+                                                    "Lista Operaciones Ginecologicas",
+                                                    "Lista Motivos Consulta",
+                                                    "Lista Estudios",
+                                                    "Lista Tratamientos Complementarios",
+                                                    "Lista Resultados PAP",
+                                                    "Lista Vacunas",
+                                                    "Lista Derivadores",
+                                                    "Lista Planes",
+                                                    "Lista Precios",
+                                                    "Lista Analisis",
+                                                    "Pacientes",
+                                                    "Agenda Turnos"};
+    return tablas;
+}
+
+class Listas : public ::testing::TestWithParam<MotorPrueba> {
+public:
+    void SetUp() override {
+        dialogos::usarGuion();
+        localeAntes_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+        ASSERT_FALSE(plantillaActualizada().isEmpty());
+        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
+        core::crearsetup();
+        if (GetParam() == MotorPrueba::Sqlite) {
+            ASSERT_TRUE(QFile::copy(plantillaActualizada(), carpeta_.filePath("Datos.mdb")));
+            core::leerred();
+            core::prepararDialecto();
+            core::abrirconexion();
+        } else {
+            base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
+            platform::db::Conexion plantilla(
+                QStringLiteral(
+                    "Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
+                plantillaActualizada());
+            int posicion = 0;
+            for (const char* tabla : tablasListas())
+                schema::creacion::copiarTabla(plantilla, base_->conexion(), QString::fromUtf8(tabla),
+                                              posicion++, false);
+            base_->conexion().ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INT)"));
+            base_->conexion().ejecutar(QStringLiteral("INSERT INTO CIE10 (id) VALUES (2)"));
+            core::escribirruta([](core::RegistroRuta& r) { r.sqlserveron = -1; });
+            core::leerred();
+            core::prepararDialecto();
+            core::conexion = base_->conexion();
+        }
+        usuario_ =
+            agregar("Lista Doctores",
+                    {{"NomDoc", "Dra. Lista"}, {"accesoconfiguracion", -1}, {"accesoeliminaritems", -1}});
+        core::escribirsetup([this](core::RegistroSetup& r) { r.idusuarioactivo = usuario_; });
+        core::motivoscambiados = core::motivoscambiados2 = 0;
+        core::claveitemeditado.clear();
+    }
+
+    void TearDown() override {
+        mostrarDialogosSiFallo();
+        for (int ranura = 1; ranura <= 6; ++ranura)
+            for (const char* ventana : {"abmana", "saveitempaci", "abmitempaci"})
+                descargar(catalogs::nombreEnRanura(ventana, ranura));
+        for (const char* ventana : {"pacientes", "antegene", "consultagine", "estudioslista", "vacunas",
+                                    "resulbusque", "resulbusque2", "utiinsumos", "abridorprueba", "agendas"})
+            descargar(QString::fromUtf8(ventana));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core::conexion.cerrar();
+        base_.reset();
+        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
+        QLocale::setDefault(localeAntes_);
+        dialogos::usarGuion();
+    }
+
+    static void descargar(const QString& nombre) {
+        if (core::Ventana* v = core::ventanas().buscar(nombre)) v->descargar();
+    }
+
+    static int agregar(const char* tabla, const Fila& fila) {
+        Registros rs(core::conexion,
+                     QStringLiteral("SELECT * FROM [%1] WHERE id = 0").arg(QString::fromUtf8(tabla)));
+        rs.agregarNuevo();
+        for (const auto& [columna, valor] : fila)
+            rs.asignar(columna, valor);
+        rs.actualizar();
+        return static_cast<int>(rs["id"].aEntero());
+    }
+
+    static int contar(const QString& sql) { return Registros(core::conexion, sql).cantidad(); }
+
+    static abridorprueba& abridor() { return core::ventana<abridorprueba>(); }
+
+    // The list of `tipo` opened in `ranura` by the test's opener; a filtered kind on entry `filtro`.
+    static abmitempaci& abrir(int tipo, int ranura = 3, int filtro = 0,
+                              QString titulo = QStringLiteral("Lista")) {
+        catalogs::Apertura apertura;
+        apertura.ranura = ranura;
+        apertura.tipo = tipo;
+        apertura.titulo = titulo;
+        apertura.abridor = &abridor();
+        apertura.preparar = [tipo, filtro](abmitempaci& lista) {
+            if (tipo == 16 || tipo == 18 || tipo == 29 || tipo == 39)
+                catalogs::configurarEspecialidad(lista, filtro);
+            if (tipo == 24 || tipo == 26 || tipo == 30 || tipo == 35)
+                catalogs::configurarTipoEstudio(lista, filtro);
+            if (tipo == 32) catalogs::configurarTipoVacuna(lista, filtro);
+        };
+        return catalogs::abrirabmitempaci(apertura);
+    }
+
+    static saveitempaci& editor(int ranura = 3) { return catalogs::ventanassaveitempaci(ranura - 1); }
+    static bool editorAbierto(int ranura = 3) {
+        return core::ventanas().existe(catalogs::nombreEnRanura("saveitempaci", ranura));
+    }
+
+    // The tree in display order: each node "text [tag]", a child indented by two blanks.
+    static QStringList arbol(const abmitempaci& lista) {
+        QStringList lineas;
+        for (int i = 0; i < lista.tree->topLevelItemCount(); ++i) {
+            auto* superior = lista.tree->topLevelItem(i);
+            lineas << superior->text(0) + QStringLiteral(" [") + lista.tree->nodo(i + 1).etiqueta() + u']';
+            for (int h = 0; h < superior->childCount(); ++h) {
+                const Nodo hijo = lista.tree->nodo(i + 1).hijo(h);
+                lineas << QStringLiteral("  ") + hijo.texto() + QStringLiteral(" [") + hijo.etiqueta() + u']';
+            }
+        }
+        return lineas;
+    }
+
+    static void elegir(abmitempaci& lista, const QString& texto) {
+        for (int i = 1; i <= lista.tree->cantidad(); ++i) {
+            const QString nodo = lista.tree->nodo(i).texto();
+            // An insurer or a reason is named with its decorations after two blanks.
+            if (nodo == texto || nodo.startsWith(texto + QStringLiteral("  ("))) {
+                lista.tree->nodo(i).seleccionar();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no node " << texto.toStdString();
+    }
+
+    static QStringList mostrados() {
+        QStringList lineas;
+        for (const auto& m : dialogos::mostrados())
+            lineas << m.titulo + u'|' + m.texto;
+        return lineas;
+    }
+
+    static int negritas(const abmitempaci& lista) {
+        int cuantas = 0;
+        for (int i = 1; i <= lista.tree->cantidad(); ++i)
+            cuantas += lista.tree->nodo(i).negrita() ? 1 : 0;
+        return cuantas;
+    }
+
+    int usuario() const { return usuario_; }
+    bool esJet() const { return GetParam() == MotorPrueba::Sqlite; }
+
+private:
+    QTemporaryDir carpeta_;
+    std::unique_ptr<BaseDePrueba> base_;
+    QLocale localeAntes_;
+    int usuario_ = 0;
+};
+
+} // namespace prueba

@@ -24,9 +24,7 @@ inline const QString& plantillaActualizada() {
         const QString plantilla = QDir(qEnvironmentVariable("ORBELIA_PROGRAMA")).filePath("Datos_Vacio.mdb");
         if (!QFile::copy(plantilla, destino)) return QString();
         platform::dialogos::usarGuion();
-        schema::actualizarBaseJet(
-            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-            destino);
+        schema::actualizarBaseJet(platform::db::ParametrosConexion::jet(destino));
         return destino;
     }();
     return archivo;

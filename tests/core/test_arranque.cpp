@@ -30,9 +30,8 @@ QString programa(const QString& nombre) {
     return qEnvironmentVariable("ORBELIA_PROGRAMA") + u'/' + nombre;
 }
 
-QString cadenaJet(const QString& archivo) {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source=") +
-           archivo;
+platform::db::ParametrosConexion cadenaJet(const QString& archivo) {
+    return platform::db::ParametrosConexion::jet(archivo, QStringLiteral("x"));
 }
 
 bool mostrado(const QString& texto) {
@@ -50,7 +49,7 @@ protected:
         core::enlazarArranque({
             .actualizarbasesqlserver = {},
             .actualizarbasejet =
-                [](const QString& cadena) {
+                [](const platform::db::ParametrosConexion& cadena) {
                     if (schema::actualizarBaseJet(cadena)) schema::avisarActualizacion();
                 },
             .escribirusuarioactivo =
@@ -180,8 +179,9 @@ TEST_F(Arranque, UnaBaseExistenteNuncaSeReemplaza) {
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(archivo.readAll(), danada);
     ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    // Not a database at all: said so, without the advice to restore a backup over it.
     EXPECT_TRUE(dialogos::mostrados().front().texto.startsWith(
-        QStringLiteral("ERROR... LA BASE DE DATOS ESTÁ DAÑADA!!!")));
+        QStringLiteral("El archivo de la Base de Datos no es una base de datos del programa")));
     EXPECT_EQ(core::baseverificada, 0);
     EXPECT_TRUE(sistemaVisible());
 }

@@ -290,17 +290,15 @@ TEST_F(ServidorSqlServer, ListaDeRegistrosEnTablaSinClave) {
 
 TEST_F(ServidorSqlServer, ServidorInalcanzableOBaseInexistenteDanNumeroYDescripcion) {
     const QString host = QString::fromLocal8Bit(std::getenv("ORBELIA_PG_HOST"));
-    const QString sinServidor =
-        QStringLiteral("Provider=SQLOLEDB; Initial Catalog=Datos; Data Source=%1\\1; User Id=x; Password=y")
-            .arg(host);
-    const QString sinBase = ParametrosConexion(base_->cadenaConexion()).valor(QStringLiteral("Data Source"));
-    for (const QString& cadena :
-         {sinServidor,
-          QStringLiteral("Provider=SQLOLEDB; Initial Catalog=NoExiste; Data Source=%1; User Id=%2; Password=")
-              .arg(sinBase, QString::fromLocal8Bit(std::getenv("ORBELIA_PG_USER")))}) {
+    const auto sinServidor = ParametrosConexion::sqlServer(
+        host + QStringLiteral("\\1"), QStringLiteral("Datos"), QStringLiteral("x"), QStringLiteral("y"));
+    const auto sinBase =
+        ParametrosConexion::sqlServer(base_->parametros().servidor, QStringLiteral("NoExiste"),
+                                      QString::fromLocal8Bit(std::getenv("ORBELIA_PG_USER")));
+    for (const ParametrosConexion& parametros : {sinServidor, sinBase}) {
         try {
-            Conexion c(cadena);
-            ADD_FAILURE() << cadena.toStdString();
+            Conexion c(parametros);
+            ADD_FAILURE() << parametros.cadena().toStdString();
         } catch (const platform::Error& e) {
             EXPECT_EQ(e.numero(), kErrorConexionFallida);
             EXPECT_GT(e.descripcion().size(), 40) << e.what();

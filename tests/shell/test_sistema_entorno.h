@@ -9,6 +9,7 @@
 #include "core/verificacion.h"
 #include "platform/controles/grilla.h"
 #include "platform/controles/lista.h"
+#include "platform/db/archivo_sqlite.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
@@ -437,16 +438,14 @@ protected:
         llamadas().clear();
         core::crearsetup();
         if (esJet()) {
-            QFile(ruta("Datos.mdb")).open(QIODevice::WriteOnly);
+            platform::db::crearBaseVacia(ruta("Datos.mdb"));
         } else {
             servidor_ = crearBasePostgres();
             prueba::apuntarRutaAlServidor(servidor_);
         }
         core::leerred();
         // ruta.dat keeps 20 characters of the catalogue's name; the connection takes all of it.
-        if (!esJet())
-            core::basesql =
-                platform::db::ParametrosConexion(servidor_).valor(QStringLiteral("Initial Catalog"));
+        if (!esJet()) core::basesql = servidor_.base;
         core::prepararDialecto();
         core::abrirconexion();
         crearTablas();
@@ -461,7 +460,7 @@ protected:
             if (auto* v = core::ventanas().buscar(QString::fromUtf8(nombre))) v->descargar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         core::conexion.cerrar();
-        if (!servidor_.isEmpty()) eliminarBasePostgres(servidor_);
+        if (!esJet()) eliminarBasePostgres(servidor_);
         core::iniciocompleto = core::refrescaragenda = core::baseverificada = core::basenueva = 0;
         core::dialectosql = 0;
         qunsetenv("ORBELIA_PROGRAMA_CARPETA");
@@ -573,7 +572,7 @@ protected:
 
 private:
     QTemporaryDir carpeta_;
-    QString servidor_;
+    platform::db::ParametrosConexion servidor_;
 };
 
 inline const QString kSinUsuario =

@@ -27,7 +27,7 @@ public:
     BaseDePrueba& operator=(const BaseDePrueba&) = delete;
 
     MotorPrueba motor() const { return motor_; }
-    const QString& cadenaConexion() const { return cadena_; }
+    const platform::db::ParametrosConexion& parametros() const { return parametros_; }
     platform::db::Conexion& conexion() { return conexion_; }
     // Runs statements separated by lines that hold only ";".
     void ejecutarGuion(const QString& guion);
@@ -35,8 +35,7 @@ public:
 private:
     MotorPrueba motor_;
     QTemporaryDir carpeta_;
-    QString cadena_;
-    QString basePostgres_;
+    platform::db::ParametrosConexion parametros_;
     platform::db::Conexion conexion_;
 };
 
@@ -54,7 +53,9 @@ private:
 };
 
 // Test server hooks (servidor_postgres.cpp): a new database on the test server and its removal.
-QString crearBasePostgres();  // returns the SQL Server-form connection text
-void eliminarBasePostgres(const QString& cadenaConexion);
+platform::db::ParametrosConexion crearBasePostgres();
+void eliminarBasePostgres(const platform::db::ParametrosConexion& parametros);
+// The test server's parameters on database `base`.
+platform::db::ParametrosConexion parametrosServidor(const QString& base);
 
 } // namespace prueba

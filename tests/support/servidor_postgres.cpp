@@ -16,28 +16,27 @@ QString variable(const char* nombre) {
     return QString::fromLocal8Bit(std::getenv(nombre));
 }
 
-QString cadenaServidor(const QString& base) {
+} // namespace
+
+platform::db::ParametrosConexion parametrosServidor(const QString& base) {
     const QString puerto = variable("ORBELIA_PG_PORT");
     QString servidor = variable("ORBELIA_PG_HOST");
     if (!puerto.isEmpty()) servidor += u'\\' + puerto;
-    return QStringLiteral("Provider=SQLOLEDB; Initial Catalog=%1; Data Source=%2; User Id=%3; Password=%4")
-        .arg(base, servidor, variable("ORBELIA_PG_USER"), variable("ORBELIA_PG_PASSWORD"));
+    return platform::db::ParametrosConexion::sqlServer(servidor, base, variable("ORBELIA_PG_USER"),
+                                                       variable("ORBELIA_PG_PASSWORD"));
 }
 
-} // namespace
-
-QString crearBasePostgres() {
+platform::db::ParametrosConexion crearBasePostgres() {
     const QString base = QStringLiteral("Prueba_%1_%2")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QRandomGenerator::global()->generate64(), 0, 36);
-    platform::db::Conexion maestra(cadenaServidor(QStringLiteral("master")));
+    platform::db::Conexion maestra(parametrosServidor(QStringLiteral("master")));
     maestra.ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(base));
-    return cadenaServidor(base);
+    return parametrosServidor(base);
 }
 
-void eliminarBasePostgres(const QString& cadenaConexion) {
-    const platform::db::ParametrosConexion parametros(cadenaConexion);
-    const QByteArray base = parametros.valor(QStringLiteral("Initial Catalog")).toLower().toUtf8();
+void eliminarBasePostgres(const platform::db::ParametrosConexion& parametros) {
+    const QByteArray base = parametros.base.toLower().toUtf8();
     const QByteArray host = variable("ORBELIA_PG_HOST").toUtf8(),
                      puerto = variable("ORBELIA_PG_PORT").toUtf8();
     const QByteArray usuario = variable("ORBELIA_PG_USER").toUtf8(),

@@ -58,9 +58,7 @@ protected:
         } else {
             base_ = std::make_unique<prueba::BaseDePrueba>(MotorPrueba::Postgres);
             platform::db::Conexion plantilla(
-                QStringLiteral(
-                    "Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-                prueba::plantillaActualizada());
+                platform::db::ParametrosConexion::jet(prueba::plantillaActualizada()));
             int posicion = 0;
             for (const char* tabla : {"Lista Doctores", "ExceptoConsultas", "Historial"})
                 schema::creacion::copiarTabla(plantilla, base_->conexion(), QString::fromUtf8(tabla),

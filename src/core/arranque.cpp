@@ -56,8 +56,6 @@ const QString kOtraTerminal =
 const QString kSetupSoloLectura = QStringLiteral(
     "El archivo de configuración '%1' es de solo lectura: el programa usará la configuración guardada en él, "
     "pero no podrá guardar los cambios que se hagan en la configuración de esta terminal.");
-// Held on the server by the workstation that upgrades the schema at start.
-constexpr long long kLlaveActualizacion = 0x4F52424C0001;
 
 constexpr long kErrorArchivoNoEncontrado = 53;
 constexpr long kErrorAccesoArchivo = 75;
@@ -267,7 +265,7 @@ bool actualizarServidor() {
     bool tomado = true;
     try {
         Registros rs(conexion, QStringLiteral("SELECT pg_try_advisory_lock(?) AS tomado"),
-                     {Valor(kLlaveActualizacion)});
+                     {Valor(llaveactualizacion)});
         tomado = rs.valor("tomado").aDoble() != 0;
     } catch (const std::exception&) {
         actualizarYSellar();
@@ -277,7 +275,7 @@ bool actualizarServidor() {
     actualizarYSellar();
     sinErrores([] {
         Registros(conexion, QStringLiteral("SELECT pg_advisory_unlock(?) AS soltado"),
-                  {Valor(kLlaveActualizacion)});
+                  {Valor(llaveactualizacion)});
     });
     return true;
 }

@@ -32,6 +32,8 @@ bool iniciarprograma();
 // How long the start-up waits for another workstation's exclusive task (the schema upgrade, a
 // compaction) before asking whether to go on waiting, in milliseconds.
 inline int esperaotraterminal = 60000;
+// The server's advisory lock that the workstation upgrading the schema at start holds.
+inline constexpr long long llaveactualizacion = 0x4F52424C0001;
 
 // The login window "acceso" as the start-up opens it: its user list filled, shown modeless, the
 // focus in the password box when the list holds one user. `alArrancar` false when the main window

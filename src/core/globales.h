@@ -13,9 +13,11 @@ namespace core {
 
 // The one database connection and its text and dialect pieces.
 inline platform::db::Conexion conexion;
-inline QString cadenaconexion;                              // shown or compared, never parsed
-inline platform::db::ParametrosConexion parametrosconexion; // what `conexion` is opened from
-inline std::int16_t dialectosql = 0; // 1 = server (SQL Server dialect), 0 = embedded file (Jet dialect)
+inline QString cadenaconexion;
+// What `conexion` is opened from; `cadenaconexion` is only shown or compared, never parsed.
+inline platform::db::ParametrosConexion parametrosconexion;
+
+inline std::int16_t dialectosql = 0;     // 1 = server (SQL Server dialect), 0 = embedded file (Jet dialect)
 inline QString concatenadorsql = QStringLiteral("&");
 inline std::int16_t valorverdadero = -1;
 inline QString proveedorsql = QStringLiteral("SQLOLEDB");
@@ -23,9 +25,9 @@ inline QString servidorsql;
 inline QString usuariosql;
 inline QString clavesql;
 inline QString basesql;
-inline QString carpetadatos;  // data folder: root of Datos.mdb and of the image folders
-inline QString rutabasedatos; // carpetadatos + "/Datos.mdb"
-inline QString clavebasejet;  // from the installation's settings, never a literal here
+inline QString carpetadatos;             // data folder: root of Datos.mdb and of the image folders
+inline QString rutabasedatos;            // carpetadatos + "/Datos.mdb"
+inline QString clavebasejet;             // from the installation's settings, never a literal here
 
 // The in-memory copies of the workstation files, as last read or written.
 inline RegistroSetup registrosetup;

@@ -355,6 +355,26 @@ TEST_F(ArranqueEnProceso, CuatroTerminalesALaVez) {
     }
 }
 
+// What a compaction and a backup killed half-way left (their copies and journals) is gone after the
+// next start, which takes the file for itself before anything else.
+TEST_F(ArranqueEnProceso, RestosDeTareasInterrumpidasAlIniciar) {
+    const QString ruta = carpeta(QStringLiteral("restos"), baseSana);
+    const QStringList restos = {QStringLiteral("Datos2.mdb"), QStringLiteral("Datos2.mdb-journal"),
+                                QStringLiteral("Datos.mdb.nuevo"),
+                                QStringLiteral("Backup Datos (202401011200).mdb.nuevo"),
+                                QStringLiteral("Backup Datos (202401011200).mdb.nuevo-journal")};
+    for (const QString& nombre : restos) {
+        copiar(prueba::plantillaActualizada(), ruta + u'/' + nombre);
+        QFile f(ruta + u'/' + nombre);
+        ASSERT_TRUE(f.resize(f.size() / 2)); // cut where the task was killed
+    }
+    const Resultado r = arrancar(ruta);
+    EXPECT_EQ(r.salida, 0) << r.describir();
+    EXPECT_TRUE(r.estado.startsWith(QStringLiteral("baseverificada=1 iniciocompleto=1"))) << r.describir();
+    for (const QString& nombre : restos)
+        EXPECT_FALSE(QFile::exists(ruta + u'/' + nombre)) << nombre.toStdString();
+}
+
 // Under umask 000, what a first start and a backup make is closed to other accounts; ruta.dat,
 // which holds the server password, to everyone but its owner, even when it was wider before.
 TEST_F(ArranqueEnProceso, ModosDeLosArchivosConUmaskCero) {

@@ -22,11 +22,10 @@ QString entorno(const char* nombre) {
     return QString::fromLocal8Bit(std::getenv(nombre));
 }
 
-QString cadena(const QString& base) {
-    return QStringLiteral(
-               "Provider=SQLOLEDB; Initial Catalog=%1; Data Source=%2\\%3; User Id=%4; Password=%5")
-        .arg(base, entorno("ORBELIA_PG_HOST"), entorno("ORBELIA_PG_PORT"), entorno("ORBELIA_PG_USER"),
-             entorno("ORBELIA_PG_PASSWORD"));
+platform::db::ParametrosConexion cadena(const QString& base) {
+    return platform::db::ParametrosConexion::sqlServer(
+        entorno("ORBELIA_PG_HOST") + u'\\' + entorno("ORBELIA_PG_PORT"), base, entorno("ORBELIA_PG_USER"),
+        entorno("ORBELIA_PG_PASSWORD"));
 }
 
 PGconn* conectarCrudo() {

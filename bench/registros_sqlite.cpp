@@ -44,9 +44,7 @@ struct Base {
                  QDateTime(QDate(2020, 1, 1).addDays(i % 1000), QTime(9, 30)), i * 1.25, i % 2 == 0});
         cn.confirmarTransaccion();
     }
-    QString cadena() const {
-        return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + archivo;
-    }
+    platform::db::ParametrosConexion cadena() const { return platform::db::ParametrosConexion::jet(archivo); }
 };
 
 Base& base() {

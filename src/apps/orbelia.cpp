@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     core::prepararAplicacion(QStringLiteral("Orbelia"));
     shell::prepararPrograma();
     try {
-        core::iniciarprograma();
+        if (!core::iniciarprograma()) return 1;
     } catch (const platform::Error& error) {
         // Only a settings file that cannot be created gets here: the program cannot run.
         core::mostrarError(error);

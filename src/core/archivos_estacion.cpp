@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
 #include <vector>
@@ -22,7 +23,7 @@ constexpr long kErrorArchivoNoEncontrado = 53;
 constexpr long kErrorPermisoDenegado = 70;
 constexpr long kErrorAccesoArchivo = 75;
 
-constexpr mode_t kPermisosSetup = 0666; // less the umask
+constexpr mode_t kPermisosSetup = 0660; // never open to other accounts, whatever the umask
 constexpr mode_t kPermisosRuta = 0600;  // it holds the server password
 
 // ---- Windows-1252 ----
@@ -211,6 +212,7 @@ public:
             if (modo == Modo::Leer && errno == ENOENT) return;
             lanzarErrorArchivo(ruta_, errno);
         }
+        if (modo == Modo::Escribir) restringir(permisos);
         int resultado;
         do
             resultado = ::flock(fd_, modo == Modo::Leer ? LOCK_SH : LOCK_EX);
@@ -252,6 +254,16 @@ public:
 
 private:
     [[noreturn]] void fallar() const { lanzarErrorArchivo(ruta_, errno); }
+
+    // A written file keeps no access beyond `limite`, whatever the umask made of it or it had
+    // before; a file of another account is left as it is.
+    void restringir(mode_t limite) const {
+        struct stat estado {};
+        if (::fstat(fd_, &estado) != 0 || estado.st_uid != ::geteuid()) return;
+        const mode_t actual = estado.st_mode & 07777;
+        const mode_t deseado = estado.st_size == 0 ? limite : (actual & limite);
+        if (deseado != actual) ::fchmod(fd_, deseado);
+    }
 
     QString ruta_;
     int fd_ = -1;

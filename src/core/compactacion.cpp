@@ -30,6 +30,10 @@ QString rutaCopia(const QString& archivo) {
 short compactarArchivo(const QString& archivo) {
     const QString copia = rutaCopia(archivo);
     try {
+        // One exclusive use over both steps: no connection writes between the copy and the swap,
+        // and the leftovers of a compaction killed earlier go first.
+        const platform::db::UsoExclusivo uso(archivo);
+        platform::db::borrarRestos(archivo);
         eliminar(copia);
         platform::db::compactarBase(archivo, copia);
         platform::db::reemplazarBase(copia, archivo);

@@ -123,16 +123,14 @@ void desconectar() {
 
 // A database of this system holds the table "CIE10".
 bool esCompatible(const QString& archivo) {
-    platform::db::Conexion candidata(
-        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=") + clavebasejet +
-        QStringLiteral(";Data Source=") + archivo);
+    platform::db::Conexion candidata(platform::db::ParametrosConexion::jet(archivo, clavebasejet));
     for (const auto& tabla : candidata.catalogo().tablas())
         if (tabla.nombre == QStringLiteral("CIE10")) return true;
     return false;
 }
 
 void actualizarEsquema() {
-    if (const auto& actualizar = enlacesArranque().actualizarbasejet) actualizar(cadenaconexion);
+    if (const auto& actualizar = enlacesArranque().actualizarbasejet) actualizar(parametrosconexion);
 }
 
 void reemplazarPor(const QString& archivo) {

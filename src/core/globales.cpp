@@ -5,6 +5,7 @@ namespace core {
 void reiniciarglobales() {
     conexion.cerrar();
     cadenaconexion.clear();
+    parametrosconexion = {};
     dialectosql = 0;
     concatenadorsql = QStringLiteral("&");
     valorverdadero = -1;

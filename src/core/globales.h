@@ -14,7 +14,10 @@ namespace core {
 // The one database connection and its text and dialect pieces.
 inline platform::db::Conexion conexion;
 inline QString cadenaconexion;
-inline std::int16_t dialectosql = 0; // 1 = server (SQL Server dialect), 0 = embedded file (Jet dialect)
+// What `conexion` is opened from; `cadenaconexion` is only shown or compared, never parsed.
+inline platform::db::ParametrosConexion parametrosconexion;
+
+inline std::int16_t dialectosql = 0;     // 1 = server (SQL Server dialect), 0 = embedded file (Jet dialect)
 inline QString concatenadorsql = QStringLiteral("&");
 inline std::int16_t valorverdadero = -1;
 inline QString proveedorsql = QStringLiteral("SQLOLEDB");

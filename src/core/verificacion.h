@@ -1,21 +1,30 @@
 #pragma once
 
+#include "platform/db/motor.h"
+
 #include <QString>
 
 // The one connection `conexion`, its text and dialect pieces, and the reachability check that
 // windows run before acting on the database.
 namespace core {
 
-// The connection texts of each dialect, from the values `leerred` and the start-up set.
+// The connection parameters and texts of each dialect, from the values `leerred` and the
+// start-up set.
+platform::db::ParametrosConexion parametrosconexionjet();
+platform::db::ParametrosConexion parametrosconexionsqlserver();
 QString cadenaconexionjet();
 QString cadenaconexionsqlserver();
 
-// Sets `cadenaconexion`, `concatenadorsql` and `valorverdadero` for `dialectosql`.
+// Sets `parametrosconexion`, `cadenaconexion`, `concatenadorsql` and `valorverdadero` for
+// `dialectosql`.
 void prepararDialecto();
 
-// Replaces `conexion` with a new one opened on `cadenaconexion`. On failure the error goes to the
-// caller and `conexion` is left closed.
+// Replaces `conexion` with a new one opened on `parametrosconexion`. On failure the error goes to
+// the caller, `conexion` is left closed and the error is kept, so that the check tells its cause.
 void abrirconexion();
+
+// The message of a folder that the program cannot write, naming it.
+QString textoSoloLectura(const QString& carpeta);
 
 // True when the database can be used; otherwise it has told the user why, cleared
 // `iniciocompleto` and `refrescaragenda`, and the caller abandons its action. An error reading

@@ -323,12 +323,11 @@ void accesored::probarConexion(bool conBase) {
     PunteroOcupado ocupado;
     QString base = QStringLiteral("master");
     if (conBase) base = recortado(redbasedatos).isEmpty() ? QStringLiteral("Datos") : recortado(redbasedatos);
-    const QString cadena =
-        QStringLiteral("Provider=%1; Initial Catalog=%2; Data Source=%3; UID=%4; PWD=%5")
-            .arg(core::proveedorsql, base, servidorDe(recortado(redequipo), recortado(redinstancia)),
-                 recortado(redsesion), recortado(redpassword));
+    const auto parametros =
+        platform::db::ParametrosConexion::sqlServer(servidorDe(recortado(redequipo), recortado(redinstancia)),
+                                                    base, recortado(redsesion), recortado(redpassword));
     try {
-        platform::db::Conexion prueba(cadena);
+        platform::db::Conexion prueba(parametros);
         prueba.cerrar();
     } catch (...) {
         const platform::Error error = core::comoError(std::current_exception());

@@ -18,8 +18,8 @@ void prepararPrograma() {
     core::enlazarArranque({
         .actualizarbasesqlserver = schema::actualizarbasesqlserver,
         .actualizarbasejet =
-            [](const QString& cadenaconexion) {
-                if (schema::actualizarBaseJet(cadenaconexion)) schema::avisarActualizacion();
+            [](const platform::db::ParametrosConexion& parametros) {
+                if (schema::actualizarBaseJet(parametros)) schema::avisarActualizacion();
             },
         .escribirusuarioactivo =
             [](const QString& texto) { core::ventana<sistema>().panel(2).setText(texto); },

@@ -97,10 +97,7 @@ public:
             core::abrirconexion();
         } else {
             base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
-            platform::db::Conexion plantilla(
-                QStringLiteral(
-                    "Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-                plantillaActualizada());
+            platform::db::Conexion plantilla(platform::db::ParametrosConexion::jet(plantillaActualizada()));
             int posicion = 0;
             for (const char* tabla : tablasListas())
                 schema::creacion::copiarTabla(plantilla, base_->conexion(), QString::fromUtf8(tabla),

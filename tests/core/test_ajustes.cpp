@@ -141,7 +141,7 @@ protected:
         catalogo.crearTabla({u"Lista Doctores"_s,
                              {{u"id"_s, db::TipoColumna::Integer}, {u"tipo"_s, db::TipoColumna::SmallInt}},
                              {}});
-        core::conexion.abrir(base().cadenaConexion());
+        core::conexion.abrir(base().parametros());
         core::escribirsetup([](core::RegistroSetup& s) { s.idusuarioactivo = 4; });
     }
     void TearDown() override {

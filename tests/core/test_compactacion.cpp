@@ -33,10 +33,7 @@ protected:
 
     QString datos() const { return carpeta_.filePath(u"Datos.mdb"_s); }
     QString copia() const { return carpeta_.filePath(u"Datos2.mdb"_s); }
-    db::Conexion abrir() const {
-        return db::Conexion(
-            u"Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source="_s + datos());
-    }
+    db::Conexion abrir() const { return db::Conexion(db::ParametrosConexion::jet(datos(), u"x"_s)); }
     QByteArray contenido(const QString& archivo) const {
         QFile f(archivo);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -217,7 +217,7 @@ TEST_P(Config, DosConexionesNuncaTomanElMismoNumero) {
     constexpr int kPorEstacion = 20;
     std::vector<QString> tomados[2];
     auto estacion = [&](int i) {
-        platform::db::Conexion propia(base().cadenaConexion());
+        platform::db::Conexion propia(base().parametros());
         for (int n = 0; n < kPorEstacion; ++n)
             tomados[i].push_back(core::tomarnumerohc(propia));
     };

@@ -40,8 +40,8 @@ QString programa(const QString& nombre) {
     return qEnvironmentVariable("ORBELIA_PROGRAMA") + u'/' + nombre;
 }
 
-QString cadenaJet(const QString& archivo) {
-    return u"Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source="_s + archivo;
+db::ParametrosConexion cadenaJet(const QString& archivo) {
+    return db::ParametrosConexion::jet(archivo, u"x"_s);
 }
 
 QByteArray contenido(const QString& archivo) {
@@ -83,8 +83,9 @@ const dialogos::Mostrado* mensaje(const QString& texto) {
 class Copia : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        core::enlazarArranque(
-            {.actualizarbasejet = [](const QString& cadena) { schema::actualizarBaseJet(cadena); }});
+        core::enlazarArranque({.actualizarbasejet = [](const platform::db::ParametrosConexion& cadena) {
+            schema::actualizarBaseJet(cadena);
+        }});
     }
     static void TearDownTestSuite() { core::enlazarArranque({}); }
 
@@ -161,7 +162,7 @@ protected:
 };
 
 TEST_F(Copia, LaCopiaSeHaceMientrasOtraConexionUsaLaBase) {
-    db::Conexion otra(core::cadenaconexion);
+    db::Conexion otra(core::parametrosconexion);
     otra.ejecutar(u"INSERT INTO Muestra (n, texto) VALUES (999, 'de otra terminal')"_s);
     const QStringList esperadas = filas(otra);
     escribir(externa(u"no es carpeta"_s), "x");
@@ -204,7 +205,7 @@ TEST_F(Copia, SinCarpetaDeImagenesLaCopiaSoloLlevaLaBase) {
 TEST_F(Copia, RestaurarYCompactarSeNieganMientrasOtraConexionUsaLaBase) {
     copiaAutomatica(u"202401021530"_s);
     ventana().listarrespaldos();
-    db::Conexion otra(core::cadenaconexion);
+    db::Conexion otra(core::parametrosconexion);
     const QString historial = ultimoHistorial();
     const QByteArray antes = huella(base());
 

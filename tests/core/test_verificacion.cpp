@@ -1,4 +1,5 @@
 #include "core/verificacion.h"
+#include "platform/db/archivo_sqlite.h"
 #include "platform/db/motor.h"
 #include "platform/db/registros.h"
 #include "support/entorno_arranque.h"
@@ -46,9 +47,9 @@ const dialogos::Mostrado& unicoMensaje() {
 }
 
 // ruta.dat naming the test's server; `puerto` replaces the real one ("1" is a stopped server).
-void apuntarAlServidor(const QString& cadena, const QString& puerto = {}, bool cliente = false) {
-    const platform::db::ParametrosConexion p(cadena);
-    const QStringList servidor = p.valor(QStringLiteral("Data Source")).split(u'\\');
+void apuntarAlServidor(const platform::db::ParametrosConexion& p, const QString& puerto = {},
+                       bool cliente = false) {
+    const QStringList servidor = p.servidor.split(u'\\');
     core::escribirruta([&](core::RegistroRuta& r) {
         r.pccliente = cliente ? -1 : 0;
         r.sqlserveron = -1;
@@ -93,7 +94,7 @@ protected:
 
     // Datos.mdb with CIE10, holding row `id` when given; `conexion` open on it.
     void baseConCie10(int id) {
-        QFile(carpeta_.ruta(QStringLiteral("Datos.mdb"))).open(QIODevice::WriteOnly);
+        platform::db::crearBaseVacia(carpeta_.ruta(QStringLiteral("Datos.mdb")));
         core::leerred();
         core::prepararDialecto();
         core::abrirconexion();
@@ -133,10 +134,33 @@ TEST_F(VerificacionJet, CarpetaDelServidorSinBase) {
     EXPECT_EQ(core::rutabasedatos, servidor.path() + QStringLiteral("/Datos.mdb"));
 }
 
-TEST_F(VerificacionJet, ArchivoDanado) {
+// A file that is no database is said to be so, without the advice to restore a backup over it.
+TEST_F(VerificacionJet, ArchivoQueNoEsUnaBase) {
     QFile archivo(carpeta_.ruta(QStringLiteral("Datos.mdb")));
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
     archivo.write(QByteArray(4096, 'x'));
+    archivo.close();
+    core::leerred();
+    core::prepararDialecto();
+    EXPECT_ANY_THROW(core::abrirconexion());
+    esperarFalloDesactivado();
+    const QString texto = unicoMensaje().texto;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("El archivo de la Base de Datos no es una base de datos del "
+                                                "programa, asigne una ruta válida en el menú 'Red' del "
+                                                "programa.\r\n\r\nDescripción del Error: (26) ")))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("DAÑADA")));
+}
+
+TEST_F(VerificacionJet, ArchivoDanado) {
+    const QString ruta = carpeta_.ruta(QStringLiteral("Datos.mdb"));
+    platform::db::crearBaseVacia(ruta);
+    platform::db::Conexion(platform::db::ParametrosConexion::jet(ruta))
+        .ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INTEGER)"));
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+    archivo.seek(100); // the schema's page, past the file header: the engine reports damage
+    archivo.write(QByteArray(3996, 'x'));
     archivo.close();
     core::leerred();
     core::prepararDialecto();
@@ -170,25 +194,24 @@ protected:
     void SetUp() override {
         PruebaCore::SetUp();
         const QString nombre = QStringLiteral("verif%1").arg(QCoreApplication::applicationPid());
-        QString maestra = base().cadenaConexion();
-        maestra.replace(QRegularExpression(QStringLiteral("Initial Catalog=[^;]*")),
-                        QStringLiteral("Initial Catalog=master"));
+        platform::db::ParametrosConexion maestra = base().parametros();
+        maestra.base = QStringLiteral("master");
         platform::db::Conexion(maestra).ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(nombre));
-        cadena_ = QString(maestra).replace(QStringLiteral("Initial Catalog=master"),
-                                           QStringLiteral("Initial Catalog=") + nombre);
+        cadena_ = maestra;
+        cadena_.base = nombre;
         core::conexion = platform::db::Conexion(cadena_);
         prueba::crearTabla(core::conexion, "CIE10", {prueba::columna("id", TipoColumna::Integer)});
         marcarActivo();
     }
     void TearDown() override {
         core::conexion.cerrar();
-        if (!cadena_.isEmpty()) prueba::eliminarBasePostgres(cadena_);
+        if (!cadena_.base.isEmpty()) prueba::eliminarBasePostgres(cadena_);
         PruebaCore::TearDown();
     }
-    const QString& cadena() const { return cadena_; }
+    const platform::db::ParametrosConexion& cadena() const { return cadena_; }
 
 private:
-    QString cadena_;
+    platform::db::ParametrosConexion cadena_;
 };
 
 TEST_P(VerificacionServidor, SinLaFilaDosLaBaseSirve) {

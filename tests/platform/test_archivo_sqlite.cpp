@@ -1,20 +1,38 @@
-#include "support/definiciones_prueba.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/errores.h"
 #include "platform/db/registros.h"
+#include "support/definiciones_prueba.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform::db;
 using prueba::numeroDeError;
 
 namespace {
 
-QString cadena(const QString& archivo) {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source=") +
-           archivo;
+ParametrosConexion cadena(const QString& archivo) {
+    return ParametrosConexion::jet(archivo, QStringLiteral("x"));
+}
+
+// Whether another process could lock the database's lock file now (shared or exclusive).
+bool otroProcesoPuede(const QString& archivo, bool exclusivo) {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        const int fd = ::open(QFile::encodeName(archivoBloqueo(archivo)).constData(), O_RDWR);
+        ::_exit(fd >= 0 && ::flock(fd, (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0 ? 0 : 1);
+    }
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
 QByteArray contenido(const QString& archivo) {
@@ -68,7 +86,76 @@ TEST_F(ArchivoPrueba, UsoExclusivoRechazadoMientrasHayConexiones) {
         }
     }
     UsoExclusivo uso(datos);
-    EXPECT_EQ(numeroDeError([&] { UsoExclusivo otro(datos); }), kErrorBaseEnUso);
+    EXPECT_FALSE(otroProcesoPuede(datos, false)); // another program or workstation is refused
+}
+
+// Within one process exclusive use nests, and the process's own connections work under it; when
+// it ends they keep a shared lock, so that no other program takes the file from under them.
+TEST_F(ArchivoPrueba, UsoExclusivoAnidadoYConexionesPropias) {
+    std::optional<UsoExclusivo> uso(std::in_place, datos);
+    {
+        UsoExclusivo anidado(datos);
+        compactarBase(datos, copia); // takes it again inside
+    }
+    Conexion propia(cadena(datos));
+    EXPECT_EQ(Registros(propia, QStringLiteral("SELECT * FROM T")).cantidad(), 250);
+    EXPECT_FALSE(otroProcesoPuede(datos, false));
+    uso.reset();
+    EXPECT_TRUE(otroProcesoPuede(datos, false));
+    EXPECT_FALSE(otroProcesoPuede(datos, true));
+    EXPECT_EQ(numeroDeError([&] { UsoExclusivo otro(datos); }),
+              kErrorBaseEnUso); // its own connection holds it
+    propia.cerrar();
+    EXPECT_TRUE(otroProcesoPuede(datos, true));
+}
+
+// Whatever the umask, database files, their lock files and copies are closed to other accounts.
+TEST_F(ArchivoPrueba, ArchivosSinAccesoParaOtros) {
+    const mode_t anterior = ::umask(0);
+    const QString nueva = carpeta.filePath(QStringLiteral("Nueva.mdb"));
+    crearBaseVacia(nueva);
+    { Conexion cn(cadena(nueva)); }
+    const QString respaldo = carpeta.filePath(QStringLiteral("Backup Datos (202401011200).mdb"));
+    copiarEnLinea(datos, respaldo);
+    compactarBase(datos, copia);
+    ::umask(anterior);
+    for (const QString& archivo : {nueva, archivoBloqueo(nueva), respaldo, copia, archivoBloqueo(datos)}) {
+        struct stat estado {};
+        ASSERT_EQ(::stat(QFile::encodeName(archivo).constData(), &estado), 0) << archivo.toStdString();
+        EXPECT_EQ(estado.st_mode & 0007, 0u) << archivo.toStdString();
+    }
+}
+
+// A compaction or a backup killed half-way leaves its copy and journal; the next run of the task,
+// or the next exclusive use at start, takes them away, but never a copy still being written.
+TEST_F(ArchivoPrueba, RestosDeTareasInterrumpidas) {
+    const auto dejar = [](const QString& archivo) {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, '\x07'));
+    };
+    const QString respaldo = carpeta.filePath(QStringLiteral("Backup Datos (202401011200).mdb.nuevo"));
+    const QString enCurso = carpeta.filePath(QStringLiteral("Backup Datos (202401011300).mdb.nuevo"));
+    for (const QString& archivo :
+         {copia, copia + QStringLiteral("-journal"), datos + QStringLiteral(".nuevo"), respaldo,
+          respaldo + QStringLiteral("-journal"), enCurso})
+        dejar(archivo);
+    const int escritor = ::open(QFile::encodeName(enCurso).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(escritor, LOCK_EX), 0);
+    borrarRestos(datos);
+    for (const QString& archivo :
+         {copia, copia + QStringLiteral("-journal"), datos + QStringLiteral(".nuevo"), respaldo,
+          respaldo + QStringLiteral("-journal")})
+        EXPECT_FALSE(QFile::exists(archivo)) << archivo.toStdString();
+    EXPECT_TRUE(QFile::exists(enCurso));
+    ::close(escritor);
+    dejar(respaldo);
+    dejar(respaldo + QStringLiteral("-journal"));
+    copiarEnLinea(datos, carpeta.filePath(QStringLiteral("Backup Datos (202401011400).mdb")));
+    EXPECT_FALSE(QFile::exists(respaldo));
+    EXPECT_FALSE(QFile::exists(respaldo + QStringLiteral("-journal")));
+    EXPECT_FALSE(QFile::exists(enCurso));
+    EXPECT_EQ(filas(carpeta.filePath(QStringLiteral("Backup Datos (202401011400).mdb"))), 250);
 }
 
 TEST_F(ArchivoPrueba, CompactarConservaFilasYSeRechazaEnUso) {

@@ -176,10 +176,7 @@ TEST_F(ServidorSqlServer, LaVistaDeColumnasNumeraSinHuecosYResponde) {
 // A database set up by an earlier version gets the current views at its next connection.
 TEST_F(ServidorSqlServer, UnaBaseDeUnaVersionAnteriorRecibeLasVistasActualesAlConectarse) {
     guion(QStringLiteral("CREATE TABLE [Uno] (a INT, b NVARCHAR(9))"));
-    const QByteArray base = ParametrosConexion(base_->cadenaConexion())
-                                .valor(QStringLiteral("Initial Catalog"))
-                                .toLower()
-                                .toUtf8();
+    const QByteArray base = base_->parametros().base.toLower().toUtf8();
     const QByteArray host = qgetenv("ORBELIA_PG_HOST"), puerto = qgetenv("ORBELIA_PG_PORT"),
                      usuario = qgetenv("ORBELIA_PG_USER"), clave = qgetenv("ORBELIA_PG_PASSWORD");
     const char* claves[] = {"host", "port", "user", "password", "dbname", nullptr};
@@ -196,7 +193,7 @@ TEST_F(ServidorSqlServer, UnaBaseDeUnaVersionAnteriorRecibeLasVistasActualesAlCo
     PQclear(r);
     PQfinish(crudo);
 
-    Conexion nueva(base_->cadenaConexion());
+    Conexion nueva(base_->parametros());
     Registros rs(nueva, QStringLiteral("SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES"));
     ASSERT_EQ(rs.cantidad(), 1);
     EXPECT_EQ(rs["TABLE_NAME"].aTexto(), QStringLiteral("Uno"));
@@ -346,17 +343,15 @@ TEST_F(ServidorSqlServer, ListaDeRegistrosEnTablaSinClave) {
 
 TEST_F(ServidorSqlServer, ServidorInalcanzableOBaseInexistenteDanNumeroYDescripcion) {
     const QString host = QString::fromLocal8Bit(std::getenv("ORBELIA_PG_HOST"));
-    const QString sinServidor =
-        QStringLiteral("Provider=SQLOLEDB; Initial Catalog=Datos; Data Source=%1\\1; User Id=x; Password=y")
-            .arg(host);
-    const QString sinBase = ParametrosConexion(base_->cadenaConexion()).valor(QStringLiteral("Data Source"));
-    for (const QString& cadena :
-         {sinServidor,
-          QStringLiteral("Provider=SQLOLEDB; Initial Catalog=NoExiste; Data Source=%1; User Id=%2; Password=")
-              .arg(sinBase, QString::fromLocal8Bit(std::getenv("ORBELIA_PG_USER")))}) {
+    const auto sinServidor = ParametrosConexion::sqlServer(
+        host + QStringLiteral("\\1"), QStringLiteral("Datos"), QStringLiteral("x"), QStringLiteral("y"));
+    const auto sinBase =
+        ParametrosConexion::sqlServer(base_->parametros().servidor, QStringLiteral("NoExiste"),
+                                      QString::fromLocal8Bit(std::getenv("ORBELIA_PG_USER")));
+    for (const ParametrosConexion& parametros : {sinServidor, sinBase}) {
         try {
-            Conexion c(cadena);
-            ADD_FAILURE() << cadena.toStdString();
+            Conexion c(parametros);
+            ADD_FAILURE() << parametros.cadena().toStdString();
         } catch (const platform::Error& e) {
             EXPECT_EQ(e.numero(), kErrorConexionFallida);
             EXPECT_GT(e.descripcion().size(), 40) << e.what();

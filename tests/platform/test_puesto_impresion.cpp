@@ -35,8 +35,8 @@ protected:
         cn().ejecutar(
             QStringLiteral("INSERT INTO [Imprimir] (nrohc, impri1, activo, foto) VALUES (?, ?, ?, ?)"),
             {Valor(0), Valor(QStringLiteral("real")), Valor(0), Valor(QByteArray())});
-        a_.abrir(base().cadenaConexion());
-        b_.abrir(base().cadenaConexion());
+        a_.abrir(base().parametros());
+        b_.abrir(base().parametros());
     }
 
     // The workstation writes its header and `lineas` lines, as a printing window does.
@@ -82,7 +82,7 @@ TEST_P(PuestoImpresionPrueba, CadaPuestoLeeSoloLoQueEscribio) {
     EXPECT_EQ(lineas(b_), (QStringList{"B1", "B2", "B3"}));
 
     // A workstation that starts later begins from the real row, untouched by the others.
-    Conexion c(base().cadenaConexion());
+    Conexion c(base().parametros());
     EXPECT_EQ(textos(c, QStringLiteral("SELECT * FROM [Imprimir]"), "impri1"), QStringList{"real"});
     EXPECT_TRUE(lineas(c).isEmpty());
 }
@@ -102,7 +102,7 @@ TEST_P(PuestoImpresionPrueba, UnCambioDeEsquemaLlegaALaTablaRealYALaCopia) {
     a_.catalogo().agregarColumna(QStringLiteral("Imprimir2"),
                                  columna("dibujo", TipoColumna::LongVarBinary, 0, false));
 
-    Conexion c(base().cadenaConexion());
+    Conexion c(base().parametros());
     const QStringList reales = nombres(c.catalogo().columnas(QStringLiteral("Imprimir")));
     EXPECT_TRUE(reales.contains(QStringLiteral("x")));
     EXPECT_EQ(nombres(a_.catalogo().columnas(QStringLiteral("Imprimir"))), reales);

@@ -55,9 +55,8 @@ QString programa(const QString& nombre) {
     return qEnvironmentVariable("ORBELIA_PROGRAMA") + u'/' + nombre;
 }
 
-QString cadenaJet(const QString& archivo) {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-           archivo;
+platform::db::ParametrosConexion cadenaJet(const QString& archivo) {
+    return platform::db::ParametrosConexion::jet(archivo);
 }
 
 std::string contenido(const QString& carpeta) {
@@ -449,11 +448,10 @@ protected:
                                                36);
         return bases_.back();
     }
-    static QString cadenaServidor(const QString& base) {
-        return QStringLiteral(
-                   "Provider=SQLOLEDB; Initial Catalog=%1; Data Source=%2\\%3; User Id=%4; Password=")
-            .arg(base, qEnvironmentVariable("ORBELIA_PG_HOST"), qEnvironmentVariable("ORBELIA_PG_PORT"),
-                 qEnvironmentVariable("ORBELIA_PG_USER"));
+    static platform::db::ParametrosConexion cadenaServidor(const QString& base) {
+        return platform::db::ParametrosConexion::sqlServer(qEnvironmentVariable("ORBELIA_PG_HOST") + u'\\' +
+                                                               qEnvironmentVariable("ORBELIA_PG_PORT"),
+                                                           base, qEnvironmentVariable("ORBELIA_PG_USER"));
     }
     // The server boxes as a user fills them on the server workstation.
     static void datosServidor(red::accesored& v, const QString& base) {

@@ -202,9 +202,7 @@ protected:
         QFile::setPermissions(archivo_, QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    QString cadena() const {
-        return u"Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source="_s + archivo_;
-    }
+    db::ParametrosConexion cadena() const { return db::ParametrosConexion::jet(archivo_, u"x"_s); }
     // Connections of the test must be gone before the chain runs: it may compact the file.
     db::Conexion abrir() const { return db::Conexion(cadena()); }
     void ejecutar(const QString& sql) const { abrir().ejecutar(sql); }

@@ -104,7 +104,7 @@ protected:
         if (!std::getenv("ORBELIA_PG_HOST"))
             GTEST_SKIP() << "ORBELIA_PG_HOST sin definir: sin servidor de pruebas";
         base_ = std::make_unique<prueba::BaseDePrueba>(prueba::MotorPrueba::Postgres);
-        core::conexion.abrir(base_->cadenaConexion());
+        core::conexion.abrir(base_->parametros());
         core::dialectosql = 1;
     }
     void TearDown() override {

@@ -96,7 +96,8 @@ TEST_F(CadenaJet, DesdeLaPlantillaDejaLasTablasColumnasYPrimerosValoresDelInvent
             for (const auto& ix : cn.catalogo().indices(tabla))
                 if (std::any_of(esperada.columnas.begin(), esperada.columnas.end(),
                                 [&ix](const ColumnaEsperada& c) { return c.nombre == ix.columna; }))
-                    indices.insert({ix.nombre, ix.columna, ix.unico}); // later steps index columns of their own
+                    indices.insert(
+                        {ix.nombre, ix.columna, ix.unico}); // later steps index columns of their own
             if (indices != indicesEsperados(esperada)) errores << tabla + u": indexes differ"_s;
             continue;
         }
@@ -269,8 +270,7 @@ TEST_F(CadenaJet, UnFalloAMitadDeEtapaLaDeshaceYDetieneLaCadena) {
 }
 
 TEST_F(CadenaJet, UnArchivoQueNoSeAbreSoloMuestraElFallo) {
-    const QString otra = u"Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source="_s +
-                         carpeta_.filePath(u"NoExiste.mdb"_s);
+    const auto otra = db::ParametrosConexion::jet(carpeta_.filePath(u"NoExiste.mdb"_s), u"x"_s);
     EXPECT_FALSE(schema::actualizarBaseJet(otra));
     esperarFallo();
     EXPECT_FALSE(QFile::exists(carpeta_.filePath(u"NoExiste.mdb"_s)));

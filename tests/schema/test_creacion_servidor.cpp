@@ -93,14 +93,14 @@ protected:
         return QDir(qEnvironmentVariable("ORBELIA_PROGRAMA")).filePath(u"Datos_Vacio.mdb"_s);
     }
 
-    static QString cadenaJet(const QString& archivo) {
-        return u"Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source="_s + archivo;
+    static db::ParametrosConexion cadenaJet(const QString& archivo) {
+        return db::ParametrosConexion::jet(archivo, u"x"_s);
     }
 
-    static QString cadenaServidor(const QString& base) {
-        return u"Provider=SQLOLEDB; Initial Catalog=%1; Data Source=%2\\%3; User Id=%4; Password="_s.arg(
-            base, qEnvironmentVariable("ORBELIA_PG_HOST"), qEnvironmentVariable("ORBELIA_PG_PORT"),
-            qEnvironmentVariable("ORBELIA_PG_USER"));
+    static db::ParametrosConexion cadenaServidor(const QString& base) {
+        return db::ParametrosConexion::sqlServer(qEnvironmentVariable("ORBELIA_PG_HOST") + u'\\' +
+                                                     qEnvironmentVariable("ORBELIA_PG_PORT"),
+                                                 base, qEnvironmentVariable("ORBELIA_PG_USER"));
     }
 
     // The boxes of the settings window, with the blanks a user may leave around them.

@@ -97,8 +97,7 @@ protected:
         ASSERT_TRUE(carpeta_.isValid());
         const QString copia = carpeta_.filePath("Datos.mdb");
         ASSERT_TRUE(QFile::copy(origen, copia));
-        conexion_.abrir("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source=" +
-                        copia);
+        conexion_.abrir(platform::db::ParametrosConexion::jet(copia, "x"));
     }
 
     long long cantidadFilas(const QString& tabla) {

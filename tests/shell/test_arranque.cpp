@@ -7,7 +7,7 @@
 #include "shell/sistema.h"
 #include "support/entorno_arranque.h"
 #include "users/acceso.h"
-#include "users/registro.h"
+#include "support/ruta_servidor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,9 +31,8 @@ QString programa(const QString& nombre) {
     return qEnvironmentVariable("ORBELIA_PROGRAMA") + u'/' + nombre;
 }
 
-QString cadenaJet(const QString& archivo) {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source=") +
-           archivo;
+platform::db::ParametrosConexion cadenaJet(const QString& archivo) {
+    return platform::db::ParametrosConexion::jet(archivo, QStringLiteral("x"));
 }
 
 bool mostrado(const QString& texto) {
@@ -162,10 +161,50 @@ TEST_F(Arranque, UnaBaseExistenteNuncaSeReemplaza) {
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(archivo.readAll(), danada);
     ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    // Not a database at all: said so, without the advice to restore a backup over it.
     EXPECT_TRUE(dialogos::mostrados().front().texto.startsWith(
-        QStringLiteral("ERROR... LA BASE DE DATOS ESTÁ DAÑADA!!!")));
+        QStringLiteral("El archivo de la Base de Datos no es una base de datos del programa")));
     EXPECT_EQ(core::baseverificada, 0);
     EXPECT_TRUE(sistemaVisible());
+}
+
+// On the server, a workstation starting while another upgrades the schema (holding the advisory
+// lock) waits for it; after the bounded wait it says so and offers to retry, and given up the main
+// window opens bare without other messages.
+TEST_F(Arranque, EnElServidorEsperaALaTerminalQueActualiza) {
+    if (qEnvironmentVariableIsEmpty("ORBELIA_PG_HOST")) GTEST_SKIP() << "sin servidor de pruebas";
+    // A name that fits ruta.dat.
+    platform::db::ParametrosConexion parametros = prueba::parametrosServidor(QStringLiteral("master"));
+    parametros.base = QStringLiteral("espera%1").arg(QCoreApplication::applicationPid());
+    platform::db::Conexion(prueba::parametrosServidor(QStringLiteral("master")))
+        .ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(parametros.base));
+    platform::db::Conexion otra(parametros);
+    otra.ejecutar(QStringLiteral("CREATE TABLE [CIE10] (id INT)"));
+    otra.ejecutar(QStringLiteral("INSERT INTO [CIE10] (id) VALUES (2)"));
+    prueba::apuntarRutaAlServidor(parametros, false);
+    Registros(otra, QStringLiteral("SELECT pg_advisory_lock(?) AS tomado"),
+              {platform::db::Valor(core::llaveactualizacion)});
+    const int espera = core::esperaotraterminal;
+    core::esperaotraterminal = 300;
+    descargarVentanas();
+    core::conexion.cerrar();
+    dialogos::usarGuion({QStringLiteral("Reintentar"), QStringLiteral("Cancelar")});
+    core::iniciarprograma();
+    core::esperaotraterminal = espera;
+    const auto& mostrados = dialogos::mostrados();
+    ASSERT_EQ(mostrados.size(), 2u);
+    for (const auto& m : mostrados) {
+        EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Otra terminal está actualizando la Base de Datos")))
+            << m.texto.toStdString();
+        EXPECT_EQ(m.botones, dialogos::Botones::ReintentarCancelar);
+        EXPECT_EQ(m.titulo, QStringLiteral("Atención"));
+    }
+    EXPECT_EQ(core::baseverificada, 0);
+    EXPECT_EQ(core::iniciocompleto, 0);
+    EXPECT_TRUE(sistemaVisible());
+    core::conexion.cerrar();
+    otra.cerrar();
+    prueba::eliminarBasePostgres(parametros);
 }
 
 TEST_F(Arranque, SelloDeVersion) {

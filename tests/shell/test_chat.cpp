@@ -64,7 +64,7 @@ protected:
         shell::fijarreproductor([this](const QString& archivo) { sonidos_.push_back(archivo); });
 
         ana_ = {cn(), agregarUsuario(u"Ana Pérez  "_s)};
-        beto_ = {platform::db::Conexion(base().cadenaConexion()), agregarUsuario(u"Beto Gómez"_s)};
+        beto_ = {platform::db::Conexion(base().parametros()), agregarUsuario(u"Beto Gómez"_s)};
         actual_ = &ana_;
         prueba::CarpetaPrograma::usuarioActivo(ana_.usuario);
         shell::textochat.clear();

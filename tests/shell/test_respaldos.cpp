@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(carpeta_.isValid());
         db::crearBaseVacia(ruta(u"Datos.mdb"_s));
-        db::Conexion cn(u"Provider=Microsoft.Jet.OLEDB.4.0; Data Source="_s + ruta(u"Datos.mdb"_s));
+        db::Conexion cn(db::ParametrosConexion::jet(ruta(u"Datos.mdb"_s)));
         cn.ejecutar(u"CREATE TABLE Muestra (n INTEGER)"_s);
         cn.ejecutar(u"INSERT INTO Muestra (n) VALUES (42)"_s);
     }
@@ -93,7 +93,7 @@ TEST(NombreRespaldo, SelloDeDoceCifrasConHoraDeVeinticuatro) {
 TEST_F(CarpetaDatos, LaCopiaEsLaBaseConElNombreDelMomento) {
     const QString nuevo = respaldos::respaldarBase(carpeta(), momento(2026, 5, 20, 14, 7));
     EXPECT_EQ(nuevo, u"Backup Datos (202605201407).mdb"_s);
-    db::Conexion copia(u"Provider=Microsoft.Jet.OLEDB.4.0; Data Source="_s + ruta(nuevo));
+    db::Conexion copia(db::ParametrosConexion::jet(ruta(nuevo)));
     db::Registros rs(copia, u"SELECT n FROM Muestra"_s);
     ASSERT_EQ(rs.cantidad(), 1);
     EXPECT_EQ(rs.valor("n").aEntero(), 42);

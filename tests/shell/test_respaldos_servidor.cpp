@@ -111,7 +111,7 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         carpeta_.reset();
-        if (!cadena_.isEmpty()) prueba::eliminarBasePostgres(cadena_);
+        if (!cadena_.base.isEmpty()) prueba::eliminarBasePostgres(cadena_);
         if (!casaAnterior_.isNull()) qputenv("HOME", casaAnterior_);
     }
 
@@ -122,13 +122,8 @@ protected:
         maestra.ejecutar(u"CREATE DATABASE [%1]"_s.arg(nombre));
         cadena_ = cadenaServidor(nombre);
     }
-    static QString cadenaServidor(const QString& base) {
-        QString servidor = qEnvironmentVariable("ORBELIA_PG_HOST");
-        if (const QString puerto = qEnvironmentVariable("ORBELIA_PG_PORT"); !puerto.isEmpty())
-            servidor += u'\\' + puerto;
-        return u"Provider=SQLOLEDB; Initial Catalog=%1; Data Source=%2; User Id=%3; Password=%4"_s.arg(
-            base, servidor, qEnvironmentVariable("ORBELIA_PG_USER"),
-            qEnvironmentVariable("ORBELIA_PG_PASSWORD"));
+    static db::ParametrosConexion cadenaServidor(const QString& base) {
+        return prueba::parametrosServidor(base);
     }
 
     void crearTablas() {
@@ -182,7 +177,7 @@ protected:
     }
 
 private:
-    QString cadena_;
+    db::ParametrosConexion cadena_;
     std::unique_ptr<prueba::CarpetaPrograma> carpeta_;
     QTemporaryDir casa_, destino_;
     QByteArray casaAnterior_;

@@ -22,6 +22,7 @@
 #include "patients/listados.h"
 #include "platform/controles/grilla.h"
 #include "platform/controles/lista.h"
+#include "platform/db/archivo_sqlite.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
@@ -365,16 +366,14 @@ protected:
         llamadas().clear();
         core::crearsetup();
         if (esJet()) {
-            QFile(ruta("Datos.mdb")).open(QIODevice::WriteOnly);
+            platform::db::crearBaseVacia(ruta("Datos.mdb"));
         } else {
             servidor_ = crearBasePostgres();
             prueba::apuntarRutaAlServidor(servidor_);
         }
         core::leerred();
         // ruta.dat keeps 20 characters of the catalogue's name; the connection takes all of it.
-        if (!esJet())
-            core::basesql =
-                platform::db::ParametrosConexion(servidor_).valor(QStringLiteral("Initial Catalog"));
+        if (!esJet()) core::basesql = servidor_.base;
         core::prepararDialecto();
         core::abrirconexion();
         crearTablas();
@@ -393,7 +392,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fabricarGrabadoras<false>();
         core::conexion.cerrar();
-        if (!servidor_.isEmpty()) eliminarBasePostgres(servidor_);
+        if (!esJet()) eliminarBasePostgres(servidor_);
         core::reiniciarglobales();
         qunsetenv("ORBELIA_PROGRAMA_CARPETA");
         platform::dialogos::usarGuion();
@@ -510,7 +509,7 @@ protected:
 
 private:
     QTemporaryDir carpeta_;
-    QString servidor_;
+    platform::db::ParametrosConexion servidor_;
 };
 
 inline const QString kSinUsuario =

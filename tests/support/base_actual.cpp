@@ -13,11 +13,6 @@ namespace prueba {
 
 namespace {
 
-QString cadenaJet(const QString& archivo) {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-           archivo;
-}
-
 // Every table of the upgraded template carried to a new server database, as the database creation
 // carries them.
 void llenarDesdeLaPlantilla(const QString& base) {
@@ -25,8 +20,8 @@ void llenarDesdeLaPlantilla(const QString& base) {
     const QString copia = carpeta.filePath(QStringLiteral("Datos.mdb"));
     if (!QFile::copy(baseActualizada(), copia))
         throw platform::Error(53, QStringLiteral("No se puede leer %1").arg(baseActualizada()));
-    platform::db::Conexion origen(cadenaJet(copia));
-    platform::db::Conexion destino(cadenaBasePostgres(base));
+    platform::db::Conexion origen(platform::db::ParametrosConexion::jet(copia));
+    platform::db::Conexion destino(parametrosServidor(base));
     const auto tablas = origen.catalogo().tablas();
     for (std::size_t posicion = 0; posicion < tablas.size(); ++posicion) {
         const auto& tabla = tablas[posicion];
@@ -78,12 +73,11 @@ BaseDePrueba::BaseDePrueba(MotorPrueba motor, EsquemaPrueba esquema) : motor_(mo
         if (!QFile::copy(baseActualizada(), archivo))
             throw platform::Error(53, QStringLiteral("No se puede leer %1").arg(baseActualizada()));
         QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
-        cadena_ = cadenaJet(archivo);
+        parametros_ = platform::db::ParametrosConexion::jet(archivo);
     } else {
-        cadena_ = crearBasePostgres(plantillaServidorActual());
-        basePostgres_ = cadena_;
+        parametros_ = crearBasePostgres(plantillaServidorActual());
     }
-    conexion_.abrir(cadena_);
+    conexion_.abrir(parametros_);
 }
 
 } // namespace prueba

@@ -26,25 +26,22 @@ QString baseActualizada() {
 
 BaseDePrueba::BaseDePrueba(MotorPrueba motor) : motor_(motor) {
     crearVacia();
-    conexion_.abrir(cadena_);
+    conexion_.abrir(parametros_);
 }
 
 void BaseDePrueba::crearVacia() {
     if (motor_ == MotorPrueba::Sqlite) {
         const QString archivo = carpeta_.filePath(QStringLiteral("Datos.mdb"));
         platform::db::crearBaseVacia(archivo);
-        cadena_ =
-            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=x;Data Source=") +
-            archivo;
+        parametros_ = platform::db::ParametrosConexion::jet(archivo, QStringLiteral("x"));
     } else {
-        cadena_ = crearBasePostgres();
-        basePostgres_ = cadena_;
+        parametros_ = crearBasePostgres();
     }
 }
 
 BaseDePrueba::~BaseDePrueba() {
     conexion_.cerrar();
-    if (!basePostgres_.isEmpty()) eliminarBasePostgres(basePostgres_);
+    if (motor_ == MotorPrueba::Postgres) eliminarBasePostgres(parametros_);
 }
 
 void BaseDePrueba::ejecutarGuion(const QString& guion) {

@@ -41,7 +41,7 @@ public:
     BaseDePrueba& operator=(const BaseDePrueba&) = delete;
 
     MotorPrueba motor() const { return motor_; }
-    const QString& cadenaConexion() const { return cadena_; }
+    const platform::db::ParametrosConexion& parametros() const { return parametros_; }
     platform::db::Conexion& conexion() { return conexion_; }
     // Runs statements separated by lines that hold only ";".
     void ejecutarGuion(const QString& guion);
@@ -51,8 +51,7 @@ private:
 
     MotorPrueba motor_;
     QTemporaryDir carpeta_;
-    QString cadena_;
-    QString basePostgres_;
+    platform::db::ParametrosConexion parametros_;
     platform::db::Conexion conexion_;
 };
 
@@ -70,10 +69,11 @@ private:
 };
 
 // Test server hooks (servidor_postgres.cpp): a new database on the test server, empty or a copy of
-// `plantilla`, and its removal. Connection texts are in the SQL Server form.
-QString crearBasePostgres(const QString& plantilla = {});
-void eliminarBasePostgres(const QString& cadenaConexion);
-QString cadenaBasePostgres(const QString& base);
+// `plantilla`, and its removal.
+platform::db::ParametrosConexion crearBasePostgres(const QString& plantilla = {});
+void eliminarBasePostgres(const platform::db::ParametrosConexion& parametros);
+// The test server's parameters on database `base`.
+platform::db::ParametrosConexion parametrosServidor(const QString& base);
 
 // A session on the test server's maintenance database, for what the connection layer does not say.
 class SesionServidor {

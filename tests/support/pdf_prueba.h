@@ -24,10 +24,13 @@ inline QString textoPdf(const QString& ruta) {
     return ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
 }
 
-inline int paginasPdf(const QString& ruta) { return int(textoPdf(ruta).count(u'\f')); }
+inline int paginasPdf(const QString& ruta) {
+    return int(textoPdf(ruta).count(u'\f'));
+}
 
 inline int imagenesPdf(const QString& ruta) {
-    return int(ejecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ruta}).count(QStringLiteral("image")));
+    return int(ejecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ruta})
+                   .count(QStringLiteral("image")));
 }
 
 inline QByteArray png(int ancho, int alto, Qt::GlobalColor color = Qt::darkBlue) {

@@ -8,19 +8,19 @@
 
 namespace prueba {
 
-// Writes ruta.dat so that the workstation uses the server database of a test connection text;
+// Writes ruta.dat so that the workstation uses the server database of test connection parameters;
 // `cliente`, when given, also marks the workstation as a network client or not.
-inline void apuntarRutaAlServidor(const QString& cadena, std::optional<bool> cliente = std::nullopt) {
-    const platform::db::ParametrosConexion p(cadena);
-    const QStringList servidor = p.valor(QStringLiteral("Data Source")).split(u'\\');
+inline void apuntarRutaAlServidor(const platform::db::ParametrosConexion& p,
+                                  std::optional<bool> cliente = std::nullopt) {
+    const QStringList servidor = p.servidor.split(u'\\');
     core::escribirruta([&](core::RegistroRuta& r) {
         if (cliente) r.pccliente = *cliente ? -1 : 0;
         r.sqlserveron = -1;
         r.equiposql = servidor.value(0);
         r.instanciasql = servidor.value(1);
-        r.sesionsql = p.valor(QStringLiteral("User Id"));
-        r.passwordsql = p.valor(QStringLiteral("Password"));
-        r.basedatossql = p.valor(QStringLiteral("Initial Catalog"));
+        r.sesionsql = p.usuario;
+        r.passwordsql = p.clave;
+        r.basedatossql = p.base;
     });
 }
 

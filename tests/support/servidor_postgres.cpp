@@ -20,12 +20,12 @@ QString variable(const char* nombre) {
 
 } // namespace
 
-QString cadenaBasePostgres(const QString& base) {
+platform::db::ParametrosConexion parametrosServidor(const QString& base) {
     const QString puerto = variable("ORBELIA_PG_PORT");
     QString servidor = variable("ORBELIA_PG_HOST");
     if (!puerto.isEmpty()) servidor += u'\\' + puerto;
-    return QStringLiteral("Provider=SQLOLEDB; Initial Catalog=%1; Data Source=%2; User Id=%3; Password=%4")
-        .arg(base, servidor, variable("ORBELIA_PG_USER"), variable("ORBELIA_PG_PASSWORD"));
+    return platform::db::ParametrosConexion::sqlServer(servidor, base, variable("ORBELIA_PG_USER"),
+                                                       variable("ORBELIA_PG_PASSWORD"));
 }
 
 SesionServidor::SesionServidor() {
@@ -70,24 +70,23 @@ QByteArray SesionServidor::identificador(const QString& nombre) {
     return resultado;
 }
 
-QString crearBasePostgres(const QString& plantilla) {
+platform::db::ParametrosConexion crearBasePostgres(const QString& plantilla) {
     const QString base = QStringLiteral("Prueba_%1_%2")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QRandomGenerator::global()->generate64(), 0, 36);
     if (plantilla.isEmpty()) {
-        platform::db::Conexion maestra(cadenaBasePostgres(QStringLiteral("master")));
+        platform::db::Conexion maestra(parametrosServidor(QStringLiteral("master")));
         maestra.ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(base));
     } else {
         SesionServidor sesion;
         sesion.ejecutar("CREATE DATABASE " + sesion.identificador(base) + " TEMPLATE " +
                         sesion.identificador(plantilla));
     }
-    return cadenaBasePostgres(base);
+    return parametrosServidor(base);
 }
 
-void eliminarBasePostgres(const QString& cadenaConexion) {
-    const platform::db::ParametrosConexion parametros(cadenaConexion);
-    const QString base = parametros.valor(QStringLiteral("Initial Catalog"));
+void eliminarBasePostgres(const platform::db::ParametrosConexion& parametros) {
+    const QString base = parametros.base;
     try {
         SesionServidor sesion;
         sesion.ejecutar("DROP DATABASE IF EXISTS " + sesion.identificador(base) + " WITH (FORCE)");

@@ -130,7 +130,7 @@ protected:
 
 private:
     void apuntarALaBase() {
-        const platform::db::ParametrosConexion p(base().cadenaConexion());
+        const platform::db::ParametrosConexion p(base().parametros());
         if (esJet()) {
             const QString carpetaBase = QFileInfo(p.valor(QStringLiteral("Data Source"))).path();
             core::escribirruta([&](core::RegistroRuta& r) {
@@ -139,7 +139,7 @@ private:
             });
             return;
         }
-        prueba::apuntarRutaAlServidor(base().cadenaConexion());
+        prueba::apuntarRutaAlServidor(base().parametros());
     }
 
     void crearTablas() {

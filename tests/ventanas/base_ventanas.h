@@ -67,8 +67,8 @@ protected:
         PruebaCore::SetUp();
         crearTablas();
         if (esJet()) {
-            const QString archivo = platform::db::ParametrosConexion(base().cadenaConexion())
-                                        .valor(QStringLiteral("Data Source"));
+            const QString archivo =
+                platform::db::ParametrosConexion(base().parametros()).valor(QStringLiteral("Data Source"));
             core::escribirruta([&archivo](core::RegistroRuta& r) {
                 r.pccliente = -1;
                 r.rutabasered = QFileInfo(archivo).absolutePath();

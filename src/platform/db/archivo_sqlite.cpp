@@ -4,14 +4,19 @@
 #include "platform/db/motor_sqlite.h"
 #include "platform/error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::db {
@@ -21,10 +26,13 @@ namespace {
 constexpr long kErrorArchivoExiste = 58;
 constexpr long kErrorArchivo = 75;        // path/file access error
 constexpr int kIdAplicacion = 0x4F52424C; // "ORBL" in the file header
+constexpr int kEsperaCopiaMs = 8000;
+
+constexpr int kPrestado = -2; // a shared lock covered by this process's own exclusive use
 
 [[noreturn]] void enUso(const QString& archivo) {
-    throw Error(
-        kErrorBaseEnUso,
+    throw ErrorApertura(
+        CausaApertura::EnUso, kErrorBaseEnUso,
         QStringLiteral("La base de datos '%1' está siendo usada por otro usuario o programa. Cierre el "
                        "programa en las demás terminales y vuelva a intentarlo.")
             .arg(archivo));
@@ -34,6 +42,7 @@ constexpr int kIdAplicacion = 0x4F52424C; // "ORBL" in the file header
 class Handle {
 public:
     Handle(const QString& archivo, int modo) {
+        if (modo & SQLITE_OPEN_CREATE) crearArchivoPrivado(archivo);
         if (sqlite3_open_v2(archivo.toUtf8().constData(), &db_, modo, nullptr) != SQLITE_OK) {
             const QString mensaje = QString::fromUtf8(sqlite3_errmsg(db_));
             const int codigo = sqlite3_errcode(db_);
@@ -132,6 +141,11 @@ void borrarDiarios(const QString& archivo) {
         borrarSiExiste(archivo + QLatin1String(sufijo));
 }
 
+void borrarConDiario(const QString& archivo) {
+    borrarSiExiste(archivo);
+    borrarDiarios(archivo);
+}
+
 // Puts the finished `temporal` in the place of `destino` in one step.
 void renombrarSobre(const QString& temporal, const QString& destino) {
     borrarDiarios(destino);
@@ -152,32 +166,174 @@ void respaldar(sqlite3* origen, const QString& destino) {
                                    .arg(destino, QString::fromUtf8(sqlite3_errstr(resultado))));
 }
 
+// The locks this process holds through its own exclusive uses, by file: while one is held, the
+// process's own connections to that file take no lock of their own (they would wait for
+// themselves); when the last exclusive use ends and such connections remain, the lock becomes
+// shared for them.
+struct UsoDelProceso {
+    int descriptor = -1;
+    int exclusivos = 0;
+    int prestamos = 0;
+};
+
+std::mutex& mutexUsos() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<QString, UsoDelProceso>& usosDelProceso() {
+    static std::map<QString, UsoDelProceso> usos;
+    return usos;
+}
+
+QString claveUso(const QString& archivo) {
+    const QFileInfo info(archivo);
+    const QString canonica = info.canonicalFilePath();
+    return canonica.isEmpty() ? info.absoluteFilePath() : canonica;
+}
+
+bool permisoDenegado(int codigo) {
+    return codigo == EACCES || codigo == EPERM || codigo == EROFS;
+}
+
+int abrirArchivoBloqueo(const QString& archivo) {
+    const QByteArray nombre = QFile::encodeName(archivoBloqueo(archivo));
+    int fd = ::open(nombre.constData(), O_RDWR | O_CREAT | O_CLOEXEC, kPermisosPrivados);
+    if (fd < 0 && permisoDenegado(errno) && QFileInfo::exists(archivoBloqueo(archivo)))
+        fd = ::open(nombre.constData(), O_RDONLY | O_CLOEXEC); // a lock needs no write access
+    if (fd < 0) {
+        const int codigo = errno;
+        const QString carpeta = QFileInfo(archivo).absolutePath();
+        throw ErrorApertura(
+            permisoDenegado(codigo) ? CausaApertura::CarpetaSoloLectura : CausaApertura::Otra, kErrorArchivo,
+            QStringLiteral("No se pudo crear el archivo de bloqueo de la base de datos '%1' (%2).")
+                .arg(archivo, QString::fromLocal8Bit(std::strerror(codigo))),
+            carpeta);
+    }
+    restringirDescriptor(fd);
+    return fd;
+}
+
+bool bloquear(int fd, bool exclusivo, int esperaMs) {
+    constexpr int kPasoMs = 50;
+    for (int esperado = 0;; esperado += kPasoMs) {
+        if (::flock(fd, (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return true;
+        if ((errno != EWOULDBLOCK && errno != EINTR) || esperado >= esperaMs) return false;
+        QThread::msleep(kPasoMs);
+    }
+}
+
 } // namespace
+
+void crearArchivoPrivado(const QString& archivo) {
+    const int fd =
+        ::open(QFile::encodeName(archivo).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, kPermisosPrivados);
+    if (fd < 0) return; // the engine that opens it next reports why
+    restringirDescriptor(fd);
+    ::close(fd);
+}
+
+void restringirDescriptor(int descriptor, mode_t limite) {
+    struct stat estado {};
+    if (::fstat(descriptor, &estado) != 0) return;
+    const mode_t actual = estado.st_mode & 07777;
+    if ((actual & ~limite) != 0) ::fchmod(descriptor, actual & limite);
+}
+
+void restringirPermisos(const QString& archivo, mode_t limite) {
+    const int fd = ::open(QFile::encodeName(archivo).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    restringirDescriptor(fd, limite);
+    ::close(fd);
+}
 
 QString archivoBloqueo(const QString& archivo) {
     return archivo + QStringLiteral(".bloqueo");
 }
 
 int tomarBloqueo(const QString& archivo, bool exclusivo, int esperaMs) {
-    const int fd = ::open(archivoBloqueo(archivo).toUtf8().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throw Error(
-            kErrorArchivo,
-            QStringLiteral("No se pudo crear el archivo de bloqueo de la base de datos '%1'.").arg(archivo));
-    constexpr int kPasoMs = 50;
-    for (int esperado = 0;; esperado += kPasoMs) {
-        if (::flock(fd, (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return fd;
-        if (errno != EWOULDBLOCK || esperado >= esperaMs) break;
-        QThread::msleep(kPasoMs);
+    const QString clave = claveUso(archivo);
+    {
+        const std::lock_guard<std::mutex> guardia(mutexUsos());
+        auto& usos = usosDelProceso();
+        if (auto it = usos.find(clave); it != usos.end()) {
+            if (exclusivo) {
+                if (it->second.exclusivos == 0) enUso(archivo); // this process's own connections hold it
+                ++it->second.exclusivos;
+            } else {
+                ++it->second.prestamos;
+            }
+            return kPrestado;
+        }
     }
-    ::close(fd);
-    enUso(archivo);
+    const int fd = abrirArchivoBloqueo(archivo);
+    if (!bloquear(fd, exclusivo, esperaMs)) {
+        ::close(fd);
+        enUso(archivo);
+    }
+    if (exclusivo) {
+        const std::lock_guard<std::mutex> guardia(mutexUsos());
+        usosDelProceso()[clave] = UsoDelProceso{fd, 1, 0};
+        return kPrestado;
+    }
+    return fd;
 }
 
-UsoExclusivo::UsoExclusivo(const QString& archivo) : descriptor_(tomarBloqueo(archivo, true, 0)) {}
+void soltarBloqueo(const QString& archivo, int descriptor, bool exclusivo) {
+    if (descriptor != kPrestado) {
+        if (descriptor >= 0) ::close(descriptor);
+        return;
+    }
+    const std::lock_guard<std::mutex> guardia(mutexUsos());
+    auto& usos = usosDelProceso();
+    const auto it = usos.find(claveUso(archivo));
+    if (it == usos.end()) return;
+    UsoDelProceso& uso = it->second;
+    (exclusivo ? uso.exclusivos : uso.prestamos) -= 1;
+    if (uso.exclusivos > 0) return;
+    if (uso.prestamos > 0) {
+        if (exclusivo)
+            while (::flock(uso.descriptor, LOCK_SH) != 0 && errno == EINTR) {
+            }
+        return;
+    }
+    ::close(uso.descriptor);
+    usos.erase(it);
+}
+
+UsoExclusivo::UsoExclusivo(const QString& archivo, int esperaMs)
+    : archivo_(archivo), descriptor_(tomarBloqueo(archivo, true, esperaMs)) {}
 
 UsoExclusivo::~UsoExclusivo() {
-    ::close(descriptor_);
+    soltarBloqueo(archivo_, descriptor_, true);
+}
+
+void borrarCopiasAbandonadas(const QString& carpeta) {
+    const QDir dir(carpeta);
+    for (const QString& nombre : dir.entryList({QStringLiteral("*.mdb.nuevo")}, QDir::Files | QDir::Hidden)) {
+        const QString ruta = dir.filePath(nombre);
+        const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A copy still being written is locked by its writer.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            QFile::remove(ruta);
+            borrarDiarios(ruta);
+        }
+        ::close(fd);
+    }
+    for (const QString& nombre :
+         dir.entryList({QStringLiteral("*.mdb.nuevo-journal")}, QDir::Files | QDir::Hidden)) {
+        const QString ruta = dir.filePath(nombre);
+        if (!QFileInfo::exists(ruta.chopped(8))) QFile::remove(ruta);
+    }
+}
+
+void borrarRestos(const QString& archivo) {
+    UsoExclusivo uso(archivo);
+    const QFileInfo info(archivo);
+    borrarConDiario(info.dir().filePath(info.completeBaseName() + QStringLiteral("2.") + info.suffix()));
+    borrarConDiario(archivo + QStringLiteral(".nuevo"));
+    borrarCopiasAbandonadas(info.absolutePath());
 }
 
 void crearBaseVacia(const QString& archivo) {
@@ -194,6 +350,8 @@ void compactarBase(const QString& origen, const QString& destino) {
     if (QFileInfo::exists(destino))
         throw Error(kErrorArchivoExiste, QStringLiteral("El archivo '%1' ya existe.").arg(destino));
     UsoExclusivo uso(origen);
+    borrarDiarios(destino);
+    crearArchivoPrivado(destino);
     try {
         Handle db(origen, SQLITE_OPEN_READWRITE); // read-write, so that a hot journal is rolled back
         Sentencia vacuum(db.get(), QStringLiteral("VACUUM INTO ?"));
@@ -218,19 +376,38 @@ void reemplazarBase(const QString& copia, const QString& destino) {
         throw Error(SQLITE_CANTOPEN, QStringLiteral("No se encuentra el archivo '%1'.").arg(copia));
     UsoExclusivo uso(destino);
     const QString temporal = destino + QStringLiteral(".nuevo");
-    borrarSiExiste(temporal);
+    borrarConDiario(temporal);
     if (!QFile::copy(copia, temporal))
         throw Error(kErrorArchivo,
                     QStringLiteral("No se pudo copiar '%1' junto a '%2'.").arg(copia, destino));
+    restringirPermisos(temporal);
     renombrarSobre(temporal, destino);
 }
 
 void copiarEnLinea(const QString& origen, const QString& destino) {
     if (!QFileInfo(origen).isFile())
         throw Error(SQLITE_CANTOPEN, QStringLiteral("No se encuentra la base de datos '%1'.").arg(origen));
+    // Held shared, so that no exclusive task (a compaction, a restore) swaps the file meanwhile.
+    const int bloqueo = tomarBloqueo(origen, false, kEsperaCopiaMs);
+    struct Soltar {
+        const QString& archivo;
+        int descriptor;
+        ~Soltar() { soltarBloqueo(archivo, descriptor, false); }
+    } soltar{origen, bloqueo};
     Handle fuente(origen, SQLITE_OPEN_READWRITE); // read-write, so that a hot journal is rolled back
     const QString temporal = destino + QStringLiteral(".nuevo");
-    borrarSiExiste(temporal);
+    borrarConDiario(temporal);
+    borrarCopiasAbandonadas(QFileInfo(destino).absolutePath());
+    // The copy is locked while it is written, so that only an abandoned one is ever taken away.
+    crearArchivoPrivado(temporal);
+    const int marca = ::open(QFile::encodeName(temporal).constData(), O_RDONLY | O_CLOEXEC);
+    if (marca >= 0) ::flock(marca, LOCK_EX | LOCK_NB);
+    struct Cerrar {
+        int fd;
+        ~Cerrar() {
+            if (fd >= 0) ::close(fd);
+        }
+    } cerrar{marca};
     try {
         respaldar(fuente.get(), temporal);
     } catch (const Error&) {

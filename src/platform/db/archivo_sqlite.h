@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <sys/types.h>
 
 namespace platform::db {
 
@@ -24,22 +25,41 @@ void reemplazarBase(const QString& copia, const QString& destino);
 // consistent while other connections read and write `origen`.
 void copiarEnLinea(const QString& origen, const QString& destino);
 
-// Exclusive use of a database file while the object lives.
+// Exclusive use of a database file while the object lives, waiting at most `esperaMs` for it.
+// It nests within one process, and this process's connections opened meanwhile work under it
+// (and keep a shared lock when it ends).
 class UsoExclusivo {
 public:
-    explicit UsoExclusivo(const QString& archivo);
+    explicit UsoExclusivo(const QString& archivo, int esperaMs = 0);
     ~UsoExclusivo();
     UsoExclusivo(const UsoExclusivo&) = delete;
     UsoExclusivo& operator=(const UsoExclusivo&) = delete;
 
 private:
+    QString archivo_;
     int descriptor_ = -1;
 };
 
 // The lock file beside a database file, and a lock on it: shared for a connection, exclusive for
-// the operations above. Returns the descriptor that holds the lock (closing it releases the lock);
-// waits at most `esperaMs` and then fails with kErrorBaseEnUso.
+// the operations above. Returns what `soltarBloqueo` releases; waits at most `esperaMs` and then
+// fails with kErrorBaseEnUso (an ErrorApertura of cause EnUso). A lock file that cannot be made
+// is an ErrorApertura too.
 QString archivoBloqueo(const QString& archivo);
 int tomarBloqueo(const QString& archivo, bool exclusivo, int esperaMs);
+void soltarBloqueo(const QString& archivo, int descriptor, bool exclusivo);
+
+// What a killed compaction, restore or backup left beside `archivo` (its "2" copy, its ".nuevo"
+// copy, the backups' ".mdb.nuevo" copies, and their journals), removed under exclusive use.
+void borrarRestos(const QString& archivo);
+// The backup copies ("*.mdb.nuevo") that no one is writing any more in `carpeta`, with journals.
+void borrarCopiasAbandonadas(const QString& carpeta);
+
+// Database files, their copies and lock files: never open to other accounts, whatever the umask.
+inline constexpr mode_t kPermisosPrivados = 0660;
+// Creates `archivo` empty when missing, with kPermisosPrivados.
+void crearArchivoPrivado(const QString& archivo);
+// Takes away the bits of the file's mode outside `limite`.
+void restringirPermisos(const QString& archivo, mode_t limite = kPermisosPrivados);
+void restringirDescriptor(int descriptor, mode_t limite = kPermisosPrivados);
 
 } // namespace platform::db

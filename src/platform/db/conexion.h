@@ -6,18 +6,19 @@
 
 namespace platform::db {
 
-// The database connection. Opened from a connection text: the Jet form
-// ("Provider=Microsoft.Jet.OLEDB.4.0; ... ;Data Source=<file>") on the embedded SQLite file, the
-// SQL Server form ("Provider=SQLOLEDB; Initial Catalog=...; Data Source=...") on PostgreSQL.
+// The database connection, opened from its parameters: the Jet dialect on the embedded SQLite
+// file, the SQL Server dialect on PostgreSQL.
 class Conexion {
 public:
     Conexion() = default;
-    explicit Conexion(const QString& cadena) { abrir(cadena); }
+    explicit Conexion(const ParametrosConexion& parametros) { abrir(parametros); }
 
-    void abrir(const QString& cadena);
+    void abrir(const ParametrosConexion& parametros);
     void cerrar();
     bool abierta() const { return motor_ != nullptr; }
     Dialecto dialecto() const;
+    // What the open connection was opened from.
+    const ParametrosConexion& parametros() const { return parametros_; }
 
     // Runs one statement; returns the number of rows it changed.
     long long ejecutar(const QString& sql, const std::vector<Valor>& valores = {});
@@ -33,6 +34,7 @@ public:
 
 private:
     std::shared_ptr<Motor> motor_;
+    ParametrosConexion parametros_;
 };
 
 } // namespace platform::db

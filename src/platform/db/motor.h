@@ -28,8 +28,7 @@ public:
     virtual Valor insertarFila(const QString& tabla, const std::vector<QString>& columnas,
                                const std::vector<Valor>& valores) = 0;
     virtual void actualizarFila(const QString& tabla, const Valor& identidad,
-                                const std::vector<QString>& columnas,
-                                const std::vector<Valor>& valores) = 0;
+                                const std::vector<QString>& columnas, const std::vector<Valor>& valores) = 0;
     virtual void eliminarFila(const QString& tabla, const Valor& identidad) = 0;
     virtual std::vector<Valor> leerFila(const QString& tabla, const Valor& identidad,
                                         const std::vector<QString>& columnas) = 0;
@@ -42,15 +41,29 @@ public:
     virtual Catalogo& catalogo() = 0;
 };
 
-// The pieces of a connection text: keys read without letter case, spaces around `=` and `;` ignored.
-class ParametrosConexion {
-public:
-    explicit ParametrosConexion(const QString& cadena);
-    QString valor(const QString& clave) const; // empty when absent
-    bool tiene(const QString& clave) const;
+// The values a connection is opened from, each kept apart, so that no value (a password or a
+// folder holding `;`, `=` or quotes) can change another. The connection text is only made from
+// them, to show or compare; it is never read back.
+struct ParametrosConexion {
+    Dialecto dialecto = Dialecto::Jet;
+    QString archivo;  // the database file (Jet)
+    QString claveJet; // the file's database password (Jet; the embedded engine does not use it)
+    QString servidor; // the server: host, then an optional "\instance" or port (SQL Server)
+    QString base;     // the database on the server
+    QString usuario;
+    QString clave;
 
-private:
-    std::vector<std::pair<QString, QString>> pares_;
+    static ParametrosConexion jet(const QString& archivo, const QString& claveJet = {});
+    static ParametrosConexion sqlServer(const QString& servidor, const QString& base,
+                                        const QString& usuario = {}, const QString& clave = {});
+
+    // The connection text of the dialect ("Provider=...; Data Source=..."), to show or compare.
+    QString cadena() const;
+    // A value by its key in the connection text, letter case aside ("Data Source", "User Id",
+    // "UID", "Password", "PWD", "Initial Catalog", "Provider"); empty for another key.
+    QString valor(const QString& clave) const;
+    bool tiene(const QString& clave) const;
+    bool operator==(const ParametrosConexion&) const = default;
 };
 
 // The host and port of a SQL Server-form `Data Source` as the server engine reads it ("(local)" and

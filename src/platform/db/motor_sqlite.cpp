@@ -9,6 +9,7 @@
 #include "platform/db/traductor_jet.h"
 #include "platform/error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
 #include <cstring>
@@ -338,9 +339,49 @@ QString citarNombre(const QString& nombre) {
     return u'"' + n.replace(u'"', QLatin1String("\"\"")) + u'"';
 }
 
-MotorSqlite::MotorSqlite(const QString& archivo) {
-    if (archivo.isEmpty() || !QFileInfo(archivo).isFile())
-        throw Error(SQLITE_CANTOPEN, QStringLiteral("No se encuentra la base de datos '%1'.").arg(archivo));
+namespace {
+
+// The causes of a failed open that can be told before the engine tries: a missing or empty file,
+// a folder or file that cannot be written (the engine would open it and fail at the first write).
+void comprobarArchivo(const QString& archivo) {
+    const QFileInfo info(archivo);
+    const QString carpeta = info.absolutePath();
+    if (archivo.isEmpty() || !info.isFile())
+        throw ErrorApertura(CausaApertura::SinArchivo, SQLITE_CANTOPEN,
+                            QStringLiteral("No se encuentra la base de datos '%1'.").arg(archivo), carpeta);
+    if (info.size() == 0)
+        throw ErrorApertura(
+            CausaApertura::NoEsBase, SQLITE_NOTADB,
+            QStringLiteral("El archivo '%1' está vacío: no es una base de datos.").arg(archivo), carpeta);
+    if (::access(QFile::encodeName(carpeta).constData(), W_OK) != 0)
+        throw ErrorApertura(CausaApertura::CarpetaSoloLectura, SQLITE_READONLY,
+                            QStringLiteral("No se puede escribir en la carpeta '%1'.").arg(carpeta), carpeta);
+    if (::access(QFile::encodeName(archivo).constData(), W_OK) != 0)
+        throw ErrorApertura(CausaApertura::ArchivoSoloLectura, SQLITE_READONLY,
+                            QStringLiteral("No se puede escribir en el archivo '%1'.").arg(archivo), carpeta);
+}
+
+// The engine's own errors of an open, by cause.
+ErrorApertura causaDe(const Error& e, const QString& archivo) {
+    const QString carpeta = QFileInfo(archivo).absolutePath();
+    switch (e.numero() & 0xff) {
+    case SQLITE_NOTADB:
+        return ErrorApertura(CausaApertura::NoEsBase, e.numero(),
+                             QStringLiteral("El archivo '%1' no es una base de datos.").arg(archivo),
+                             carpeta);
+    case SQLITE_CORRUPT:
+        return ErrorApertura(CausaApertura::Danada, e.numero(), e.descripcion(), carpeta);
+    case SQLITE_READONLY:
+        return ErrorApertura(CausaApertura::ArchivoSoloLectura, e.numero(), e.descripcion(), carpeta);
+    default:
+        return ErrorApertura(CausaApertura::Otra, e.numero(), e.descripcion(), carpeta);
+    }
+}
+
+} // namespace
+
+MotorSqlite::MotorSqlite(const QString& archivo) : archivo_(archivo) {
+    comprobarArchivo(archivo);
     bloqueo_ = tomarBloqueo(archivo, false, kEsperaOcupadoMs);
     try {
         // Each connection is used by one thread at a time: SQLite's own mutex would only cost a lock
@@ -348,6 +389,9 @@ MotorSqlite::MotorSqlite(const QString& archivo) {
         const int modo = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(archivo.toUtf8().constData(), &db_, modo, nullptr) != SQLITE_OK)
             lanzarErrorSqlite(db_, QStringLiteral("No se pudo abrir la base de datos '%1'").arg(archivo));
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            throw Error(SQLITE_READONLY,
+                        QStringLiteral("No se puede escribir en el archivo '%1'.").arg(archivo));
         prepararHandleSqlite(db_);
         ejecutarSqlite(db_, QStringLiteral("PRAGMA journal_mode = DELETE"));
         ejecutarSqlite(db_, QStringLiteral("PRAGMA foreign_keys = OFF"));
@@ -356,12 +400,8 @@ MotorSqlite::MotorSqlite(const QString& archivo) {
         puesto_->crearCopias();
     } catch (const Error& e) {
         sqlite3_close(db_);
-        ::close(bloqueo_);
-        if (e.numero() == SQLITE_NOTADB)
-            throw Error(
-                e.numero(),
-                QStringLiteral("El archivo '%1' no es una base de datos válida o está dañado.").arg(archivo));
-        throw;
+        soltarBloqueo(archivo, bloqueo_, false);
+        throw causaDe(e, archivo);
     }
 }
 
@@ -369,7 +409,7 @@ MotorSqlite::~MotorSqlite() {
     puesto_.reset();
     catalogo_.reset();
     sqlite3_close_v2(db_);
-    ::close(bloqueo_);
+    soltarBloqueo(archivo_, bloqueo_, false);
 }
 
 long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& valores) {
@@ -478,7 +518,7 @@ Catalogo& MotorSqlite::catalogo() {
 }
 
 std::unique_ptr<Motor> crearMotorSqlite(const ParametrosConexion& parametros) {
-    return std::make_unique<MotorSqlite>(parametros.valor(QStringLiteral("Data Source")));
+    return std::make_unique<MotorSqlite>(parametros.archivo);
 }
 
 } // namespace platform::db

@@ -77,6 +77,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+    QString archivo_;
     int bloqueo_ = -1;
     std::unique_ptr<CatalogoSqlite> catalogo_;
     std::unique_ptr<PuestoImpresion> puesto_;

@@ -57,14 +57,12 @@ Ajustes leerAjustes(const DatosServidor& datos) {
     return a;
 }
 
-QString cadenaServidor(const Ajustes& a, const QString& catalogo) {
-    return u"Provider=%1; Initial Catalog=%2; Data Source=%3; UID=%4; PWD=%5"_s.arg(
-        core::proveedorsql, catalogo, a.servidor, a.sesion, a.clave);
+db::ParametrosConexion cadenaServidor(const Ajustes& a, const QString& catalogo) {
+    return db::ParametrosConexion::sqlServer(a.servidor, catalogo, a.sesion, a.clave);
 }
 
-QString cadenaJet(const QString& archivo) {
-    return u"Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password="_s + core::clavebasejet +
-           u";Data Source="_s + archivo;
+db::ParametrosConexion cadenaJet(const QString& archivo) {
+    return db::ParametrosConexion::jet(archivo, core::clavebasejet);
 }
 
 // The empty template brought to the current schema on a copy in `carpeta`; nothing when the

@@ -38,12 +38,11 @@ void informarFallo(const platform::Error& error) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico);
 }
 
-void abrirConexion2(const QString& cadenaconexion) {
+void abrirConexion2(const platform::db::ParametrosConexion& parametros) {
     liberar();
-    conexion2.abrir(cadenaconexion);
+    conexion2.abrir(parametros);
     catalogo = &conexion2.catalogo();
-    archivoEnActualizacion =
-        platform::db::ParametrosConexion(cadenaconexion).valor(QStringLiteral("Data Source"));
+    archivoEnActualizacion = parametros.archivo;
 }
 
 // Steps 2 to 5: nothing after a failed step; on a failure of their own, release and report.
@@ -63,12 +62,12 @@ bool ejecutarPasoEncadenado(const std::vector<Etapa>& etapas) {
 
 } // namespace
 
-void actualizarbasejet1(const QString& cadenaconexion) {
+void actualizarbasejet1(const platform::db::ParametrosConexion& parametros) {
     pasoanteriorok = 0;
     esquemacambiado = 0;
     bool conexionAbierta = false;
     try {
-        abrirConexion2(cadenaconexion);
+        abrirConexion2(parametros);
         conexionAbierta = true;
         ejecutarEtapas(etapasPaso1());
         pasoanteriorok = 1;
@@ -99,8 +98,8 @@ void actualizarbasejet5() {
     if (esquemacambiado == 1) core::compactarArchivo(archivoEnActualizacion);
 }
 
-bool actualizarBaseJet(const QString& cadenaconexion) {
-    actualizarbasejet1(cadenaconexion);
+bool actualizarBaseJet(const platform::db::ParametrosConexion& parametros) {
+    actualizarbasejet1(parametros);
     actualizarbasejet2();
     actualizarbasejet3();
     actualizarbasejet4();

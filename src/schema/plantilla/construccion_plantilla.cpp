@@ -10,11 +10,9 @@ namespace {
 
 using platform::db::Conexion;
 
-QString cadenaJet(const QString& archivo) {
-    // The embedded file carries no password; the connection text only needs one to be well formed.
-    return QStringLiteral(
-               "Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=plantilla;Data Source=") +
-           archivo;
+platform::db::ParametrosConexion cadenaJet(const QString& archivo) {
+    // The embedded file carries no password.
+    return platform::db::ParametrosConexion::jet(archivo);
 }
 
 QString sentenciaInsertar(const FilaPlantilla& fila) {

@@ -28,9 +28,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
-    const bool actualizada = schema::actualizarBaseJet(
-        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-        archivo);
+    const bool actualizada = schema::actualizarBaseJet(platform::db::ParametrosConexion::jet(archivo));
     // Any message means a step failed: the file would not be at the current schema.
     if (!actualizada || !platform::dialogos::mostrados().empty()) {
         for (const auto& m : platform::dialogos::mostrados())

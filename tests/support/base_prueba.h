@@ -54,7 +54,10 @@ private:
 };
 
 // Test server hooks (servidor_postgres.cpp): a new database on the test server and its removal.
-QString crearBasePostgres();  // returns the SQL Server-form connection text
+QString crearBasePostgres(); // returns the SQL Server-form connection text
 void eliminarBasePostgres(const QString& cadenaConexion);
+// Runs PostgreSQL text on that database through a connection of its own, outside the layer: to
+// build what an earlier version of the system left.
+void ejecutarEnPostgres(const QString& cadenaConexion, const QString& sql);
 
 } // namespace prueba

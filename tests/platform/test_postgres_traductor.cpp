@@ -90,6 +90,7 @@ TEST(TraductorSqlServer, ElTipoDeUnCaseLoDaSuPrimerResultadoNoConstante) {
          "SELECT CASE WHEN \"a\"=1 THEN 'Si' WHEN \"a\"=2 THEN 'No' ELSE '' END"},
         {"SELECT CASE WHEN a=1 THEN 'x1' ELSE b END", "SELECT CASE WHEN \"a\"=1 THEN 'x1' ELSE \"b\" END"},
         {"SELECT CASE WHEN a=1 THEN '' ELSE ? END", "SELECT CASE WHEN \"a\"=1 THEN '' ELSE $1 END"},
+        {"SELECT CASE WHEN a=1 THEN '' ELSE N'x' END", "SELECT CASE WHEN \"a\"=1 THEN '' ELSE 'x' END"},
         {"SELECT CASE WHEN a=1 THEN (CASE WHEN b=1 THEN '' ELSE b END) ELSE '0' END",
          "SELECT CASE WHEN \"a\"=1 THEN (CASE WHEN \"b\"=1 THEN orbelia.literal_como('', \"b\") ELSE \"b\" "
          "END) "

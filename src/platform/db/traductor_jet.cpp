@@ -377,12 +377,12 @@ Tokens listaConAlias(const Tokens& t, std::size_t desde, std::size_t hasta, cons
         // "expression AS name": the name may be one the later items use.
         const Tokens limpio = sinBlancosAlBorde(item);
         if (limpio.size() >= 3 && esNombreDeAlias(limpio.back())) {
-            const std::size_t ultimo = limpio.size() - 1;
-            std::size_t as = ultimo;
-            while (as-- > 0 && limpio[as].es(TipoToken::Espacio)) {
-            }
+            std::size_t as = limpio.size() - 2;
+            while (as > 0 && limpio[as].es(TipoToken::Espacio))
+                --as;
             const QString alias = limpio.back().nombre();
-            if (as < ultimo && limpio[as].esPalabra("as") && nombres.contains(alias, Qt::CaseInsensitive))
+            if (limpio[as].es(TipoToken::Palabra) && limpio[as].esPalabra("as") &&
+                nombres.contains(alias, Qt::CaseInsensitive))
                 definidos.insert(alias.toLower(),
                                  sinBlancosAlBorde(Tokens(limpio.begin(),
                                                           limpio.begin() + static_cast<std::ptrdiff_t>(as))));

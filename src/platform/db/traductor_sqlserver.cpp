@@ -94,7 +94,9 @@ bool daTipo(const std::vector<Token>& t, std::size_t desde, std::size_t hasta) {
     bool nombre = false;
     for (std::size_t i = desde; i < hasta; ++i) {
         if (t[i].es(TipoToken::Parametro)) return false; // copied, it would shift the $n numbers
-        if ((t[i].es(TipoToken::Palabra) && !t[i].esPalabra("null")) || t[i].es(TipoToken::Corchetes))
+        const bool prefijoUnicode = t[i].esPalabra("n") && i + 1 < hasta && t[i + 1].es(TipoToken::Texto);
+        if ((t[i].es(TipoToken::Palabra) && !t[i].esPalabra("null") && !prefijoUnicode) ||
+            t[i].es(TipoToken::Corchetes))
             nombre = true;
     }
     return nombre;

@@ -75,6 +75,34 @@ TEST(TraductorSqlServer, CondicionalSeparaLasSentenciasDelBloque) {
     EXPECT_FALSE(analizarCondicional(QStringLiteral("SELECT 1")).has_value());
 }
 
+// A text literal among a CASE's results takes the type of its first result that is not a constant.
+TEST(TraductorSqlServer, ElTipoDeUnCaseLoDaSuPrimerResultadoNoConstante) {
+    const struct {
+        const char* sqlServer;
+        const char* postgres;
+    } casos[] = {
+        {"SELECT CASE WHEN numero<=0 THEN '' ELSE numero END",
+         "SELECT CASE WHEN \"numero\"<=0 THEN orbelia.literal_como('', \"numero\") ELSE \"numero\" END"},
+        {"SELECT CASE x WHEN 1 THEN '5' WHEN 2 THEN isnull(a,0) ELSE ' ' END",
+         "SELECT CASE \"x\" WHEN 1 THEN orbelia.literal_como('5', coalesce(\"a\",0)) WHEN 2 THEN "
+         "coalesce(\"a\",0) ELSE orbelia.literal_como(' ', coalesce(\"a\",0)) END"},
+        {"SELECT CASE WHEN a=1 THEN 'Si' WHEN a=2 THEN 'No' ELSE '' END",
+         "SELECT CASE WHEN \"a\"=1 THEN 'Si' WHEN \"a\"=2 THEN 'No' ELSE '' END"},
+        {"SELECT CASE WHEN a=1 THEN 'x1' ELSE b END", "SELECT CASE WHEN \"a\"=1 THEN 'x1' ELSE \"b\" END"},
+        {"SELECT CASE WHEN a=1 THEN '' ELSE ? END", "SELECT CASE WHEN \"a\"=1 THEN '' ELSE $1 END"},
+        {"SELECT CASE WHEN a=1 THEN '' ELSE N'x' END", "SELECT CASE WHEN \"a\"=1 THEN '' ELSE 'x' END"},
+        {"SELECT CASE WHEN a=1 THEN (CASE WHEN b=1 THEN '' ELSE b END) ELSE '0' END",
+         "SELECT CASE WHEN \"a\"=1 THEN (CASE WHEN \"b\"=1 THEN orbelia.literal_como('', \"b\") ELSE \"b\" "
+         "END) "
+         "ELSE orbelia.literal_como('0', (CASE WHEN \"b\"=1 THEN orbelia.literal_como('', \"b\") ELSE \"b\" "
+         "END)) "
+         "END"},
+        {"SELECT isdate([Pacientes].UltimaCons)", "SELECT orbelia.isdate(\"pacientes\".\"ultimacons\")"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(traducirSqlServer(QString::fromUtf8(c.sqlServer)).toStdString(), c.postgres) << c.sqlServer;
+}
+
 TEST(TraductorSqlServer, OrdenesDeEsquema) {
     const auto agregar =
         analizarEsquemaSqlServer(QStringLiteral("ALTER TABLE [Lista Doctores] ADD moduloweb BIT DEFAULT 0"));

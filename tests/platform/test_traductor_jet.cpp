@@ -255,3 +255,31 @@ TEST(FormatoVb, FechaYNumeroDesdeCpp) {
 }
 
 } // namespace
+
+namespace {
+
+// Only a name SQLite could not find is taken as an alias, and only in the items after its own.
+TEST(TraductorJetAlias, SustituyeSoloLosNombresDadosDespuesDeSuAlias) {
+    const struct {
+        const char* jet;
+        QStringList alias;
+        const char* sqlite;
+    } casos[] = {
+        {"SELECT a * 2 AS x, x + 1 FROM t", {}, "SELECT a * 2 AS x, x + 1 FROM t"},
+        {"SELECT a * 2 AS x, x + 1 AS y, t.x, [x] & 'z', x(1) FROM t WHERE x = 1",
+         {"X"},
+         "SELECT a * 2 AS x, jet_numero(a * 2) + 1 AS y, t.x, concatenar((a * 2), 'z') COLLATE ES, x(1) FROM "
+         "t "
+         "WHERE x = 1"},
+        {"SELECT x + 1, a AS x FROM t", {"x"}, "SELECT x + 1, a AS x FROM t"},
+        {"SELECT DISTINCTROW TOP 3 format(c, '0') AS [c p], - [c p] AS m FROM t",
+         {"c p"},
+         "SELECT   jet_format(c, '0') COLLATE ES AS \"c p\", - jet_numero(jet_format(c, '0') COLLATE ES) AS "
+         "m FROM t "
+         "LIMIT 3"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(traducirJet(QString::fromUtf8(c.jet), c.alias).toStdString(), c.sqlite) << c.jet;
+}
+
+} // namespace

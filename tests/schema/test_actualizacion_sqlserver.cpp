@@ -317,6 +317,69 @@ TEST_F(ActualizacionSqlServer, UnCambioQueFaltaSeHaceSoloYAvisaSiEstaMarcado) {
     EXPECT_FALSE(columnas(u"Config"_s).contains(u"domadesde"_s));
 }
 
+// Earlier versions kept REAL columns in single precision: the next start stores them in double
+// precision with every amount as it was, and the catalogue still names them REAL.
+TEST_F(ActualizacionSqlServer, LosImportesEnPrecisionSimpleSePasanADobleSinCambiarSusValores) {
+    crearBaseAntigua();
+    sembrarFilas();
+    actualizar();
+    prueba::ejecutarEnPostgres(
+        base_->parametros(),
+        u"DO $$ DECLARE c record; BEGIN FOR c IN SELECT a.attrelid::regclass AS tabla, a.attname FROM "
+        u"pg_attribute a JOIN pg_class t ON t.oid = a.attrelid WHERE t.relnamespace = 'public'::regnamespace "
+        u"AND t.relkind = 'r' AND a.atttypid = 'orbelia.\"real\"'::regtype AND NOT a.attisdropped LOOP "
+        u"EXECUTE format('ALTER TABLE %s ALTER COLUMN %I TYPE real', c.tabla, c.attname); END LOOP; END $$"_s);
+    ejecutar(u"INSERT INTO [Caja] (detalle, importe, importe2, importecobertura) VALUES ('a', 1234567.89, "
+             u"130000.01, 0.01)"_s);
+    ejecutar(u"INSERT INTO [Caja] (detalle, importe, importe2) VALUES ('b', 99999.99, -250.5)"_s);
+    ejecutar(
+        u"INSERT INTO [Lista Motivos Consulta] (Motivo, importemotivo, honormotivo) VALUES ('x', 1500.75, "
+        u"0.1)"_s);
+    const QString simples = u"SELECT * FROM INFORMATION_SCHEMA.COLUMNS WHERE DATA_TYPE = 'real' AND "
+                            u"NUMERIC_PRECISION = 24"_s;
+    const int columnasSimples = cantidad(simples);
+    EXPECT_GE(columnasSimples, 10);
+    const auto importes = [&] {
+        std::vector<double> v;
+        for (const char* sql : {"SELECT importe, importe2, importecobertura FROM [Caja] WHERE detalle <> "
+                                "'consulta' ORDER BY id",
+                                "SELECT importemotivo, honormotivo FROM [Lista Motivos Consulta]"})
+            for (db::Registros rs(core::conexion, QString::fromUtf8(sql)); !rs.fin(); rs.moverSiguiente())
+                for (int i = 0; i < rs.cantidadCampos(); ++i)
+                    v.push_back(rs.valor(rs.nombreCampo(i)).esNulo() ? -1e300
+                                                                     : rs.valor(rs.nombreCampo(i)).aDoble());
+        return v;
+    };
+    const auto definiciones = [&] {
+        QStringList d;
+        for (const auto& c : core::conexion.catalogo().columnas(u"Caja"_s))
+            d << c.nombre + u':' + QString::number(int(c.tipo)) + u':' +
+                     (c.defecto ? c.defecto->aTexto() : u"-"_s) + u':' + QString::number(c.nulable);
+        return d;
+    };
+    const std::vector<double> antes = importes();
+    const QStringList definicionesAntes = definiciones();
+    EXPECT_EQ(antes[1], 130000.01);
+
+    EXPECT_TRUE(actualizar().empty());
+    EXPECT_EQ(cantidad(simples), 0);
+    EXPECT_EQ(cantidad(u"SELECT * FROM INFORMATION_SCHEMA.COLUMNS WHERE DATA_TYPE = 'real' AND "
+                       u"NUMERIC_PRECISION = 53"_s),
+              columnasSimples);
+    EXPECT_EQ(importes(), antes);
+    EXPECT_EQ(definiciones(), definicionesAntes);
+    EXPECT_EQ(columnas(u"Caja"_s).at(u"importe"_s).tipo, u"real"_s);
+
+    // Now an amount above a million keeps its cents.
+    ejecutar(u"UPDATE [Caja] SET importe = 1234567.89 WHERE detalle = 'a'"_s);
+    EXPECT_EQ(primero(u"SELECT importe FROM [Caja] WHERE detalle = 'a'"_s).aDoble(), 1234567.89);
+    EXPECT_EQ(primero(u"SELECT sum(importe2) FROM [Caja]"_s).aDoble(), 130000.01 - 250.5);
+
+    const QString despues = instantanea();
+    EXPECT_TRUE(actualizar().empty());
+    EXPECT_EQ(instantanea(), despues);
+}
+
 TEST_F(ActualizacionSqlServer, UnaSentenciaQueFallaSeInformaYLaActualizacionSigue) {
     crearBaseAntigua();
     actualizar();

@@ -74,11 +74,15 @@ platform::db::ParametrosConexion crearBasePostgres(const QString& plantilla = {}
 void eliminarBasePostgres(const platform::db::ParametrosConexion& parametros);
 // The test server's parameters on database `base`.
 platform::db::ParametrosConexion parametrosServidor(const QString& base);
+// Runs PostgreSQL text on that database through a connection of its own, outside the layer: to
+// build what an earlier version of the system left.
+void ejecutarEnPostgres(const platform::db::ParametrosConexion& parametros, const QString& sql);
 
-// A session on the test server's maintenance database, for what the connection layer does not say.
+// A session on one database of the test server (its maintenance database unless named), for what the
+// connection layer does not say.
 class SesionServidor {
 public:
-    SesionServidor();
+    explicit SesionServidor(const QString& base = QStringLiteral("postgres"));
     ~SesionServidor();
     SesionServidor(const SesionServidor&) = delete;
     SesionServidor& operator=(const SesionServidor&) = delete;

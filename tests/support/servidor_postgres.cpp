@@ -28,14 +28,15 @@ platform::db::ParametrosConexion parametrosServidor(const QString& base) {
                                                        variable("ORBELIA_PG_PASSWORD"));
 }
 
-SesionServidor::SesionServidor() {
+SesionServidor::SesionServidor(const QString& base) {
+    const QByteArray nombre = base.toUtf8();
     const QByteArray host = variable("ORBELIA_PG_HOST").toUtf8(),
                      puerto = variable("ORBELIA_PG_PORT").toUtf8();
     const QByteArray usuario = variable("ORBELIA_PG_USER").toUtf8(),
                      clave = variable("ORBELIA_PG_PASSWORD").toUtf8();
     const char* claves[] = {"host", "port", "user", "password", "dbname", nullptr};
     const char* valores[] = {host.constData(),  puerto.constData(), usuario.constData(),
-                             clave.constData(), "postgres",         nullptr};
+                             clave.constData(), nombre.constData(), nullptr};
     cn_ = PQconnectdbParams(claves, valores, 0);
     if (PQstatus(cn_) != CONNECTION_OK) {
         const QString error = QString::fromUtf8(PQerrorMessage(cn_));
@@ -93,6 +94,11 @@ void eliminarBasePostgres(const platform::db::ParametrosConexion& parametros) {
     } catch (const platform::Error&) {
         // a server that went away takes its databases with it
     }
+}
+
+void ejecutarEnPostgres(const platform::db::ParametrosConexion& parametros, const QString& sql) {
+    SesionServidor sesion(parametros.base.toLower());
+    sesion.ejecutar(sql.toUtf8());
 }
 
 } // namespace prueba

@@ -20,8 +20,8 @@ QString tipoPostgres(TipoColumna tipo) {
         return QStringLiteral("orbelia.\"tinyint\"");
     case TipoColumna::Integer:
         return QStringLiteral("integer");
-    case TipoColumna::Single:
-        return QStringLiteral("real");
+    case TipoColumna::Single: // amounts: kept in double precision, reported as declared
+        return QStringLiteral("orbelia.\"real\"");
     case TipoColumna::Double:
         return QStringLiteral("double precision");
     case TipoColumna::Currency:

@@ -7,6 +7,8 @@ const QString& marcaCompatibilidad() {
     return marca;
 }
 
+// Single-precision columns (REAL) are the domain "real" over double precision: amounts keep their
+// cents, and the catalogue still names the declared type.
 // Flag columns (domain "bit") store any non-zero value as -1: a trigger on each table that has
 // one rewrites the row before it is written, and the operators = and <> between a flag and a
 // number compare truth values, so that `= 1` and `= -1` both match a true flag.
@@ -23,6 +25,7 @@ DO $g$ BEGIN CREATE DOMAIN orbelia."smallint" AS integer; EXCEPTION WHEN duplica
 DO $g$ BEGIN CREATE DOMAIN orbelia."tinyint" AS integer; EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
 DO $g$ BEGIN CREATE DOMAIN orbelia."nvarchar" AS public.citext; EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
 DO $g$ BEGIN CREATE DOMAIN orbelia."ntext" AS public.citext; EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
+DO $g$ BEGIN CREATE DOMAIN orbelia."real" AS double precision; EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
 
 CREATE OR REPLACE FUNCTION orbelia.normalizar_bit() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
@@ -119,6 +122,43 @@ CREATE OR REPLACE FUNCTION orbelia.datediff(text, timestamp, timestamp) RETURNS 
     END::integer
 $$;
 
+-- A text literal among the results of a CASE whose type another result gives, as SQL Server types
+-- the CASE: the empty text is 0 for a number, a number's text its value; a text stays itself.
+-- The second argument only chooses the type and is never evaluated.
+CREATE OR REPLACE FUNCTION orbelia.literal_como(text, integer) RETURNS integer IMMUTABLE LANGUAGE sql
+    AS $$SELECT CASE WHEN btrim($1) = '' THEN 0 ELSE btrim($1)::integer END$$;
+CREATE OR REPLACE FUNCTION orbelia.literal_como(text, bigint) RETURNS bigint IMMUTABLE LANGUAGE sql
+    AS $$SELECT CASE WHEN btrim($1) = '' THEN 0 ELSE btrim($1)::bigint END$$;
+CREATE OR REPLACE FUNCTION orbelia.literal_como(text, double precision) RETURNS double precision IMMUTABLE LANGUAGE sql
+    AS $$SELECT CASE WHEN btrim($1) = '' THEN 0 ELSE btrim($1)::double precision END$$;
+CREATE OR REPLACE FUNCTION orbelia.literal_como(text, numeric) RETURNS numeric IMMUTABLE LANGUAGE sql
+    AS $$SELECT CASE WHEN btrim($1) = '' THEN 0 ELSE btrim($1)::numeric END$$;
+CREATE OR REPLACE FUNCTION orbelia.literal_como(text, text) RETURNS text IMMUTABLE LANGUAGE sql
+    AS 'SELECT $1';
+CREATE OR REPLACE FUNCTION orbelia.literal_como(text, public.citext) RETURNS public.citext IMMUTABLE LANGUAGE sql
+    AS 'SELECT $1::public.citext';
+CREATE OR REPLACE FUNCTION orbelia.literal_como(text, timestamp) RETURNS timestamp STABLE LANGUAGE sql
+    AS 'SELECT $1::timestamp';
+CREATE OR REPLACE FUNCTION orbelia.literal_como(text, bytea) RETURNS bytea IMMUTABLE LANGUAGE sql
+    AS 'SELECT $1::bytea';
+
+-- isdate(x): 1 for a date-time, or a text that reads as one in SQL Server's range; 0 otherwise and
+-- for NULL.
+CREATE OR REPLACE FUNCTION orbelia.isdate(timestamp) RETURNS integer IMMUTABLE LANGUAGE sql
+    AS 'SELECT CASE WHEN $1 IS NULL THEN 0 ELSE 1 END';
+CREATE OR REPLACE FUNCTION orbelia.isdate(text) RETURNS integer STABLE LANGUAGE plpgsql AS $$
+DECLARE
+    fecha timestamp;
+BEGIN
+    IF $1 IS NULL OR $1 !~ '[0-9]' OR lower($1) ~ '(epoch|infinity|now|today|tomorrow|yesterday|allballs)' THEN
+        RETURN 0;
+    END IF;
+    fecha := $1::timestamp;
+    RETURN CASE WHEN fecha >= '1753-01-01' AND fecha < '10000-01-01' THEN 1 ELSE 0 END;
+EXCEPTION WHEN others THEN
+    RETURN 0;
+END $$;
+
 CREATE OR REPLACE FUNCTION orbelia.anio(timestamp) RETURNS integer IMMUTABLE STRICT LANGUAGE sql
     AS 'SELECT extract(year FROM $1)::integer';
 CREATE OR REPLACE FUNCTION orbelia.mes(timestamp) RETURNS integer IMMUTABLE STRICT LANGUAGE sql
@@ -166,7 +206,12 @@ SELECT current_database()::public.citext AS table_catalog, 'dbo'::public.citext 
        END AS character_maximum_length,
        a.attidentity <> '' AS identidad,
        NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conrelid = c.oid AND k.contypid = 0 AND k.contype = 'c'
-                   AND k.conkey = ARRAY[a.attnum] AND left(k.conname, 6) = 'vacio_') AS permite_vacio
+                   AND k.conkey = ARRAY[a.attnum] AND left(k.conname, 6) = 'vacio_') AS permite_vacio,
+       -- 24 only for a REAL column still stored in single precision, which the upgrade converts
+       (CASE a.atttypid WHEN 'float4'::regtype THEN 24 WHEN 'float8'::regtype THEN 53
+            WHEN 'orbelia."real"'::regtype THEN 53 WHEN 'int4'::regtype THEN 10 WHEN 'int8'::regtype THEN 19
+            WHEN 'orbelia."smallint"'::regtype THEN 5 WHEN 'orbelia."tinyint"'::regtype THEN 3
+            WHEN 'numeric'::regtype THEN 19 END)::integer AS numeric_precision
 FROM pg_class c
 JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> '__fila'
 CROSS JOIN LATERAL (SELECT orbelia.tipo_sqlserver(a.atttypid) AS tipo OFFSET 0) t

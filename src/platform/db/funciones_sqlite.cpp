@@ -123,6 +123,17 @@ void jetFormat(sqlite3_context* ctx, int, sqlite3_value** a) {
                   texto(a[0])); // as the original, a value that does not fit the pattern is shown as it is
 }
 
+// A text operand of arithmetic, such as a formatted amount named by its alias, read as a number
+// in the workstation's notation ("1.234,50"), as the original converted it; anything else as it is.
+void jetNumero(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_TEXT) {
+        bool ok = false;
+        const double n = QLocale().toDouble(texto(a[0]).trimmed(), &ok);
+        if (ok) return sqlite3_result_double(ctx, n);
+    }
+    sqlite3_result_value(ctx, a[0]);
+}
+
 // --- LIKE: case folded beyond ASCII, accents kept, Jet's bracket classes ---
 
 struct Elemento {
@@ -254,6 +265,7 @@ const Funcion kFunciones[] = {
     {"jet_isnull", 1, jetIsnull},
     {"jet_left", 2, jetLeft},
     {"jet_format", 2, jetFormat},
+    {"jet_numero", 1, jetNumero},
     {"ucase", 1, cambiarTexto<&QString::toUpper>},
     {"lcase", 1, cambiarTexto<&QString::toLower>},
     {"isdate", 1, isdate},

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -220,6 +221,37 @@ QString listaDeNombres(const std::vector<QString>& columnas, const QString& sufi
     return partes.join(QLatin1String(", "));
 }
 
+// The name of a "no such column" refusal, unqualified; empty for any other error.
+QString columnaInexistente(const Error& e) {
+    static const QLatin1String marca("no such column: ");
+    const qsizetype i = e.descripcion().indexOf(marca);
+    if (i < 0) return {};
+    const QString nombre = e.descripcion().mid(i + marca.size()).trimmed();
+    return nombre.contains(u'.') ? QString() : nombre;
+}
+
+// Prepares a Jet statement. Jet lets a select-list item name the alias of an earlier item, which
+// SQLite resolves only to the columns of the statement's tables: a name SQLite finds in none of
+// them is taken as that alias, and a real column of the same name keeps its meaning.
+void prepararJet(std::optional<Sentencia>& s, sqlite3* db, const QString& sql,
+                 const std::function<QString(const QString&)>& ajustar = {}) {
+    QStringList alias;
+    QString traducida = traducirJet(sql);
+    for (;;) {
+        try {
+            s.emplace(db, ajustar ? ajustar(traducida) : traducida);
+            return;
+        } catch (const Error& e) {
+            const QString nombre = columnaInexistente(e);
+            if (nombre.isEmpty() || alias.contains(nombre, Qt::CaseInsensitive)) throw;
+            alias << nombre;
+            const QString otra = traducirJet(sql, alias);
+            if (otra == traducida) throw;
+            traducida = otra;
+        }
+    }
+}
+
 [[noreturn]] void filaNoEncontrada(const QString& tabla) {
     throw Error(
         kErrorFilaNoEncontrada,
@@ -232,6 +264,10 @@ QString listaDeNombres(const std::vector<QString>& columnas, const QString& sufi
 
 void prepararHandleSqlite(sqlite3* db) {
     sqlite3_extended_result_codes(db, 1);
+    // A bracketed name that matches no column must fail, not turn into a text value; schemas written
+    // before stay readable, as SQLite always reads a stored schema leniently.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db, kEsperaOcupadoMs);
     sqlite3_create_collation(db, kColacionBooleana, SQLITE_UTF8, nullptr, compararBooleanos);
     sqlite3_collation_needed(db, nullptr, colacionFaltante);
@@ -417,20 +453,22 @@ long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& va
         puesto_->cambiarEsquema(sql, [&] { catalogo_->aplicar(*orden); });
         return 0;
     }
-    Sentencia s(db_, traducirJet(sql));
-    s.enlazar(valores);
-    s.ejecutarTodo();
-    return s.get() ? sqlite3_changes64(db_) : 0;
+    std::optional<Sentencia> s;
+    prepararJet(s, db_, sql);
+    s->enlazar(valores);
+    s->ejecutarTodo();
+    return s->get() ? sqlite3_changes64(db_) : 0;
 }
 
 Resultado MotorSqlite::consultar(const QString& sql, const std::vector<Valor>& valores) {
     Resultado r;
-    QString traducida = traducirJet(sql);
-    if (auto editable = consultaEditable(traducida)) {
-        r.tabla = editable->tabla;
-        traducida = editable->sql;
-    }
-    Sentencia s(db_, traducida);
+    std::optional<Sentencia> preparada;
+    prepararJet(preparada, db_, sql, [&r](const QString& traducida) {
+        auto editable = consultaEditable(traducida);
+        r.tabla = editable ? editable->tabla : QString();
+        return editable ? editable->sql : traducida;
+    });
+    Sentencia& s = *preparada;
     s.enlazar(valores);
     const int primera = r.tabla.isEmpty() ? 0 : 1;
     const int n = s.cantidadColumnas();

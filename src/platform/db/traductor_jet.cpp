@@ -263,10 +263,153 @@ private:
     }
 };
 
+// --- select-list aliases named by later items ---
+
+bool esNombreDeAlias(const Token& t) {
+    return t.es(TipoToken::Palabra) || t.es(TipoToken::Corchetes);
+}
+
+bool esOperadorAritmetico(const Token& k) {
+    return k.esSimbolo("+") || k.esSimbolo("-") || k.esSimbolo("*") || k.esSimbolo("/") ||
+           k.esSimbolo("\\") || k.esSimbolo("^") || (k.es(TipoToken::Palabra) && k.esPalabra("mod"));
+}
+
+// Index of the last token before `i` that is not a blank; `i` itself when there is none.
+std::size_t anteriorSignificativo(const Tokens& t, std::size_t i) {
+    for (std::size_t j = i; j-- > 0;)
+        if (!t[j].es(TipoToken::Espacio)) return j;
+    return i;
+}
+
+bool trasAs(const Tokens& t, std::size_t i) {
+    for (std::size_t j = i; j-- > 0;) {
+        if (t[j].es(TipoToken::Espacio)) continue;
+        return t[j].es(TipoToken::Palabra) && t[j].esPalabra("as");
+    }
+    return false;
+}
+
+Tokens sinBlancosAlBorde(Tokens t) {
+    while (!t.empty() && t.back().es(TipoToken::Espacio))
+        t.pop_back();
+    std::size_t inicio = 0;
+    while (inicio < t.size() && t[inicio].es(TipoToken::Espacio))
+        ++inicio;
+    t.erase(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(inicio));
+    return t;
+}
+
+// The select list of the SELECT at `select`: where it begins (after DISTINCT, TOP n and the like)
+// and where it ends (the FROM, or whatever closes the query, at its own depth).
+std::pair<std::size_t, std::size_t> listaDeSeleccion(const Tokens& t, std::size_t select) {
+    std::size_t inicio = select + 1;
+    for (;;) {
+        const std::size_t j = siguienteSignificativo(t, inicio - 1);
+        if (j >= t.size()) break;
+        if (t[j].esPalabra("distinct") || t[j].esPalabra("distinctrow") || t[j].esPalabra("all")) {
+            inicio = j + 1;
+        } else if (t[j].esPalabra("top")) {
+            const std::size_t n = siguienteSignificativo(t, j);
+            inicio = n < t.size() ? n + 1 : j + 1;
+            const std::size_t p = siguienteSignificativo(t, inicio - 1);
+            if (p < t.size() && t[p].esPalabra("percent")) inicio = p + 1;
+        } else {
+            break;
+        }
+    }
+    int nivel = 0;
+    for (std::size_t j = inicio; j < t.size(); ++j) {
+        if (t[j].esSimbolo("(")) {
+            ++nivel;
+        } else if (t[j].esSimbolo(")")) {
+            if (--nivel < 0) return {inicio, j};
+        } else if (nivel == 0 &&
+                   (t[j].esSimbolo(";") || t[j].esPalabra("from") || t[j].esPalabra("into") ||
+                    t[j].esPalabra("where") || t[j].esPalabra("group") || t[j].esPalabra("order") ||
+                    t[j].esPalabra("having") || t[j].esPalabra("union"))) {
+            return {inicio, j};
+        }
+    }
+    return {inicio, t.size()};
+}
+
+// One select list with the aliases of `nombres` replaced, in the items after the one that defines
+// them, by the parenthesised expression they stand for.
+Tokens listaConAlias(const Tokens& t, std::size_t desde, std::size_t hasta, const QStringList& nombres) {
+    std::vector<std::pair<std::size_t, std::size_t>> items;
+    int nivel = 0;
+    std::size_t inicio = desde;
+    for (std::size_t j = desde; j < hasta; ++j) {
+        if (t[j].esSimbolo("(")) ++nivel;
+        if (t[j].esSimbolo(")")) --nivel;
+        if (nivel == 0 && t[j].esSimbolo(",")) {
+            items.push_back({inicio, j});
+            inicio = j + 1;
+        }
+    }
+    items.push_back({inicio, hasta});
+
+    QHash<QString, Tokens> definidos; // alias in lower case -> its expression
+    Tokens salida;
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        if (n > 0) salida.push_back({TipoToken::Puntuacion, QStringLiteral(",")});
+        const auto [a, b] = items[n];
+        Tokens item;
+        for (std::size_t j = a; j < b; ++j) {
+            const Token& k = t[j];
+            const std::size_t despues = siguienteSignificativo(t, j);
+            const bool suelto = esNombreDeAlias(k) && !tras(t, j, ".") &&
+                                !(despues < b && (t[despues].esSimbolo(".") || t[despues].esSimbolo("(")));
+            const QString clave = k.nombre().toLower();
+            if (suelto && !trasAs(t, j) && definidos.contains(clave)) {
+                // Next to an operator of arithmetic a formatted text counts as the number it shows.
+                const bool numero = (despues < b && esOperadorAritmetico(t[despues])) ||
+                                    (j > a && esOperadorAritmetico(t[anteriorSignificativo(t, j)]));
+                if (numero) item.push_back({TipoToken::Palabra, QStringLiteral("jet_numero")});
+                item.push_back({TipoToken::Puntuacion, QStringLiteral("(")});
+                const Tokens& expresion = definidos.value(clave);
+                item.insert(item.end(), expresion.begin(), expresion.end());
+                item.push_back({TipoToken::Puntuacion, QStringLiteral(")")});
+            } else {
+                item.push_back(k);
+            }
+        }
+        // "expression AS name": the name may be one the later items use.
+        const Tokens limpio = sinBlancosAlBorde(item);
+        if (limpio.size() >= 3 && esNombreDeAlias(limpio.back())) {
+            std::size_t as = limpio.size() - 2;
+            while (as > 0 && limpio[as].es(TipoToken::Espacio))
+                --as;
+            const QString alias = limpio.back().nombre();
+            if (limpio[as].es(TipoToken::Palabra) && limpio[as].esPalabra("as") &&
+                nombres.contains(alias, Qt::CaseInsensitive))
+                definidos.insert(alias.toLower(),
+                                 sinBlancosAlBorde(Tokens(limpio.begin(),
+                                                          limpio.begin() + static_cast<std::ptrdiff_t>(as))));
+        }
+        salida.insert(salida.end(), item.begin(), item.end());
+    }
+    return salida;
+}
+
+void sustituirAlias(Tokens& t, const QStringList& nombres) {
+    if (nombres.isEmpty()) return;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].esPalabra("select")) continue;
+        const auto [desde, hasta] = listaDeSeleccion(t, i);
+        if (desde >= hasta) continue;
+        const Tokens nueva = listaConAlias(t, desde, hasta, nombres);
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(desde),
+                t.begin() + static_cast<std::ptrdiff_t>(hasta));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(desde), nueva.begin(), nueva.end());
+    }
+}
+
 } // namespace
 
-QString traducirJet(const QString& sql) {
+QString traducirJet(const QString& sql, const QStringList& alias) {
     Tokens t = tokenizar(sql);
+    sustituirAlias(t, alias);
     reescribirTokens(t);
     reescribirTop(t);
     return Escritor(t).escribir(0, t.size());

@@ -3,6 +3,7 @@
 #include "platform/db/tokenizador.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -31,6 +32,7 @@ QString funcionPostgres(const QString& nombre) {
                                               {"month", "orbelia.mes"},
                                               {"day", "orbelia.dia"},
                                               {"object_id", "orbelia.object_id"},
+                                              {"isdate", "orbelia.isdate"},
                                               {"len", "length"}};
     const QString clave = nombre.toLower();
     return mapa.value(clave, clave);
@@ -72,6 +74,91 @@ QString patronPostgres(const QString& literal) {
     return salida;
 }
 
+// --- the type of a CASE ---
+
+bool esPalabraSola(const Token& t, const char* palabra) {
+    return t.es(TipoToken::Palabra) && t.esPalabra(palabra);
+}
+
+// '' or the text of a number, which SQL Server turns into the number a CASE gives.
+bool esLiteralConvertible(const std::vector<Token>& t, std::size_t desde, std::size_t hasta) {
+    const std::size_t i = siguienteSignificativo(t, desde - 1);
+    if (i >= hasta || !t[i].es(TipoToken::Texto) || siguienteSignificativo(t, i) < hasta) return false;
+    const QString dentro = t[i].texto.mid(1, t[i].texto.size() - 2).trimmed();
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    return dentro.isEmpty() || numero.match(dentro).hasMatch();
+}
+
+// A result that is not a constant: a column, a call or a sub-query, whose type the CASE takes.
+bool daTipo(const std::vector<Token>& t, std::size_t desde, std::size_t hasta) {
+    bool nombre = false;
+    for (std::size_t i = desde; i < hasta; ++i) {
+        if (t[i].es(TipoToken::Parametro)) return false; // copied, it would shift the $n numbers
+        const bool prefijoUnicode = t[i].esPalabra("n") && i + 1 < hasta && t[i + 1].es(TipoToken::Texto);
+        if ((t[i].es(TipoToken::Palabra) && !t[i].esPalabra("null") && !prefijoUnicode) ||
+            t[i].es(TipoToken::Corchetes))
+            nombre = true;
+    }
+    return nombre;
+}
+
+// SQL Server gives a CASE the type of highest precedence among its results, so '' next to a number
+// column is 0; PostgreSQL would read '' as a number and fail. Each such text literal among the
+// results is wrapped so that it takes the type of the first result that is not a constant.
+void tiparCaso(std::vector<Token>& t, std::size_t caso) {
+    std::vector<std::pair<std::size_t, std::size_t>> resultados;
+    std::size_t inicio = 0;
+    int parentesis = 0, anidados = 0;
+    for (std::size_t i = caso + 1; i < t.size(); ++i) {
+        if (t[i].esSimbolo("(")) ++parentesis;
+        if (t[i].esSimbolo(")") && --parentesis < 0) return;
+        if (parentesis > 0) continue;
+        if (esPalabraSola(t[i], "case")) ++anidados;
+        if (esPalabraSola(t[i], "end") && anidados > 0) {
+            --anidados;
+            continue;
+        }
+        if (anidados > 0) continue;
+        const bool corte =
+            esPalabraSola(t[i], "when") || esPalabraSola(t[i], "else") || esPalabraSola(t[i], "end");
+        if (corte && inicio > 0) {
+            resultados.push_back({inicio, i});
+            inicio = 0;
+        }
+        if (esPalabraSola(t[i], "then") || esPalabraSola(t[i], "else")) inicio = i + 1;
+        if (esPalabraSola(t[i], "end")) break;
+    }
+    const auto modelo = std::find_if(resultados.begin(), resultados.end(),
+                                     [&](const auto& r) { return daTipo(t, r.first, r.second); });
+    if (modelo == resultados.end()) return;
+    std::size_t desde = modelo->first, hasta = modelo->second;
+    while (desde < hasta && t[desde].es(TipoToken::Espacio))
+        ++desde;
+    while (hasta > desde && t[hasta - 1].es(TipoToken::Espacio))
+        --hasta;
+    const std::vector<Token> tipo(t.begin() + static_cast<long>(desde), t.begin() + static_cast<long>(hasta));
+    for (auto r = resultados.rbegin(); r != resultados.rend(); ++r) {
+        if (!esLiteralConvertible(t, r->first, r->second)) continue;
+        const std::size_t i = siguienteSignificativo(t, r->first - 1);
+        std::vector<Token> envuelto{{TipoToken::Palabra, QStringLiteral("orbelia.literal_como")},
+                                    {TipoToken::Puntuacion, QStringLiteral("(")},
+                                    t[i],
+                                    {TipoToken::Puntuacion, QStringLiteral(",")},
+                                    {TipoToken::Espacio, QStringLiteral(" ")}};
+        envuelto.insert(envuelto.end(), tipo.begin(), tipo.end());
+        envuelto.push_back({TipoToken::Puntuacion, QStringLiteral(")")});
+        t.erase(t.begin() + static_cast<long>(i));
+        t.insert(t.begin() + static_cast<long>(i), envuelto.begin(), envuelto.end());
+    }
+}
+
+// Inner CASEs first, so that an outer one copies them already typed.
+std::vector<Token> tiparCasos(std::vector<Token> t) {
+    for (std::size_t i = t.size(); i-- > 0;)
+        if (esPalabraSola(t[i], "case")) tiparCaso(t, i);
+    return t;
+}
+
 // One query level (the whole text, or one parenthesis): what must be added where it ends.
 struct Nivel {
     QString limite;       // from TOP n
@@ -81,7 +168,7 @@ struct Nivel {
 
 class Traductor {
 public:
-    Traductor(const QString& sql, const QString& clave) : t_(tokenizar(sql)), clave_(clave) {}
+    Traductor(const QString& sql, const QString& clave) : t_(tiparCasos(tokenizar(sql))), clave_(clave) {}
 
     QString traducir() {
         niveles_.push_back({});

@@ -136,8 +136,9 @@ TEST_F(Arranque, PrimerInicioEnUnaCarpetaNueva) {
               1);
     EXPECT_TRUE(mostrado(kMedicoDePrueba));
     ASSERT_TRUE(sistemaVisible());
+    // The sample professional is user 20, the active user of a new setup.dat.
     EXPECT_EQ(core::ventana<shell::sistema>().panel(2).text(),
-              QStringLiteral("Usuario Activo: ")); // user 20 is none
+              QStringLiteral("Usuario Activo: Martín Gómez"));
     EXPECT_FALSE(core::ventanas().existe(QStringLiteral("acceso")));
 }
 

@@ -86,6 +86,7 @@ QPixmap imagenquecabe(const QPixmap& imagen, const QSize& resto) {
 
 void ajustaralminimo(Ventana& ventana) {
     QWidget& w = ventana.widget();
+    if (marcoDe(ventana).windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
     w.ensurePolished();
     QSize necesario = w.size();
     if (QLayout* disposicion = w.layout()) {
@@ -106,10 +107,10 @@ void ajustaralminimo(Ventana& ventana) {
         w.resize(necesario.expandedTo(w.minimumSize()));
         return;
     }
+    // The frame follows its window's minimum by itself (and may still be minimised): only its size is set.
     if (QLayout* disposicion = marco.layout()) disposicion->activate();
-    marco.setMinimumSize(marco.minimumSizeHint());
     const QSize bordes = marco.size() - w.size();
-    marco.resize(marco.size().expandedTo(necesario + bordes).expandedTo(marco.minimumSize()));
+    marco.resize(marco.size().expandedTo(necesario + bordes).expandedTo(marco.minimumSizeHint()));
 }
 
 void centrarventana(Ventana& ventana, double margenancho) {

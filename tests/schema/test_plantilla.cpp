@@ -216,8 +216,7 @@ namespace {
 
 // The id the next row of `Lista Doctores` gets.
 long long siguienteUsuario(Conexion& conexion, const QString& nombre) {
-    conexion.ejecutar(
-        QStringLiteral("INSERT INTO [Lista Doctores] (NomDoc, tipo) VALUES ('%1', 0)").arg(nombre));
+    conexion.ejecutar(QStringLiteral("INSERT INTO [Lista Doctores] (NomDoc) VALUES ('%1')").arg(nombre));
     Registros rs(conexion, QStringLiteral("SELECT id FROM [Lista Doctores] WHERE NomDoc = '%1'").arg(nombre));
     return rs.valor("id").aEntero();
 }

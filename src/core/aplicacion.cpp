@@ -4,6 +4,7 @@
 #include "platform/memoria.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,13 +33,18 @@ void configurarDialogosDesdeEntorno() {
 
 } // namespace
 
+QLocale localeregional(const QLocale& sistema) {
+    if (sistema.language() == QLocale::Spanish) return sistema;
+    return QLocale(QLocale::Spanish, QLocale::Argentina);
+}
+
 void prepararAplicacion(const QString& titulo) {
     platform::ajustarMemoria();
     QCoreApplication::setApplicationName(titulo.toLower());
     QGuiApplication::setApplicationDisplayName(titulo);
     cargarTraduccionDeQt();
-    // Numbers and dates follow the workstation's regional settings, as the users expect.
-    QLocale::setDefault(QLocale::system());
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/orbelia/orbelia.png")));
+    QLocale::setDefault(localeregional(QLocale::system()));
     configurarDialogosDesdeEntorno();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace core {
@@ -9,5 +10,9 @@ namespace core {
 // workstation, and the unattended mode the environment asks for: ORBELIA_DIALOGOS names a file
 // whose lines answer the dialogs; ORBELIA_DIALOGOS_LOG names a file that gets a line per dialog.
 void prepararAplicacion(const QString& titulo);
+
+// The regional formats of every window and printout: the workstation's when they are a Spanish
+// one, else Argentina's.
+QLocale localeregional(const QLocale& sistema);
 
 } // namespace core

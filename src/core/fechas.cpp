@@ -140,4 +140,11 @@ std::int16_t validarhora(const QString& horaavalidar) {
     return errorhora;
 }
 
+QString fecharegional(const QDate& fecha) {
+    QString formato = QLocale().dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression anio(QStringLiteral("y+"));
+    formato.replace(anio, QStringLiteral("yyyy"));
+    return QLocale().toString(fecha, formato);
+}
+
 } // namespace core

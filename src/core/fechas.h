@@ -20,4 +20,7 @@ std::int16_t validarfecha(const QString& fechaavalidar, const QString& mensajefe
 // Returns `errorhora`: 1 when refused, 0 when accepted.
 std::int16_t validarhora(const QString& horaavalidar);
 
+// A date in the regional short form, its year always in four digits ("17/12/2026" in Argentina).
+QString fecharegional(const QDate& fecha);
+
 } // namespace core

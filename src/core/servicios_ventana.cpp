@@ -6,7 +6,9 @@
 
 #include <QAbstractItemView>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPointer>
 #include <QProcess>
@@ -112,20 +114,36 @@ void guardarjpg(const QImage& imagen, const QString& ruta, std::uint8_t calidad)
 }
 
 void abrirayuda(const QString& pagina) {
-    const QString archivo = rutaprograma() + QStringLiteral("/Ayuda.chm");
+    const QString archivo = QDir::toNativeSeparators(rutaprograma() + QStringLiteral("/Ayuda.chm"));
+    if (!QFileInfo::exists(archivo)) {
+        dialogos::mensaje(textoSinAyuda(archivo), dialogos::Botones::Aceptar, dialogos::Icono::Exclamacion,
+                          QStringLiteral("Ayuda"));
+        return;
+    }
     const QString kchm = QStandardPaths::findExecutable(QStringLiteral("kchmviewer"));
-    if (!kchm.isEmpty()) {
-        QProcess::startDetached(kchm, {QStringLiteral("-showPage"), pagina, archivo});
+    if (!kchm.isEmpty() && QProcess::startDetached(kchm, {QStringLiteral("-showPage"), pagina, archivo}))
         return;
-    }
     const QString xchm = QStandardPaths::findExecutable(QStringLiteral("xchm"));
-    if (!xchm.isEmpty()) {
-        QProcess::startDetached(xchm, {archivo});
-        return;
-    }
+    if (!xchm.isEmpty() && QProcess::startDetached(xchm, {archivo})) return;
     QUrl enlace = QUrl::fromLocalFile(archivo);
     enlace.setFragment(pagina);
-    QDesktopServices::openUrl(enlace);
+    if (QDesktopServices::openUrl(enlace)) return;
+    dialogos::mensaje(textoSinVisorDeAyuda(archivo), dialogos::Botones::Aceptar, dialogos::Icono::Exclamacion,
+                      QStringLiteral("Ayuda"));
+}
+
+QString textoSinAyuda(const QString& archivo) {
+    return QStringLiteral(
+               "No se encontró el archivo de ayuda:\r\n\r\n%1\r\n\r\nCopie el archivo Ayuda.chm en "
+               "la carpeta del programa y vuelva a intentarlo.")
+        .arg(archivo);
+}
+
+QString textoSinVisorDeAyuda(const QString& archivo) {
+    return QStringLiteral(
+               "No hay ningún visor de archivos de ayuda (.chm) instalado en esta PC para abrir el "
+               "archivo:\r\n\r\n%1\r\n\r\nInstale un visor de archivos .chm y vuelva a intentarlo.")
+        .arg(archivo);
 }
 
 } // namespace core

@@ -27,8 +27,11 @@ public:
 // `MouseWheel`, which does the scrolling in their place. One window at a time; a window that is
 // no ConRueda gets no hook.
 // Opens the program's help file at a page: in a CHM viewer when one is installed, else through the
-// desktop with the page as the link's fragment.
+// desktop with the page as the link's fragment. Without the file, or with nothing that opens it,
+// a message names the file instead.
 void abrirayuda(const QString& pagina);
+QString textoSinAyuda(const QString& archivo);
+QString textoSinVisorDeAyuda(const QString& archivo);
 
 void activarrueda(QWidget& ventana);
 void desactivarrueda();

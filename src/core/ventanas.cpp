@@ -1,6 +1,7 @@
 #include "core/ventanas.h"
 
 #include "core/errores_ui.h"
+#include "core/ubicacion.h"
 #include "platform/error.h"
 
 #include <QDialog>
@@ -57,14 +58,18 @@ QWidget& Ventana::marco() const {
 void Ventana::mostrar() {
     QMdiArea* area = ventanas().area();
     if (esHija() && area && &marco() == widget_) area->addSubWindow(widget_);
+    ajustaralminimo(*this);
     widget_->show();
     marco().show();
+    ajustaralminimo(*this); // the style sizes some controls only once they are shown
+    mantenervisible(marco());
     marco().raise();
     marco().activateWindow();
 }
 
 void Ventana::mostrarModal() {
     if (auto* dialogo = qobject_cast<QDialog*>(widget_)) {
+        ajustaralminimo(*this);
         dialogo->exec();
         return;
     }
@@ -107,6 +112,13 @@ void Ventana::soltar() {
 
 void Ventanas::registrar(const QString& nombre, Fabrica fabrica) {
     fabricas_[nombre] = std::move(fabrica);
+}
+
+std::vector<QString> Ventanas::nombres() const {
+    std::vector<QString> lista;
+    for (const auto& [nombre, fabrica] : fabricas_)
+        lista.push_back(nombre);
+    return lista;
 }
 
 Ventana& Ventanas::ventana(const QString& nombre) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <type_traits>
+#include <vector>
 
 class QEvent;
 class QWidget;
@@ -59,6 +60,8 @@ public:
 
     void registrar(const QString& nombre, Fabrica fabrica);
     bool registrada(const QString& nombre) const { return fabricas_.count(nombre) > 0; }
+    // Every window name registered, in alphabetical order.
+    std::vector<QString> nombres() const;
     // The loaded instance, loading it first when there is none.
     Ventana& ventana(const QString& nombre);
     // The loaded instance or nullptr; never loads.

@@ -2,6 +2,7 @@
 
 #include "core/archivos_estacion.h"
 #include "core/errores_ui.h"
+#include "core/ubicacion.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -43,7 +44,7 @@ publicidadweb::publicidadweb()
       aceptar(new QPushButton(QStringLiteral("Cerrar"), this)) {
     setWindowTitle(QStringLiteral("Módulo Web"));
     imagen->setObjectName(QStringLiteral("imagen"));
-    imagen->setPixmap(imagenAviso());
+    imagen->setPixmap(core::imagenquecabe(imagenAviso(), QSize(40, 130)));
     novolveraver->setObjectName(QStringLiteral("novolveraver"));
     aceptar->setObjectName(QStringLiteral("aceptar"));
     connect(aceptar, &QPushButton::clicked, this, core::protegido([this] { aceptar_Click(); }));

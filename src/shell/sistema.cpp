@@ -7,6 +7,7 @@
 #include "core/compactacion.h"
 #include "core/encabezados.h"
 #include "core/errores_ui.h"
+#include "core/fechas.h"
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/impresion.h"
@@ -14,6 +15,7 @@
 #include "core/verificacion.h"
 #include "core/visores.h"
 #include "patients/elecpaci.h"
+#include "platform/controles/barra_botones.h"
 #include "platform/controles/comun.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
@@ -38,7 +40,6 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -166,7 +167,7 @@ void paso(const std::function<void()>& accion) {
 } // namespace
 
 sistema::sistema()
-    : areatrabajo(new QMdiArea(this)), barra(new QStatusBar(this)), Picture(new QFrame(this)),
+    : areatrabajo(new QMdiArea(this)), barra(new QStatusBar(this)), Picture(nullptr),
       tiempo(new QTimer(this)), timerbackup(new QTimer(this)), reloj_(new QTimer(this)) {
     setObjectName(QString::fromUtf8(nombreVentana));
     setWindowTitle(QStringLiteral("Orbelia"));
@@ -202,16 +203,14 @@ sistema::sistema()
 }
 
 void sistema::construirBarra() {
+    auto* barraBotones =
+        new platform::controles::BarraBotones(aPixeles(kAltoBarra), aPixeles(kMargenBoton), this);
+    Picture = barraBotones;
     Picture->setObjectName(QStringLiteral("Picture"));
     Picture->setAutoFillBackground(true);
     QPalette colores = Picture->palette();
     colores.setColor(QPalette::Window, kColorBarra);
     Picture->setPalette(colores);
-    Picture->setFixedHeight(aPixeles(kAltoBarra));
-    Picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* fila = new QHBoxLayout(Picture);
-    fila->setContentsMargins(2, aPixeles(kMargenBoton), 2, 0);
-    fila->setSpacing(1);
     QWidget* anterior = nullptr;
     for (const BotonMenu& b : kBotones) {
         auto* boton = new QPushButton(QString::fromUtf8(b.texto), Picture);
@@ -220,22 +219,14 @@ void sistema::construirBarra() {
         boton->setFont(QFont(QStringLiteral("Tahoma"), 8));
         boton->setStyleSheet(QStringLiteral("QPushButton { background-color: white; }"));
         boton->setFixedHeight(aPixeles(kAltoBoton));
-        // The bar fits the window: a narrow one clips the captions, which stay as tool tips.
-        boton->setMinimumWidth(aPixeles(kAltoBoton));
-        boton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        boton->setToolTip(boton->text());
         connect(boton, &QPushButton::clicked, this,
                 core::protegido([this, clic = b.clic] { (this->*clic)(); }));
-        fila->addWidget(boton);
+        barraBotones->agregar(*boton);
         this->*b.boton = boton;
         if (anterior) setTabOrder(anterior, boton);
         anterior = boton;
     }
-    auto* herramientas = new QToolBar(this);
-    herramientas->setObjectName(QStringLiteral("barramenu"));
-    herramientas->setMovable(false);
-    herramientas->addWidget(Picture);
-    addToolBar(Qt::TopToolBarArea, herramientas);
+    setMenuWidget(Picture);
 }
 
 void sistema::construirOcultos() {
@@ -266,7 +257,7 @@ void sistema::mostrarHora() {
     const QDateTime ahora = QDateTime::currentDateTime();
     const QLocale regional;
     panel(3).setText(regional.toString(ahora.time(), QLocale::ShortFormat));
-    panel(4).setText(regional.toString(ahora.date(), QLocale::ShortFormat));
+    panel(4).setText(core::fecharegional(ahora.date()));
 }
 
 // The last steps of the start-up, for the active user already settled.
@@ -367,6 +358,7 @@ void sistema::showEvent(QShowEvent* evento) {
         for (QMdiSubWindow* marco : areatrabajo->subWindowList()) {
             const QVariant punto = marco->property(kPosicionFijada);
             if (punto.isValid()) marco->move(punto.toPoint());
+            core::mantenervisible(*marco);
         }
         centrarfondo();
     });

@@ -233,6 +233,9 @@ TEST_F(AccesoRed, CargaElRegistroYAplicaLasReglas) {
 }
 
 TEST_F(AccesoRed, LaAyudaAbreSuPagina) {
+    QFile ayuda(carpeta_.ruta(QStringLiteral("Ayuda.chm")));
+    ASSERT_TRUE(ayuda.open(QIODevice::WriteOnly));
+    ayuda.close();
     Navegador navegador;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &navegador, "abrir");
     abrir().ayuda->click();

@@ -256,6 +256,10 @@ TEST_F(CreacionServidor, DesdeLaPlantillaVaciaConElEsquemaActual) {
     schema::actualizarbasesqlserver();
     EXPECT_TRUE(dialogos::mostrados().empty()) << s(dialogos::mostrados().front().texto);
     core::conexion.cerrar();
+
+    // The first user, the sample professional of the first start, is user 20 as on the template.
+    srv.ejecutar(u"INSERT INTO [Lista Doctores] (NomDoc, tipo) VALUES ('Primero', 0)"_s);
+    EXPECT_EQ(db::Registros(srv, u"SELECT id FROM [Lista Doctores]"_s).valor("id").aEntero(), 20);
 }
 
 class CreacionDesdeDatos : public CreacionServidor {
@@ -287,6 +291,8 @@ protected:
 
 TEST_F(CreacionDesdeDatos, CopiaFilasConLasFechasReparadasSinTocarElArchivo) {
     llenar();
+    db::Conexion(cadenaJet(archivo_))
+        .ejecutar(u"INSERT INTO [Lista Doctores] (NomDoc, tipo) VALUES ('Dra. A', 0)"_s);
     const QByteArray antes = huella(archivo_);
     schema::crearbasesqlserver(1, datos());
     esperarExito();
@@ -326,6 +332,12 @@ TEST_F(CreacionDesdeDatos, CopiaFilasConLasFechasReparadasSinTocarElArchivo) {
     srv.ejecutar(u"INSERT INTO [Pacientes] (NroHC, Apellido) VALUES (3, 'Nuevo')"_s);
     db::Registros nuevo(srv, u"SELECT id FROM [Pacientes] WHERE NroHC = 3"_s);
     EXPECT_EQ(nuevo.valor("id").aEntero(), 10);
+    srv.ejecutar(u"INSERT INTO [Lista Doctores] (NomDoc, tipo) VALUES ('Dr. B', 0)"_s);
+    db::Registros usuarios(srv, u"SELECT id FROM [Lista Doctores] ORDER BY id"_s);
+    ASSERT_EQ(usuarios.cantidad(), 2);
+    EXPECT_EQ(usuarios.valor("id").aEntero(), 20);
+    usuarios.moverSiguiente();
+    EXPECT_EQ(usuarios.valor("id").aEntero(), 21);
 }
 
 TEST_F(CreacionServidor, UnaBaseQueYaExisteDaElErrorDelServidor) {

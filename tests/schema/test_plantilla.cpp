@@ -3,6 +3,7 @@
 
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
+#include "schema/jet/actualizacion_jet.h"
 #include "schema/plantilla/tsv.h"
 
 #include <QDir>
@@ -97,14 +98,24 @@ protected:
         ASSERT_TRUE(carpeta_.isValid());
         const QString copia = carpeta_.filePath("Datos.mdb");
         ASSERT_TRUE(QFile::copy(origen, copia));
-        conexion_.abrir(platform::db::ParametrosConexion::jet(copia, "x"));
+        QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+        parametros_ = platform::db::ParametrosConexion::jet(copia, "x");
+        conexion_.abrir(parametros_);
     }
 
     long long cantidadFilas(const QString& tabla) {
         return Registros(conexion_, QStringLiteral("SELECT * FROM [%1]").arg(tabla)).cantidad();
     }
 
+    // Brings the copy up to date with the real upgrade chain, as the first start does.
+    void actualizar() {
+        conexion_.cerrar();
+        schema::actualizarBaseJet(parametros_);
+        conexion_.abrir(parametros_);
+    }
+
     QTemporaryDir carpeta_;
+    platform::db::ParametrosConexion parametros_;
     Conexion conexion_;
 };
 
@@ -200,3 +211,31 @@ TEST_F(PlantillaVacia, Cie10TieneCapitulosYGruposEnArbol) {
 }
 
 } // namespace
+
+namespace {
+
+// The id the next row of `Lista Doctores` gets.
+long long siguienteUsuario(Conexion& conexion, const QString& nombre) {
+    conexion.ejecutar(QStringLiteral("INSERT INTO [Lista Doctores] (NomDoc) VALUES ('%1')").arg(nombre));
+    Registros rs(conexion, QStringLiteral("SELECT id FROM [Lista Doctores] WHERE NomDoc = '%1'").arg(nombre));
+    return rs.valor("id").aEntero();
+}
+
+} // namespace
+
+// A new setup.dat names user 20 as the active one: the first user of a new database is number 20,
+// also once the upgrade chain has rebuilt the table.
+TEST_F(PlantillaVacia, ElPrimerUsuarioEsElVeinte) {
+    EXPECT_EQ(cantidadFilas("Lista Doctores"), 0);
+    actualizar();
+    EXPECT_EQ(siguienteUsuario(conexion_, "Primero"), 20);
+    EXPECT_EQ(siguienteUsuario(conexion_, "Segundo"), 21);
+}
+
+TEST_F(PlantillaVacia, UnaBaseConUsuariosSigueSuNumeracion) {
+    EXPECT_EQ(siguienteUsuario(conexion_, "Primero"), 20);
+    EXPECT_EQ(siguienteUsuario(conexion_, "Segundo"), 21);
+    conexion_.ejecutar(QStringLiteral("DELETE FROM [Lista Doctores] WHERE id = 21"));
+    actualizar();
+    EXPECT_EQ(siguienteUsuario(conexion_, "Tercero"), 22);
+}

@@ -6,8 +6,8 @@
 #include "shell/programa.h"
 #include "shell/sistema.h"
 #include "support/entorno_arranque.h"
-#include "users/acceso.h"
 #include "support/ruta_servidor.h"
+#include "users/acceso.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -118,8 +118,9 @@ TEST_F(Arranque, PrimerInicioEnUnaCarpetaNueva) {
               1);
     EXPECT_TRUE(mostrado(kMedicoDePrueba));
     ASSERT_TRUE(sistemaVisible());
+    // The sample professional is user 20, the active user of a new setup.dat.
     EXPECT_EQ(core::ventana<shell::sistema>().panel(2).text(),
-              QStringLiteral("Usuario Activo: ")); // user 20 is none
+              QStringLiteral("Usuario Activo: Martín Gómez"));
     EXPECT_FALSE(core::cargada<users::acceso>());
 }
 

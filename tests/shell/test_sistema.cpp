@@ -61,7 +61,8 @@ TEST_F(Sistema, EsUnMarcoConAreaDeTrabajoYBarraDeCuatroPaneles) {
     const QLocale regional;
     EXPECT_TRUE(regional.toTime(s.panel(3).text(), QLocale::ShortFormat).isValid())
         << s.panel(3).text().toStdString();
-    EXPECT_TRUE(regional.toDate(s.panel(4).text(), QLocale::ShortFormat).isValid())
+    // The short date with the year in four digits.
+    EXPECT_EQ(regional.toDate(s.panel(4).text(), QStringLiteral("d/M/yyyy")), QDate::currentDate())
         << s.panel(4).text().toStdString();
 }
 

@@ -11,12 +11,12 @@ namespace platform::db {
 
 // Column types by the numbers the schema catalogue takes.
 enum class TipoColumna : int {
-    SmallInt = 2,         // 16-bit integer
-    Integer = 3,          // 32-bit integer
+    SmallInt = 2, // 16-bit integer
+    Integer = 3,  // 32-bit integer
     Single = 4,
     Double = 5,
     Currency = 6,
-    Date = 7,             // date and time
+    Date = 7, // date and time
     Boolean = 11,
     UnsignedTinyInt = 17, // byte, 0 to 255
     VarWChar = 202,       // text of at most `tamano` characters
@@ -27,15 +27,15 @@ enum class TipoColumna : int {
 struct DefinicionColumna {
     QString nombre;
     TipoColumna tipo = TipoColumna::Integer;
-    int tamano = 0;                 // defined size of VarWChar
-    std::optional<Valor> defecto;   // the "Default" property; none = not set
-    bool nulable = true;            // the "Nullable" property
+    int tamano = 0;               // defined size of VarWChar
+    std::optional<Valor> defecto; // the "Default" property; none = not set
+    bool nulable = true;          // the "Nullable" property
     bool permiteLongitudCero = true;
-    bool autoincremento = false;    // the self-numbering key `id`
+    bool autoincremento = false; // the self-numbering key `id`
 };
 
 struct DefinicionIndice {
-    QString nombre;                 // as the table names it; unique per table, not per file
+    QString nombre; // as the table names it; unique per table, not per file
     QString columna;
     bool unico = false;
 };
@@ -48,7 +48,7 @@ struct DefinicionTabla {
 
 struct InfoTabla {
     QString nombre;
-    QString tipo;                   // "TABLE" for a user table
+    QString tipo; // "TABLE" for a user table
 };
 
 // The schema of the database behind one connection. Table and column names compare without
@@ -77,6 +77,12 @@ public:
     // Not pure so that an engine still without it builds; it then refuses the change.
     virtual void eliminarIndice(const QString& tabla, const QString& indice);
     virtual void eliminarTabla(const QString& tabla) = 0;
+
+    // The last number the table's self-numbering key handed out or was set to; none when it never
+    // did (or the engine does not tell).
+    virtual std::optional<long long> numeracion(const QString& tabla);
+    // The table's self-numbering key goes on after `ultimo`.
+    virtual void fijarNumeracion(const QString& tabla, long long ultimo);
 };
 
 inline void Catalogo::agregarColumnas(const QString& tabla, const std::vector<DefinicionColumna>& columnas) {
@@ -84,8 +90,19 @@ inline void Catalogo::agregarColumnas(const QString& tabla, const std::vector<De
         agregarColumna(tabla, c);
 }
 
+inline std::optional<long long> Catalogo::numeracion(const QString&) {
+    return std::nullopt;
+}
+
+inline void Catalogo::fijarNumeracion(const QString& tabla, long long) {
+    throw Error(3251,
+                QStringLiteral("Este motor no permite fijar la numeración de la tabla '%1'.").arg(tabla));
+}
+
 inline void Catalogo::eliminarIndice(const QString& tabla, const QString& indice) {
-    throw Error(3251, QStringLiteral("Este motor no permite eliminar el índice '%1' de la tabla '%2'.").arg(indice, tabla));
+    throw Error(
+        3251,
+        QStringLiteral("Este motor no permite eliminar el índice '%1' de la tabla '%2'.").arg(indice, tabla));
 }
 
 } // namespace platform::db

@@ -388,13 +388,37 @@ void CatalogoSqlite::reconstruir(const QString& tabla, const DefinicionTabla& nu
         for (const DefinicionIndice& i : nueva.indices)
             crearIndiceSql(tabla, i);
         rehacerDisparadores(tabla, nueva.columnas);
-        // The self-numbering key never hands out a number again, rows deleted or not.
+        // The self-numbering key never hands out a number again, rows deleted or not; an empty
+        // table keeps where its numbering starts.
         if (!secuencia.empty()) {
-            Sentencia s(db_, QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"));
-            s.enlazar({Valor(secuencia.front().toLongLong()), Valor(tabla)});
-            s.ejecutarTodo();
+            const std::optional<long long> copiada = numeracion(tabla);
+            fijarNumeracion(tabla, std::max(copiada.value_or(0), secuencia.front().toLongLong()));
         }
     });
+}
+
+std::optional<long long> CatalogoSqlite::numeracion(const QString& tabla) {
+    if (leerTextos(db_, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'"), {})
+            .empty())
+        return std::nullopt;
+    const std::vector<QString> seq =
+        leerTextos(db_, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {Valor(tabla)});
+    if (seq.empty()) return std::nullopt;
+    return seq.front().toLongLong();
+}
+
+void CatalogoSqlite::fijarNumeracion(const QString& tabla, long long ultimo) {
+    // sqlite_sequence exists once a self-numbering table does; it has no key, so one row per table
+    // is kept by hand.
+    if (leerTextos(db_, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'"), {})
+            .empty())
+        throw Error(3251, QStringLiteral("La tabla '%1' no tiene numeración automática.").arg(tabla));
+    Sentencia borrar(db_, QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"));
+    borrar.enlazar({Valor(tabla)});
+    borrar.ejecutarTodo();
+    Sentencia poner(db_, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"));
+    poner.enlazar({Valor(tabla), Valor(ultimo)});
+    poner.ejecutarTodo();
 }
 
 void CatalogoSqlite::agregarColumna(const QString& tabla, const DefinicionColumna& columna) {

@@ -153,12 +153,16 @@ void copiarFilas(Conexion& origen, Conexion& destino, const QString& tabla,
 }
 
 // The server's self-numbering does not move past values written into it, so that rows added
-// later would collide with the copied ones: it is set to the highest copied key.
-void continuarNumeracion(Conexion& destino, const QString& tabla, const QString& columna) {
+// later would collide with the copied ones: it goes on after the highest copied key, or after the
+// file's own numbering when that is further on (an empty table that starts at a set number).
+void continuarNumeracion(Conexion& origen, Conexion& destino, const QString& tabla, const QString& columna) {
     const QString nombreTabla = u'"' + tabla.toLower().replace(u'"', u"\"\""_s) + u'"';
-    destino.ejecutar(u"SELECT setval(pg_get_serial_sequence(?, ?), (SELECT max(%1) FROM %2))"_s.arg(
-                         entreCorchetes(columna), entreCorchetes(tabla)),
-                     {Valor(nombreTabla), Valor(columna.toLower())});
+    const std::optional<long long> delArchivo = origen.catalogo().numeracion(tabla);
+    destino.ejecutar(
+        u"SELECT setval(pg_get_serial_sequence(?, ?), greatest((SELECT max(%1) FROM %2), ?))"_s.arg(
+            entreCorchetes(columna), entreCorchetes(tabla)),
+        {Valor(nombreTabla), Valor(columna.toLower()),
+         delArchivo && *delArchivo > 0 ? Valor(*delArchivo) : Valor()});
 }
 
 // --- key and indexes ----------------------------------------------------------------------------
@@ -234,7 +238,7 @@ void copiarTabla(Conexion& origen, Conexion& destino, const QString& tabla, int 
     destino.catalogo().crearTabla({tabla, columnas, {}});
     copiarFilas(origen, destino, tabla, columnas, repararFechas);
     for (const DefinicionColumna& c : columnas)
-        if (c.autoincremento) continuarNumeracion(destino, tabla, c.nombre);
+        if (c.autoincremento) continuarNumeracion(origen, destino, tabla, c.nombre);
     crearClave(destino, tabla, posicion, columnas);
     crearIndices(origen, destino, tabla, columnas);
 }

@@ -39,6 +39,10 @@ void insertarFilas(Conexion& conexion, const std::vector<FilaPlantilla>& filas) 
     }
 }
 
+// A new workstation's setup.dat names user 20 as the active one: the first user a new database
+// receives, the sample professional of the first start, gets that number.
+constexpr long long kPrimerUsuario = 20;
+
 } // namespace
 
 void construirPlantilla(const Plantilla& plantilla, const QString& archivo) {
@@ -47,6 +51,7 @@ void construirPlantilla(const Plantilla& plantilla, const QString& archivo) {
     for (const auto& tabla : plantilla.tablas)
         conexion.catalogo().crearTabla(tabla);
     insertarFilas(conexion, plantilla.filas);
+    conexion.catalogo().fijarNumeracion(QStringLiteral("Lista Doctores"), kPrimerUsuario - 1);
     conexion.cerrar();
 }
 

@@ -117,6 +117,38 @@ TEST_F(Dialogos, ColorFuenteEImpresoraDanSuValorONingunoAlCancelar) {
     EXPECT_EQ(d::elegirImpresora(), std::nullopt);
 }
 
+TEST_F(Dialogos, LaLetraTraeSusEfectosYElColor) {
+    QFont arial("Arial", 14);
+    arial.setUnderline(true);
+    arial.setStrikeOut(true);
+    const d::Letra inicial{QFont("Tahoma", 10), QColor(0, 0, 255)};
+    d::usarGuion({arial.toString() + "|#ff0000", arial.toString(), "Cancelar", "Arial|rojizo"});
+    const auto conColor = d::elegirLetra(inicial);
+    ASSERT_TRUE(conColor);
+    EXPECT_EQ(conColor->fuente.family(), "Arial");
+    EXPECT_EQ(conColor->fuente.pointSize(), 14);
+    EXPECT_TRUE(conColor->fuente.underline());
+    EXPECT_TRUE(conColor->fuente.strikeOut());
+    EXPECT_EQ(conColor->color, QColor(255, 0, 0));
+    const auto sinColor = d::elegirLetra(inicial);
+    ASSERT_TRUE(sinColor);
+    EXPECT_EQ(sinColor->color, QColor(0, 0, 255)) << "the initial colour stays";
+    EXPECT_EQ(d::elegirLetra(inicial), std::nullopt);
+    EXPECT_THROW(d::elegirLetra(inicial), std::invalid_argument);
+    EXPECT_EQ(d::mostrados()[0].clase, "fuente");
+    EXPECT_EQ(d::mostrados()[0].texto, inicial.fuente.toString() + "|#0000ff");
+    EXPECT_EQ(d::mostrados()[2].respuesta, "Cancelar");
+}
+
+TEST_F(Dialogos, ElArchivoRegistraSusFiltros) {
+    d::usarGuion({"/tmp/a.bmp"});
+    EXPECT_EQ(
+        d::abrirArchivo({}, "/tmp", "Imagen *.jpg (*.jpg);;Imagen *.bmp (*.bmp)", "Imagen *.bmp (*.bmp)"),
+        "/tmp/a.bmp");
+    EXPECT_EQ(d::mostrados()[0].filtro, "Imagen *.jpg (*.jpg);;Imagen *.bmp (*.bmp)");
+    EXPECT_EQ(d::mostrados()[0].filtroElegido, "Imagen *.bmp (*.bmp)");
+}
+
 // The real programs run unattended from the environment, set up as each main() does.
 class DialogosDesdeElEntorno : public Dialogos {
 protected:

@@ -17,11 +17,10 @@ namespace config {
 
 namespace {
 
+// Long notes wrap; captions stay on one line.
 QLabel* nota(const QString& texto, const char* nombre = nullptr) {
-    auto* etiqueta = new QLabel(texto);
+    QLabel* etiqueta = rotulo(texto, texto.size() > 80);
     if (nombre) etiqueta->setObjectName(QString::fromUtf8(nombre));
-    etiqueta->setTextFormat(Qt::PlainText);
-    etiqueta->setWordWrap(true);
     return etiqueta;
 }
 
@@ -34,6 +33,8 @@ QLineEdit* caja(const char* nombre, int largo) {
 QPlainTextEdit* cuerpo(const char* nombre) {
     auto* control = crear<QPlainTextEdit>(QString::fromUtf8(nombre));
     control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    control->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    control->setMinimumHeight(80);
     control->setTabChangesFocus(true);
     return control;
 }

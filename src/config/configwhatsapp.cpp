@@ -14,16 +14,16 @@ namespace config {
 
 namespace {
 
+// Long notes wrap; captions stay on one line.
 QLabel* nota(const QString& texto) {
-    auto* etiqueta = new QLabel(texto);
-    etiqueta->setTextFormat(Qt::PlainText);
-    etiqueta->setWordWrap(true);
-    return etiqueta;
+    return rotulo(texto, texto.size() > 80);
 }
 
 QPlainTextEdit* plantilla(const char* nombre) {
     auto* caja = crear<QPlainTextEdit>(QString::fromUtf8(nombre));
     caja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    caja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    caja->setMinimumHeight(80);
     caja->setTabChangesFocus(true);
     return caja;
 }
@@ -33,9 +33,7 @@ const char* const kColumnas[] = {"mensajerecordatorio", "mensajerecordatorio2", 
 } // namespace
 
 QWidget* etiquetasTurno() {
-    auto* grupo = new QGroupBox(QStringLiteral("Etiquetas sobre el Turno"));
-    auto* lineas = new QGridLayout(grupo);
-    const std::pair<const char*, const char*> etiquetas[] = {
+    static const std::vector<Etiqueta> etiquetas{
         {"Paciente: ", "<paciente>"},
         {"Fecha del Turno: ", "<fecha>"},
         {"Hora del Turno: ", "<hora>"},
@@ -46,12 +44,7 @@ QWidget* etiquetasTurno() {
         {"Todos los Turnos: ", "<turnos-todos>"},
         {"Turnos del Médico Seleccionado: ", "<turnos-medico-selec>"},
         {"Info. Adicional: ", "<info-adicional>"}};
-    int fila = 0;
-    for (const auto& [rotulo, etiqueta] : etiquetas) {
-        lineas->addWidget(nota(QString::fromUtf8(rotulo)), fila, 0);
-        lineas->addWidget(nota(QStringLiteral("Etiqueta: ") + QString::fromUtf8(etiqueta)), fila++, 1);
-    }
-    return grupo;
+    return listaEtiquetas(QStringLiteral("Etiquetas sobre el Turno"), etiquetas);
 }
 
 QWidget* notaModuloWeb() {

@@ -14,11 +14,9 @@ namespace config {
 
 namespace {
 
+// Long notes wrap; captions stay on one line.
 QLabel* nota(const QString& texto) {
-    auto* etiqueta = new QLabel(texto);
-    etiqueta->setTextFormat(Qt::PlainText);
-    etiqueta->setWordWrap(true);
-    return etiqueta;
+    return rotulo(texto, texto.size() > 80);
 }
 
 QLineEdit* asunto(const char* nombre) {
@@ -30,6 +28,8 @@ QLineEdit* asunto(const char* nombre) {
 QPlainTextEdit* cuerpo(const char* nombre) {
     auto* control = crear<QPlainTextEdit>(QString::fromUtf8(nombre));
     control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    control->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    control->setMinimumHeight(80);
     control->setTabChangesFocus(true);
     return control;
 }

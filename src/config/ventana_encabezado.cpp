@@ -4,9 +4,6 @@
 #include "platform/db/registros.h"
 
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <algorithm>
 
 namespace config {
@@ -66,23 +63,6 @@ const std::vector<Etiqueta>& etiquetasMedico() {
                                                  {"Matrícula: ", "<matricula>"},
                                                  {"DNI Médico: ", "<dnimedico>"}};
     return etiquetas;
-}
-
-QLabel* rotulo(const QString& texto) {
-    auto* etiqueta = new QLabel(texto);
-    etiqueta->setTextFormat(Qt::PlainText);
-    return etiqueta;
-}
-
-QWidget* listaEtiquetas(const QString& titulo, const std::vector<Etiqueta>& etiquetas) {
-    auto* grupo = new QGroupBox(titulo);
-    auto* lineas = new QGridLayout(grupo);
-    int fila = 0;
-    for (const Etiqueta& e : etiquetas) {
-        lineas->addWidget(rotulo(QString::fromUtf8(e.rotulo)), fila, 0);
-        lineas->addWidget(rotulo(QStringLiteral("Etiqueta: ") + QString::fromUtf8(e.etiqueta)), fila++, 1);
-    }
-    return grupo;
 }
 
 } // namespace config

@@ -4,8 +4,6 @@
 #include "platform/controles/barra_formato.h"
 
 #include <QPointer>
-
-class QLabel;
 #include <vector>
 
 namespace config {
@@ -46,15 +44,7 @@ private:
 // A rich-text box as the header windows use it.
 platform::controles::TextoEnriquecido* cajaEncabezado(const QString& nombre);
 
-// The tags a header may hold, each with the label the window lists it under.
-struct Etiqueta {
-    const char* rotulo;
-    const char* etiqueta;
-};
+// The doctor tags of the headers, each with the label the windows list it under.
 const std::vector<Etiqueta>& etiquetasMedico();
-// A titled list of tags: each line its label and "Etiqueta: " followed by the tag, as typed.
-QWidget* listaEtiquetas(const QString& titulo, const std::vector<Etiqueta>& etiquetas);
-// A label that shows its text as typed, tags included.
-QLabel* rotulo(const QString& texto);
 
 } // namespace config

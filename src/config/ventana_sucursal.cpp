@@ -12,11 +12,15 @@
 #include "users/medicos.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace config {
 
@@ -70,6 +74,12 @@ void VentanaSucursal::armar(QLayout* propios) {
 void VentanaSucursal::Form_Load() {
     for (QWidget* hijo : findChildren<QWidget*>())
         hijo->installEventFilter(this);
+    // The layout's minimum leaves out the height its wrapped notes take.
+    if (layout()->hasHeightForWidth()) {
+        constexpr int kAnchoComodo = 1000;
+        const int ancho = std::max(minimumSizeHint().width(), std::min(sizeHint().width(), kAnchoComodo));
+        setMinimumSize(ancho, layout()->totalMinimumHeightForWidth(ancho));
+    }
 }
 
 bool VentanaSucursal::eventFilter(QObject* objeto, QEvent* evento) {
@@ -147,6 +157,25 @@ void mostrarMultilinea(QPlainTextEdit& caja, const QString& texto) {
 
 QString textoMultilinea(const QPlainTextEdit& caja) {
     return caja.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+QLabel* rotulo(const QString& texto, bool ajustar) {
+    auto* etiqueta = new QLabel(texto);
+    etiqueta->setTextFormat(Qt::PlainText);
+    etiqueta->setWordWrap(ajustar);
+    return etiqueta;
+}
+
+QWidget* listaEtiquetas(const QString& titulo, const std::vector<Etiqueta>& etiquetas) {
+    auto* grupo = new QGroupBox(titulo);
+    auto* lineas = new QGridLayout(grupo);
+    int fila = 0;
+    for (const Etiqueta& e : etiquetas) {
+        lineas->addWidget(rotulo(QString::fromUtf8(e.rotulo)), fila, 0);
+        lineas->addWidget(rotulo(QStringLiteral("Etiqueta: ") + QString::fromUtf8(e.etiqueta)), fila++, 1);
+    }
+    lineas->setRowStretch(fila, 1);
+    return grupo;
 }
 
 } // namespace config

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
+class QLabel;
 class QLayout;
 class QPlainTextEdit;
 class QPushButton;
@@ -94,5 +96,15 @@ QString textoRecortado(const platform::db::Valor& valor);
 // Multi-line boxes keep their line breaks as the senders read them, carriage return and line feed.
 void mostrarMultilinea(QPlainTextEdit& caja, const QString& texto);
 QString textoMultilinea(const QPlainTextEdit& caja);
+
+// A tag the senders or the printouts replace, with the label the window lists it under.
+struct Etiqueta {
+    const char* rotulo;
+    const char* etiqueta;
+};
+// A titled list of tags: each line its label and "Etiqueta: " followed by the tag, as typed.
+QWidget* listaEtiquetas(const QString& titulo, const std::vector<Etiqueta>& etiquetas);
+// A label that shows its text as typed, tags included; `ajustar` wraps a long note.
+QLabel* rotulo(const QString& texto, bool ajustar = false);
 
 } // namespace config

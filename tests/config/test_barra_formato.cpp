@@ -312,6 +312,30 @@ TEST_P(Barra, TabEscribeUnaTabulacionDentroDeUnaCaja) {
     EXPECT_TRUE(v.sucursal->focusPolicy() & Qt::TabFocus);
 }
 
+TEST_P(Barra, ConElFocoRealUnBotonLoDevuelveALaCaja) {
+    auto& abridor = core::ventana<prueba::abridor>();
+    config::abrirsucursal<config::encabezados>(abridor);
+    auto& v = core::ventana<config::encabezados>();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.encabezadopaciente->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(v.encabezadopaciente->hasFocus());
+    EXPECT_EQ(config::cajaencabezadoactiva.data(), v.encabezadopaciente);
+    EXPECT_FALSE(v.guardar->focusPolicy() & Qt::TabFocus);
+
+    QTest::mouseClick(v.barra->negrita, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(v.encabezadopaciente->hasFocus());
+    EXPECT_EQ(config::cajaencabezadoactiva.data(), v.encabezadopaciente);
+    EXPECT_FALSE(v.guardar->focusPolicy() & Qt::TabFocus) << "typing goes on in the box";
+
+    v.guardar->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(v.guardar->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(config::cajaencabezadoactiva.data(), v.encabezadopaciente);
+}
+
 TEST(BarraFormato, ElTamanoEscrito) {
     struct Caso {
         const char* texto;

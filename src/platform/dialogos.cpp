@@ -2,13 +2,20 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <deque>
@@ -238,11 +245,17 @@ std::optional<QString> entrada(const QString& texto, const QString& titulo, cons
         [](const QString& valor) { return QString(valor.size(), u'*'); });
 }
 
-QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) {
-    return dialogoDeTexto(mostradoDe("archivo", titulo, carpeta),
+QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro,
+                     const QString& filtroElegido) {
+    Mostrado m = mostradoDe("archivo", titulo, carpeta);
+    m.filtro = filtro;
+    m.filtroElegido = filtroElegido;
+    return dialogoDeTexto(m,
                           [&] {
-                              return noVacio(QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                                          titulo, carpeta, filtro));
+                              QString elegido = filtroElegido;
+                              return noVacio(QFileDialog::getOpenFileName(
+                                  QApplication::activeWindow(), titulo, carpeta, filtro,
+                                  filtroElegido.isEmpty() ? nullptr : &elegido));
                           })
         .value_or(QString());
 }
@@ -293,6 +306,62 @@ std::optional<QFont> elegirFuente(const QFont& inicial) {
             return leida.fromString(linea.trimmed()) ? std::optional<QFont>(leida) : std::nullopt;
         },
         [](const QFont& valor) { return valor.toString(); });
+}
+
+namespace {
+
+// The font dialog with the colour box beside it, as the effects part of the dialog offers it.
+std::optional<Letra> letraReal(const Letra& inicial) {
+    QDialog caja(QApplication::activeWindow());
+    auto* disposicion = new QVBoxLayout(&caja);
+    auto* fuentes = new QFontDialog(inicial.fuente, &caja);
+    fuentes->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fuentes->setWindowFlags(Qt::Widget);
+    disposicion->addWidget(fuentes);
+    auto* fila = new QHBoxLayout;
+    auto* colores = new QComboBox;
+    for (const QColor& color :
+         {QColor(0, 0, 0), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0), QColor(0, 0, 128),
+          QColor(128, 0, 128), QColor(0, 128, 128), QColor(128, 128, 128), QColor(192, 192, 192),
+          QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 255),
+          QColor(0, 255, 255), QColor(255, 255, 255)}) {
+        QPixmap muestra(24, 12);
+        muestra.fill(color);
+        colores->addItem(QIcon(muestra), color.name(), color);
+    }
+    if (colores->findData(inicial.color) < 0) colores->addItem(inicial.color.name(), inicial.color);
+    colores->setCurrentIndex(colores->findData(inicial.color));
+    fila->addWidget(new QLabel(QStringLiteral("Color:")));
+    fila->addWidget(colores);
+    fila->addStretch();
+    disposicion->addLayout(fila);
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &caja, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &caja, &QDialog::reject);
+    disposicion->addWidget(botones);
+    if (caja.exec() != QDialog::Accepted) return std::nullopt;
+    return Letra{fuentes->currentFont(), colores->currentData().value<QColor>()};
+}
+
+} // namespace
+
+std::optional<Letra> elegirLetra(const Letra& inicial) {
+    const auto escribir = [](const Letra& letra) {
+        return letra.fuente.toString() + u'|' + letra.color.name();
+    };
+    return dialogo<Letra>(
+        mostradoDe("fuente", {}, escribir(inicial)), [&] { return letraReal(inicial); },
+        [&](const QString& linea) -> std::optional<Letra> {
+            const qsizetype barra = linea.lastIndexOf(u'|');
+            Letra leida = inicial;
+            if (!leida.fuente.fromString(linea.left(barra).trimmed())) return std::nullopt;
+            if (barra >= 0) {
+                leida.color = QColor::fromString(linea.mid(barra + 1).trimmed());
+                if (!leida.color.isValid()) return std::nullopt;
+            }
+            return leida;
+        },
+        escribir);
 }
 
 std::optional<QString> elegirImpresora(const QString& inicial) {

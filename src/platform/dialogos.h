@@ -29,11 +29,21 @@ std::optional<QString> entrada(const QString& texto, const QString& titulo = {},
                                bool clave = false);
 
 // File, folder, colour, font and printer dialogs; no value (or an empty path) when cancelled.
-QString abrirArchivo(const QString& titulo, const QString& carpeta = {}, const QString& filtro = {});
+// `filtro` lists its entries separated by ";;"; `filtroElegido` is the entry shown first.
+QString abrirArchivo(const QString& titulo, const QString& carpeta = {}, const QString& filtro = {},
+                     const QString& filtroElegido = {});
 QString guardarArchivo(const QString& titulo, const QString& carpeta = {}, const QString& filtro = {});
 QString elegirCarpeta(const QString& titulo, const QString& carpeta = {});
 std::optional<QColor> elegirColor(const QColor& inicial = {});
 std::optional<QFont> elegirFuente(const QFont& inicial = {});
+// A font with the effects the font dialog also offers: strike-through, underline (both in the font)
+// and the text colour. As a script line: the font's description, optionally "|" and "#rrggbb";
+// without a colour the initial one stays.
+struct Letra {
+    QFont fuente;
+    QColor color = Qt::black;
+};
+std::optional<Letra> elegirLetra(const Letra& inicial = {});
 std::optional<QString> elegirImpresora(const QString& inicial = {});
 
 // What a dialog showed, as recorded in scripted mode.
@@ -44,6 +54,8 @@ struct Mostrado {
     Icono icono = Icono::Ninguno;
     Botones botones = Botones::Aceptar;
     QString respuesta; // the answer given, as a script line
+    QString filtro;    // a file dialog's entries, and the one it showed first
+    QString filtroElegido;
 };
 
 // Scripted mode: no dialog is shown; each takes the next answer line ("Si", "No", "Aceptar",

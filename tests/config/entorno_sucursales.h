@@ -1,0 +1,158 @@
+#pragma once
+
+// Both engines: a program folder whose database holds `Sucursales` as the schema steps leave it
+// (rows 1 to 10), `Lista Doctores`, `Historial` and the print scratch tables at the current schema:
+// the upgraded template itself on SQLite, its tables carried to a fresh server database on
+// PostgreSQL, as the server creation does. The workstation's active branch is 3.
+
+#include "core/archivos_estacion.h"
+#include "core/globales.h"
+#include "core/ventanas.h"
+#include "core/verificacion.h"
+#include "platform/db/conexion.h"
+#include "platform/db/registros.h"
+#include "platform/dialogos.h"
+#include "schema/creacion/copia_tablas.h"
+#include "support/base_prueba.h"
+#include "support/dialogos_prueba.h"
+#include "support/programa_actualizado.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace prueba {
+
+// A window that opens the branch windows, as the configuration window does.
+class abridor : public QWidget, public core::Ventana {
+public:
+    static constexpr char nombreVentana[] = "abridorprueba";
+};
+
+inline const QString kDatosConfig =
+    QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/datos");
+
+inline QByteArray leerArchivo(const QString& ruta) {
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+class EntornoSucursales : public ::testing::TestWithParam<MotorPrueba> {
+protected:
+    void SetUp() override {
+        platform::dialogos::usarGuion();
+        ASSERT_FALSE(plantillaActualizada().isEmpty());
+        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
+        core::crearsetup();
+        if (GetParam() == MotorPrueba::Sqlite) {
+            ASSERT_TRUE(QFile::copy(plantillaActualizada(), carpeta_.filePath("Datos.mdb")));
+            core::leerred();
+            core::prepararDialecto();
+            core::abrirconexion();
+            cadena_ = core::parametrosconexion;
+        } else {
+            base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
+            platform::db::Conexion plantilla(platform::db::ParametrosConexion::jet(plantillaActualizada()));
+            int posicion = 0;
+            for (const char* tabla : {"Sucursales", "Lista Doctores", "Historial", "Imprimir", "Imprimir2"})
+                schema::creacion::copiarTabla(plantilla, base_->conexion(), QString::fromUtf8(tabla),
+                                              posicion++, false);
+            base_->conexion().ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INT)"));
+            base_->conexion().ejecutar(QStringLiteral("INSERT INTO CIE10 (id) VALUES (2)"));
+            core::escribirruta([](core::RegistroRuta& r) { r.sqlserveron = -1; });
+            core::leerred();
+            core::prepararDialecto();
+            core::conexion = base_->conexion();
+            cadena_ = base_->parametros();
+        }
+        core::escribirsetup([](core::RegistroSetup& r) { r.idsucursalactiva = 3; });
+    }
+
+    void TearDown() override {
+        mostrarDialogosSiFallo();
+        for (const char* nombre : {"encabezados", "encabezadoticket", "configwhatsapp", "configemail",
+                                   "presupuestoemail", "medicos", "abridorprueba"})
+            if (auto* v = core::ventanas().buscar(QString::fromUtf8(nombre))) v->descargar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core::conexion.cerrar();
+        base_.reset();
+        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
+        platform::dialogos::usarGuion();
+    }
+
+    // A second workstation's connection to the same database.
+    platform::db::Conexion otraConexion() const { return platform::db::Conexion(cadena_); }
+
+    platform::db::Valor columna(int sucursal, const QString& nombre) {
+        platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Sucursales] WHERE id = ?"),
+                                   {sucursal});
+        EXPECT_EQ(rs.cantidad(), 1) << sucursal;
+        return rs.cantidad() > 0 ? rs[nombre] : platform::db::Valor();
+    }
+    void fijar(int sucursal, const QString& nombre, const platform::db::Valor& valor) {
+        core::conexion.ejecutar(QStringLiteral("UPDATE [Sucursales] SET %1 = ? WHERE id = ?").arg(nombre),
+                                {valor, sucursal});
+    }
+
+    // Every column of every branch row as text ("<null>" for Null), by branch.
+    std::map<int, std::map<QString, QString>> filas() {
+        std::map<int, std::map<QString, QString>> todas;
+        for (platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Sucursales]"));
+             !rs.fin(); rs.moverSiguiente()) {
+            auto& fila = todas[static_cast<int>(rs["id"].aEntero())];
+            for (int c = 0; c < rs.cantidadCampos(); ++c) {
+                const QString nombre = rs.nombreCampo(c).toLower();
+                const platform::db::Valor& valor = rs[rs.nombreCampo(c)];
+                fila[nombre] = valor.esNulo() ? QStringLiteral("<null>") : valor.aTexto();
+            }
+        }
+        return todas;
+    }
+
+    struct Linea {
+        QString ventana;
+        QString accion;
+    };
+    std::vector<Linea> historial() {
+        std::vector<Linea> lineas;
+        for (platform::db::Registros rs(core::conexion,
+                                        QStringLiteral("SELECT * FROM Historial ORDER BY id"));
+             !rs.fin(); rs.moverSiguiente())
+            lineas.push_back({rs["ventana"].aTexto(), rs["accion"].aTexto()});
+        return lineas;
+    }
+
+    static QStringList textos() {
+        QStringList lista;
+        for (const auto& m : platform::dialogos::mostrados())
+            lista << m.titulo + u'|' + m.texto;
+        return lista;
+    }
+
+    // A professional who is the active user.
+    int usarMedico(const QString& nombre) {
+        platform::db::Registros rs(core::conexion,
+                                   QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = 0"));
+        rs.agregarNuevo();
+        rs.asignar("tipo", 0);
+        rs.asignar("NomDoc", nombre);
+        rs.actualizar();
+        const auto id = static_cast<std::int32_t>(rs["id"].aEntero());
+        core::escribirsetup([&](core::RegistroSetup& r) { r.idusuarioactivo = id; });
+        return id;
+    }
+
+    QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
+
+private:
+    QTemporaryDir carpeta_;
+    std::unique_ptr<BaseDePrueba> base_;
+    platform::db::ParametrosConexion cadena_;
+};
+
+} // namespace prueba

@@ -36,9 +36,12 @@ int main(int argc, char* argv[]) {
         std::cerr << "generar_base_actualizada: la cadena de actualización no terminó\n";
         return 1;
     }
+    // Copied beside the output and renamed into place, so an interrupted build leaves no half file.
     QDir().mkpath(destino.absolutePath());
+    const QString parcial = destino.absoluteFilePath() + QStringLiteral(".parcial");
+    QFile::remove(parcial);
     QFile::remove(destino.absoluteFilePath());
-    if (!QFile::copy(archivo, destino.absoluteFilePath())) {
+    if (!QFile::copy(archivo, parcial) || !QFile::rename(parcial, destino.absoluteFilePath())) {
         std::cerr << "generar_base_actualizada: no se puede escribir " << destino.filePath().toStdString()
                   << '\n';
         return 1;

@@ -113,6 +113,8 @@ void fechaselec::crearDias() {
         const int columna = (n - 1) % 7;
         const int fila = (n - 1) / 7;
         boton->setGeometry(twips(390 * columna, 330 * fila, 345, 285));
+        // Two digits fit the design size; the style's button margins are not needed here.
+        boton->setMinimumSize(boton->size());
         connect(boton, &QPushButton::clicked, this, [this, n] { fechadia_Click(n); });
         fechadia[n] = boton;
     }

@@ -17,7 +17,7 @@ inline QString cadenaconexion;
 // What `conexion` is opened from; `cadenaconexion` is only shown or compared, never parsed.
 inline platform::db::ParametrosConexion parametrosconexion;
 
-inline std::int16_t dialectosql = 0;     // 1 = server (SQL Server dialect), 0 = embedded file (Jet dialect)
+inline std::int16_t dialectosql = 0; // 1 = server (SQL Server dialect), 0 = embedded file (Jet dialect)
 inline QString concatenadorsql = QStringLiteral("&");
 inline std::int16_t valorverdadero = -1;
 inline QString proveedorsql = QStringLiteral("SQLOLEDB");

@@ -1,9 +1,9 @@
 // Connection values travel from ruta.dat to the engines as they were typed: a password, a login,
 // a database or a folder holding `;`, `=`, quotes, spaces or accents opens like any other.
 #include "core/verificacion.h"
-#include "support/entorno_arranque.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
+#include "support/entorno_arranque.h"
 
 #include <QDir>
 #include <cstdlib>

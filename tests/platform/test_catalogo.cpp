@@ -1,6 +1,6 @@
-#include "support/definiciones_prueba.h"
 #include "platform/db/registros.h"
 #include "support/base_prueba.h"
+#include "support/definiciones_prueba.h"
 
 #include <gtest/gtest.h>
 

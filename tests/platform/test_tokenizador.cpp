@@ -5,9 +5,9 @@
 using namespace platform::db;
 
 TEST(Tokenizador, DevuelveElTextoSinCambios) {
-    const QString sql = QStringLiteral(
-        "SELECT [Agenda Turnos].id, 'O''Brien' & \"x\" FROM [Agenda Turnos] WHERE Fecha >= #12/31/2023 00:00:00# "
-        "AND a <> 1.5 -- fin\n AND b = ?");
+    const QString sql = QStringLiteral("SELECT [Agenda Turnos].id, 'O''Brien' & \"x\" FROM [Agenda Turnos] "
+                                       "WHERE Fecha >= #12/31/2023 00:00:00# "
+                                       "AND a <> 1.5 -- fin\n AND b = ?");
     EXPECT_EQ(unir(tokenizar(sql)), sql);
 }
 

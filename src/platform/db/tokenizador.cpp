@@ -4,8 +4,12 @@ namespace platform::db {
 
 namespace {
 
-bool inicioPalabra(QChar c) { return c.isLetter() || c == u'_' || c == u'$' || c == u'@'; }
-bool restoPalabra(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'@'; }
+bool inicioPalabra(QChar c) {
+    return c.isLetter() || c == u'_' || c == u'$' || c == u'@';
+}
+bool restoPalabra(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'@';
+}
 
 // Length of a quoted run starting at `i` with `comilla`; a doubled quote stays inside.
 qsizetype largoEntreComillas(const QString& s, qsizetype i, QChar comilla) {
@@ -30,16 +34,19 @@ qsizetype largoHasta(const QString& s, qsizetype i, QChar fin) {
 
 qsizetype largoNumero(const QString& s, qsizetype i) {
     qsizetype j = i;
-    while (j < s.size() && s[j].isDigit()) ++j;
+    while (j < s.size() && s[j].isDigit())
+        ++j;
     if (j < s.size() && s[j] == u'.') {
         ++j;
-        while (j < s.size() && s[j].isDigit()) ++j;
+        while (j < s.size() && s[j].isDigit())
+            ++j;
     }
     if (j < s.size() && (s[j] == u'e' || s[j] == u'E')) {
         qsizetype k = j + 1;
         if (k < s.size() && (s[k] == u'+' || s[k] == u'-')) ++k;
         if (k < s.size() && s[k].isDigit()) {
-            while (k < s.size() && s[k].isDigit()) ++k;
+            while (k < s.size() && s[k].isDigit())
+                ++k;
             j = k;
         }
     }
@@ -63,7 +70,8 @@ qsizetype largoEspacio(const QString& s, qsizetype i) {
         if (s[j].isSpace()) {
             ++j;
         } else if (s[j] == u'-' && j + 1 < s.size() && s[j + 1] == u'-') {
-            while (j < s.size() && s[j] != u'\n') ++j;
+            while (j < s.size() && s[j] != u'\n')
+                ++j;
         } else if (s[j] == u'/' && j + 1 < s.size() && s[j + 1] == u'*') {
             const qsizetype fin = s.indexOf(QStringLiteral("*/"), j + 2);
             j = fin < 0 ? s.size() : fin + 2;
@@ -92,8 +100,7 @@ bool Token::esPalabra(const char* palabra) const {
 }
 
 bool Token::esSimbolo(const char* simbolo) const {
-    return (tipo == TipoToken::Operador || tipo == TipoToken::Puntuacion) &&
-           texto == QLatin1String(simbolo);
+    return (tipo == TipoToken::Operador || tipo == TipoToken::Puntuacion) && texto == QLatin1String(simbolo);
 }
 
 QString Token::nombre() const {
@@ -118,7 +125,8 @@ std::vector<Token> tokenizar(const QString& sql) {
         } else if (inicioPalabra(c)) {
             tipo = TipoToken::Palabra;
             largo = 1;
-            while (i + largo < sql.size() && restoPalabra(sql[i + largo])) ++largo;
+            while (i + largo < sql.size() && restoPalabra(sql[i + largo]))
+                ++largo;
         } else if (c.isDigit() || (c == u'.' && i + 1 < sql.size() && sql[i + 1].isDigit())) {
             tipo = TipoToken::Numero;
             largo = largoNumero(sql, i);
@@ -152,7 +160,8 @@ std::vector<Token> tokenizar(const QString& sql) {
 
 QString unir(const std::vector<Token>& tokens) {
     QString s;
-    for (const Token& t : tokens) s += t.texto;
+    for (const Token& t : tokens)
+        s += t.texto;
     return s;
 }
 
@@ -165,8 +174,10 @@ std::size_t siguienteSignificativo(const std::vector<Token>& tokens, std::size_t
 std::size_t cierreParentesis(const std::vector<Token>& tokens, std::size_t abre) {
     int nivel = 0;
     for (std::size_t j = abre; j < tokens.size(); ++j) {
-        if (tokens[j].esSimbolo("(")) ++nivel;
-        else if (tokens[j].esSimbolo(")") && --nivel == 0) return j;
+        if (tokens[j].esSimbolo("("))
+            ++nivel;
+        else if (tokens[j].esSimbolo(")") && --nivel == 0)
+            return j;
     }
     return tokens.size();
 }

@@ -6,16 +6,16 @@
 namespace platform::db {
 
 enum class TipoToken {
-    Espacio,        // blanks, line breaks and comments
-    Palabra,        // a name or keyword: letters, digits, _ and $, not starting with a digit
-    Corchetes,      // [a name with spaces]; `texto` keeps the brackets
-    Texto,          // 'text', with '' inside; `texto` keeps the quotes
-    TextoDoble,     // "text", with "" inside; `texto` keeps the quotes
-    Fecha,          // #12/31/2023 23:59:59#; `texto` keeps the # marks
-    Numero,         // 12, 1.5, .5, 1e3
-    Parametro,      // ?
-    Operador,       // + - * / & = <> < > <= >= != % ^ || and the like
-    Puntuacion,     // ( ) , ; .
+    Espacio,    // blanks, line breaks and comments
+    Palabra,    // a name or keyword: letters, digits, _ and $, not starting with a digit
+    Corchetes,  // [a name with spaces]; `texto` keeps the brackets
+    Texto,      // 'text', with '' inside; `texto` keeps the quotes
+    TextoDoble, // "text", with "" inside; `texto` keeps the quotes
+    Fecha,      // #12/31/2023 23:59:59#; `texto` keeps the # marks
+    Numero,     // 12, 1.5, .5, 1e3
+    Parametro,  // ?
+    Operador,   // + - * / & = <> < > <= >= != % ^ || and the like
+    Puntuacion, // ( ) , ; .
 };
 
 struct Token {

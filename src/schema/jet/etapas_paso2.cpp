@@ -4,8 +4,8 @@
 
 #include "core/globales.h"
 #include "platform/db/registros.h"
-#include "schema/jet/actualizacion_jet.h"
 #include "schema/ajustes_correo.h"
+#include "schema/jet/actualizacion_jet.h"
 #include "schema/jet/etapas_jet.h"
 
 #include <QStringList>

@@ -28,7 +28,10 @@ trabajo="$(mktemp -d /dev/shm/orbelia-pruebas.XXXXXX 2>/dev/null || mktemp -d)"
 trap 'servidores_detener; rm -rf "$trabajo"' EXIT
 servidores_iniciar
 
-mkdir -m 700 "$trabajo/tmp" "$trabajo/xdg"
+mkdir -m 700 "$trabajo/xdg"
+# Like /tmp: some tests run the program as another account, which must reach its own folders.
+chmod 755 "$trabajo"
+mkdir -m 1777 "$trabajo/tmp"
 export TMPDIR="$trabajo/tmp" XDG_RUNTIME_DIR="$trabajo/xdg"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-asan --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600

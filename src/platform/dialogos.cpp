@@ -238,11 +238,14 @@ std::optional<QString> entrada(const QString& texto, const QString& titulo, cons
         [](const QString& valor) { return QString(valor.size(), u'*'); });
 }
 
-QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) {
+QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro,
+                     const QString& elegido) {
     return dialogoDeTexto(mostradoDe("archivo", titulo, carpeta),
                           [&] {
-                              return noVacio(QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                                          titulo, carpeta, filtro));
+                              QString filtroElegido = elegido;
+                              return noVacio(QFileDialog::getOpenFileName(
+                                  QApplication::activeWindow(), titulo, carpeta, filtro,
+                                  filtroElegido.isEmpty() ? nullptr : &filtroElegido));
                           })
         .value_or(QString());
 }

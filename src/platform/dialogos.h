@@ -29,7 +29,9 @@ std::optional<QString> entrada(const QString& texto, const QString& titulo = {},
                                bool clave = false);
 
 // File, folder, colour, font and printer dialogs; no value (or an empty path) when cancelled.
-QString abrirArchivo(const QString& titulo, const QString& carpeta = {}, const QString& filtro = {});
+// `elegido`: the entry of `filtro` preselected (";;" separates them).
+QString abrirArchivo(const QString& titulo, const QString& carpeta = {}, const QString& filtro = {},
+                     const QString& elegido = {});
 QString guardarArchivo(const QString& titulo, const QString& carpeta = {}, const QString& filtro = {});
 QString elegirCarpeta(const QString& titulo, const QString& carpeta = {});
 std::optional<QColor> elegirColor(const QColor& inicial = {});

@@ -25,6 +25,8 @@ public:
 
     // Fills every control from `Config`, `Lista Doctores`, the printers and `setup.dat`.
     virtual void listargeneral();
+    // The users that may be this workstation's active user, the active one chosen.
+    void listarusuarios();
     virtual void doctores_Click();
 
     void pestania_Click(int indice);

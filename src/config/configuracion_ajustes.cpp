@@ -258,6 +258,12 @@ void aviso(const QString& texto, const QString& titulo) {
 } // namespace
 
 void configuracion::listargeneral() {
+    listarusuarios();
+    llenarEstacion();
+    llenarAjustes();
+}
+
+void configuracion::listarusuarios() {
     const int activo = core::usuarioactivo();
     core::llenar(
         *lisdocto, {{QStringLiteral("<Usuario sin Identificar>"), 0}},
@@ -265,8 +271,6 @@ void configuracion::listargeneral() {
             "SELECT id,NomDoc FROM [Lista Doctores] WHERE tipo <> 2 ORDER BY prioridad DESC, NomDoc"),
         core::columnaRecortada("NomDoc"));
     core::elegirDato(*lisdocto, activo, 0, 1);
-    llenarEstacion();
-    llenarAjustes();
 }
 
 void configuracion::llenarEstacion() {

@@ -3,6 +3,7 @@
 #include "config/limpieza.h"
 #include "patients/eliminacion.h"
 #include "shell/fondo.h"
+#include "shell/sistema_prueba.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -348,16 +349,31 @@ INSTANTIATE_TEST_SUITE_P(Motores, PurgaPacientes, ::testing::ValuesIn(prueba::mo
 
 // ---- Background ----
 
-class Fondo : public prueba::EntornoConfiguracion {};
+class Fondo : public prueba::EntornoConfiguracion {
+protected:
+    void SetUp() override {
+        EntornoConfiguracion::SetUp();
+        prueba::sistemaprueba::usar();
+    }
+    void TearDown() override {
+        EntornoConfiguracion::TearDown();
+        core::descargarVentanas<shell::sistema>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prueba::sistemaprueba::dejar();
+    }
+};
 
 TEST_P(Fondo, CancelarNoCambiaYUnColorLlegaATodos) {
     core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET fondoaplicacion = 255"));
+    auto& principal = core::ventana<shell::sistema>();
+    const QColor antes = principal.areatrabajo->background().color();
     auto& fondo = core::ventana<shell::fondo>();
     auto& v = abrir();
     dialogos::usarGuion({QStringLiteral("Cancelar")});
     v.mascolores2->click();
     EXPECT_EQ(config("fondoaplicacion").aEntero(), 255);
     EXPECT_EQ(v.colorfondo->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(principal.areatrabajo->background().color(), antes);
 
     dialogos::usarGuion({QStringLiteral("#102030")});
     v.mascolores2->click();
@@ -365,6 +381,7 @@ TEST_P(Fondo, CancelarNoCambiaYUnColorLlegaATodos) {
     EXPECT_EQ(config("fondoaplicacion").aEntero(), valor);
     EXPECT_EQ(v.colorfondo->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(fondo.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(principal.areatrabajo->background().color(), QColor(0x10, 0x20, 0x30));
 }
 
 TEST_P(Fondo, LaImagenSeCopiaTalCualYBorrarSinImagenFallaTrasLaPregunta) {

@@ -373,11 +373,16 @@ MotorSqlite::~MotorSqlite() {
 }
 
 long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& valores) {
-    if (const auto orden = analizarEsquemaJet(sql)) {
-        puesto_->cambiarEsquema(sql, [&] { catalogo_->aplicar(*orden); });
-        return 0;
+    if (sql != ultimaJet_) {
+        ultimaJet_.clear();
+        if (const auto orden = analizarEsquemaJet(sql)) {
+            puesto_->cambiarEsquema(sql, [&] { catalogo_->aplicar(*orden); });
+            return 0;
+        }
+        ultimaTraducida_ = traducirJet(sql);
+        ultimaJet_ = sql;
     }
-    Sentencia s(db_, traducirJet(sql));
+    Sentencia s(db_, ultimaTraducida_);
     s.enlazar(valores);
     s.ejecutarTodo();
     return s.get() ? sqlite3_changes64(db_) : 0;

@@ -80,6 +80,10 @@ private:
     int bloqueo_ = -1;
     std::unique_ptr<CatalogoSqlite> catalogo_;
     std::unique_ptr<PuestoImpresion> puesto_;
+    // The last data statement and its translation: a pass that runs one statement per row
+    // translates it once.
+    QString ultimaJet_;
+    QString ultimaTraducida_;
 };
 
 } // namespace platform::db

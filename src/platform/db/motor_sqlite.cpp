@@ -270,7 +270,12 @@ Sentencia::Sentencia(sqlite3* db, const QString& sql) : db_(db) {
 }
 
 Sentencia::~Sentencia() {
-    sqlite3_finalize(stmt_);
+    if (propia_) {
+        sqlite3_finalize(stmt_);
+    } else if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
 }
 
 void Sentencia::enlazar(const std::vector<Valor>& valores) {
@@ -366,6 +371,7 @@ MotorSqlite::MotorSqlite(const QString& archivo) {
 }
 
 MotorSqlite::~MotorSqlite() {
+    sqlite3_finalize(ultimaPreparada_);
     puesto_.reset();
     catalogo_.reset();
     sqlite3_close_v2(db_);
@@ -375,6 +381,7 @@ MotorSqlite::~MotorSqlite() {
 long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& valores) {
     if (sql != ultimaJet_) {
         ultimaJet_.clear();
+        sqlite3_finalize(std::exchange(ultimaPreparada_, nullptr));
         if (const auto orden = analizarEsquemaJet(sql)) {
             puesto_->cambiarEsquema(sql, [&] { catalogo_->aplicar(*orden); });
             return 0;
@@ -382,7 +389,8 @@ long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& va
         ultimaTraducida_ = traducirJet(sql);
         ultimaJet_ = sql;
     }
-    Sentencia s(db_, ultimaTraducida_);
+    if (!ultimaPreparada_) ultimaPreparada_ = Sentencia(db_, ultimaTraducida_).soltar();
+    Sentencia s(db_, ultimaPreparada_);
     s.enlazar(valores);
     s.ejecutarTodo();
     return s.get() ? sqlite3_changes64(db_) : 0;

@@ -110,6 +110,10 @@ QString calculartiempo(const QDate& fechainicial, const QDate& fechafinal) {
     return pieza(anios, QStringLiteral("a ")) + pieza(meses, QStringLiteral("m"));
 }
 
+QDate textoafecha(const QString& texto) {
+    return convertirfecha(texto);
+}
+
 std::int16_t validarfecha(const QString& fechaavalidar, const QString& mensajefecha) {
     if (convertirfecha(fechaavalidar).isValid()) return 0;
     mostrarError(mensajefecha + QStringLiteral("El Formato de Fecha debe ser dd/mm/aaaa"),

@@ -15,6 +15,8 @@ QString calculartiempo(const QDate& fechainicial, const QDate& fechafinal);
 
 // Checks a typed date; refused, it shows `mensajefecha` followed by the format message.
 // Returns `errorfecha`: 1 when refused, 0 when accepted.
+// The date a typed text stands for, read as `validarfecha` reads it; invalid when it is none.
+QDate textoafecha(const QString& texto);
 std::int16_t validarfecha(const QString& fechaavalidar, const QString& mensajefecha);
 // Checks a typed "hh:mm" time, showing the messages of what is wrong.
 // Returns `errorhora`: 1 when refused, 0 when accepted.

@@ -286,7 +286,7 @@ void sistema::cargarColorFondo() {
     Registros rs(core::conexion, QStringLiteral("SELECT fondoaplicacion FROM [Config]"));
     const Valor color = rs.valor("fondoaplicacion");
     if (color.esNulo() || !color.esNumero()) return;
-    areatrabajo->setBackground(colorDesdeValor(static_cast<long>(color.aEntero())));
+    asignarcolor(static_cast<int>(color.aEntero()));
     core::ventana<fondo>().asignarcolor(static_cast<int>(color.aEntero()));
 }
 
@@ -381,6 +381,10 @@ void sistema::centrarfondo() {
     const QRect exterior = frameGeometry();
     ubicar(marco, posicioncentrada(aTwips(marco.height()), aTwips(marco.width()), aTwips(exterior.height()),
                                    aTwips(exterior.width()), 1000, 0));
+}
+
+void sistema::asignarcolor(int valor) {
+    areatrabajo->setBackground(colorDesdeValor(valor));
 }
 
 void sistema::activarbotonesmenu() {

@@ -48,6 +48,8 @@ public:
 
     // Places the background window `fondo` in the middle of the frame.
     void centrarfondo();
+    // The work area's back colour, as the settings store it (0x00BBGGRR).
+    void asignarcolor(int valor);
     // The configuration window prepared and shown, with the access-log action given; the
     // administrator gate runs it once it accepts the password.
     virtual void abrirconfiguracion(const QString& accion);

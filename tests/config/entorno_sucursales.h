@@ -59,7 +59,8 @@ protected:
             base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
             platform::db::Conexion plantilla(platform::db::ParametrosConexion::jet(plantillaActualizada()));
             int posicion = 0;
-            for (const char* tabla : {"Sucursales", "Lista Doctores", "Historial", "Imprimir", "Imprimir2"})
+            for (const char* tabla :
+                 {"Sucursales", "Lista Doctores", "Historial", "Imprimir", "Imprimir2", "Config"})
                 schema::creacion::copiarTabla(plantilla, base_->conexion(), QString::fromUtf8(tabla),
                                               posicion++, false);
             base_->conexion().ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INT)"));

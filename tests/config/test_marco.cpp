@@ -1,6 +1,7 @@
 #include "entorno_sucursales.h"
 
 #include "config/configemail.h"
+#include "config/configuracion.h"
 #include "config/configwhatsapp.h"
 #include "config/encabezados.h"
 #include "config/encabezadoticket.h"
@@ -172,6 +173,31 @@ TEST_P(Sucursales, LosUsuariosAbrenEnLaSucursalActiva) {
         EXPECT_TRUE(abridor.widget().isEnabled());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The configuration window's six buttons open their windows through the same frame.
+TEST_P(Sucursales, LosBotonesDeLaConfiguracionAbrenSusVentanas) {
+    auto& conf = core::ventana<config::configuracion>();
+    const std::vector<std::pair<QPushButton*, const char*>> botones{
+        {conf.definirencabezados, "encabezados"},    {conf.definirencabezadoticket, "encabezadoticket"},
+        {conf.configrecordatorio, "configwhatsapp"}, {conf.configrecordatorioemail, "configemail"},
+        {conf.configpresu, "presupuestoemail"},      {conf.doctores, "medicos"}};
+    dialogos::olvidarMostrados();
+    for (const auto& [boton, nombre] : botones) {
+        SCOPED_TRACE(nombre);
+        boton->click();
+        core::Ventana* v = core::ventanas().buscar(QString::fromUtf8(nombre));
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(v->widget().isVisible());
+        EXPECT_FALSE(conf.widget().isEnabled());
+        v->widget().close();
+        EXPECT_EQ(core::ventanas().buscar(QString::fromUtf8(nombre)), nullptr);
+        EXPECT_TRUE(conf.widget().isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(dialogos::mostrados().empty()) << textos().join('\n').toStdString();
+    conf.descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_P(Sucursales, CambiarDeSucursalYVolverMuestraLoGuardado) {

@@ -120,7 +120,7 @@ TEST_P(Listas, CadaListaSeLlenaConSusEntradasFijasYLasFilasEnOrden) {
              con({{"<Todos los Usuarios>", 0}, {"<Todos Excepto Turnos On Line>", 0}, {"<Turno On Line>", 0}},
                  {{"Ana Ruiz", 0}, {"Berta Sol", 0}, {"Zoe Paz", 0}}, 0)),
         // The users lists stand on the active user herself.
-        caso(&config::configuracion::listargeneral, &config::configuracion::lisdocto,
+        caso(&config::configuracion::listarusuarios, &config::configuracion::lisdocto,
              con({{"<Usuario sin Identificar>", 0}}, usuarios, 2)),
         caso(&billing::contables::listarlisdocto1, &billing::contables::lisdoctopr,
              con({{"<Todos los usuarios>", -1}, {"<Usuario Sin Identificar>", 0}}, usuarios, 3)),

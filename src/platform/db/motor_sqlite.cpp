@@ -307,7 +307,12 @@ Sentencia::Sentencia(sqlite3* db, const QString& sql) : db_(db) {
 }
 
 Sentencia::~Sentencia() {
-    sqlite3_finalize(stmt_);
+    if (propia_) {
+        sqlite3_finalize(stmt_);
+    } else if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
 }
 
 void Sentencia::enlazar(const std::vector<Valor>& valores) {
@@ -442,6 +447,7 @@ MotorSqlite::MotorSqlite(const QString& archivo) : archivo_(archivo) {
 }
 
 MotorSqlite::~MotorSqlite() {
+    sqlite3_finalize(ultimaPreparada_);
     puesto_.reset();
     catalogo_.reset();
     sqlite3_close_v2(db_);
@@ -449,15 +455,24 @@ MotorSqlite::~MotorSqlite() {
 }
 
 long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& valores) {
-    if (const auto orden = analizarEsquemaJet(sql)) {
-        puesto_->cambiarEsquema(sql, [&] { catalogo_->aplicar(*orden); });
-        return 0;
+    if (sql != ultimaJet_) {
+        ultimaJet_.clear();
+        sqlite3_finalize(std::exchange(ultimaPreparada_, nullptr));
+        if (const auto orden = analizarEsquemaJet(sql)) {
+            puesto_->cambiarEsquema(sql, [&] { catalogo_->aplicar(*orden); });
+            return 0;
+        }
+        ultimaJet_ = sql;
     }
-    std::optional<Sentencia> s;
-    prepararJet(s, db_, sql);
-    s->enlazar(valores);
-    s->ejecutarTodo();
-    return s->get() ? sqlite3_changes64(db_) : 0;
+    if (!ultimaPreparada_) {
+        std::optional<Sentencia> nueva;
+        prepararJet(nueva, db_, sql);
+        ultimaPreparada_ = nueva->soltar();
+    }
+    Sentencia s(db_, ultimaPreparada_);
+    s.enlazar(valores);
+    s.ejecutarTodo();
+    return s.get() ? sqlite3_changes64(db_) : 0;
 }
 
 Resultado MotorSqlite::consultar(const QString& sql, const std::vector<Valor>& valores) {

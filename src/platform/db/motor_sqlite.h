@@ -3,6 +3,7 @@
 #include "platform/db/motor.h"
 
 #include <memory>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,6 +30,8 @@ void prepararHandleSqlite(sqlite3* db);
 class Sentencia {
 public:
     Sentencia(sqlite3* db, const QString& sql);
+    // A statement prepared before and kept by its owner: reset, not finalized, at the end.
+    Sentencia(sqlite3* db, sqlite3_stmt* prestada) : db_(db), stmt_(prestada), propia_(false) {}
     ~Sentencia();
     Sentencia(const Sentencia&) = delete;
     Sentencia& operator=(const Sentencia&) = delete;
@@ -39,10 +42,16 @@ public:
     Valor columna(int indice) const;
     int cantidadColumnas() const;
     sqlite3_stmt* get() const { return stmt_; }
+    // Hands the prepared statement over to the caller, who finalizes it.
+    sqlite3_stmt* soltar() {
+        propia_ = false;
+        return std::exchange(stmt_, nullptr);
+    }
 
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool propia_ = true;
 };
 
 // Runs one statement without values on a raw handle.
@@ -81,6 +90,10 @@ private:
     int bloqueo_ = -1;
     std::unique_ptr<CatalogoSqlite> catalogo_;
     std::unique_ptr<PuestoImpresion> puesto_;
+    // The last data statement, prepared: a pass that runs one statement per row translates and
+    // prepares it once.
+    QString ultimaJet_;
+    sqlite3_stmt* ultimaPreparada_ = nullptr;
 };
 
 } // namespace platform::db

@@ -1,0 +1,118 @@
+#pragma once
+
+// The configuration window on the upgraded template (SQLite) or on its tables carried to a
+// server database (PostgreSQL), with a program folder that is also the data folder.
+
+#include "config/configuracion.h"
+#include "core/archivos_estacion.h"
+#include "core/fechaselec.h"
+#include "core/globales.h"
+#include "core/programa_actualizado.h"
+#include "core/verificacion.h"
+#include "platform/db/registros.h"
+#include "platform/dialogos.h"
+#include "schema/creacion/copia_tablas.h"
+#include "shell/fondo.h"
+#include "support/base_prueba.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace prueba {
+
+class EntornoConfiguracion : public ::testing::TestWithParam<MotorPrueba> {
+protected:
+    // The tables a test needs besides `Config`, `Lista Doctores`, `Historial` and `Pacientes`.
+    virtual QStringList tablasExtra() const { return {}; }
+
+    void SetUp() override {
+        platform::dialogos::usarGuion();
+        ASSERT_FALSE(plantillaActualizada().isEmpty());
+        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
+        core::crearsetup();
+        if (GetParam() == MotorPrueba::Sqlite) {
+            ASSERT_TRUE(QFile::copy(plantillaActualizada(), carpeta_.filePath("Datos.mdb")));
+            core::leerred();
+            core::prepararDialecto();
+            core::abrirconexion();
+        } else {
+            base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
+            platform::db::Conexion plantilla(
+                QStringLiteral(
+                    "Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
+                plantillaActualizada());
+            int posicion = 0;
+            for (const QString& tabla :
+                 QStringList{"Config", "Lista Doctores", "Historial", "Pacientes"} + tablasExtra())
+                schema::creacion::copiarTabla(plantilla, base_->conexion(), tabla, posicion++, false);
+            base_->conexion().ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INT)"));
+            base_->conexion().ejecutar(QStringLiteral("INSERT INTO CIE10 (id) VALUES (2)"));
+            core::escribirruta([](core::RegistroRuta& r) { r.sqlserveron = -1; });
+            core::leerred();
+            core::prepararDialecto();
+            core::conexion = base_->conexion();
+        }
+        core::carpetadatos = carpeta_.path();
+    }
+
+    void TearDown() override {
+        core::descargarVentanas<config::configuracion, core::fechaselec, shell::fondo>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core::conexion.cerrar();
+        base_.reset();
+        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
+        core::reiniciarglobales();
+        platform::dialogos::usarGuion();
+    }
+
+    bool esJet() const { return GetParam() == MotorPrueba::Sqlite; }
+
+    int agregarUsuario(const QString& nombre, int tipo) {
+        platform::db::Registros rs(core::conexion,
+                                   QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = 0"));
+        rs.agregarNuevo();
+        rs.asignar(QStringLiteral("NomDoc"), nombre);
+        rs.asignar(QStringLiteral("tipo"), tipo);
+        rs.actualizar();
+        return static_cast<int>(rs["id"].aEntero());
+    }
+
+    platform::db::Valor config(const char* columna) {
+        platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
+        rs.moverUltimo();
+        return rs.valor(columna);
+    }
+
+    int contar(const QString& tabla, const QString& condicion = QStringLiteral("1 = 1")) {
+        platform::db::Registros rs(
+            core::conexion, QStringLiteral("SELECT COUNT(*) AS n FROM [%1] WHERE %2").arg(tabla, condicion));
+        return static_cast<int>(rs.valor("n").aEntero());
+    }
+
+    int lineasHistorial() { return contar(QStringLiteral("Historial")); }
+
+    static QStringList textos() {
+        QStringList lista;
+        for (const auto& m : platform::dialogos::mostrados())
+            lista << m.titulo + u'|' + m.texto;
+        return lista;
+    }
+
+    config::configuracion& abrir() {
+        auto& v = core::ventana<config::configuracion>();
+        v.listargeneral();
+        return v;
+    }
+
+    QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
+
+private:
+    QTemporaryDir carpeta_;
+    std::unique_ptr<BaseDePrueba> base_;
+};
+
+} // namespace prueba

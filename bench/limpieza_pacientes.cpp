@@ -40,9 +40,7 @@ struct Base {
                          QStringLiteral("549351%1").arg(i)});
         cn.confirmarTransaccion();
     }
-    QString cadena() const {
-        return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + archivo;
-    }
+    platform::db::ParametrosConexion cadena() const { return platform::db::ParametrosConexion::jet(archivo); }
 };
 
 Base& base() {

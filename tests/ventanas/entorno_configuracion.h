@@ -7,13 +7,13 @@
 #include "core/archivos_estacion.h"
 #include "core/fechaselec.h"
 #include "core/globales.h"
-#include "core/programa_actualizado.h"
 #include "core/verificacion.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "schema/creacion/copia_tablas.h"
 #include "shell/fondo.h"
 #include "support/base_prueba.h"
+#include "support/programa_actualizado.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,10 +41,7 @@ protected:
             core::abrirconexion();
         } else {
             base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
-            platform::db::Conexion plantilla(
-                QStringLiteral(
-                    "Provider=Microsoft.Jet.OLEDB.4.0; Jet OLEDB:Database Password=;Data Source=") +
-                plantillaActualizada());
+            platform::db::Conexion plantilla(platform::db::ParametrosConexion::jet(plantillaActualizada()));
             int posicion = 0;
             for (const QString& tabla :
                  QStringList{"Config", "Lista Doctores", "Historial", "Pacientes"} + tablasExtra())

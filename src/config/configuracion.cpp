@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -36,12 +37,30 @@ QLineEdit* caja(const char* nombre, int largo) {
     return control;
 }
 
+// A long caption in lines of about `ancho` characters, broken between words: check boxes and
+// option buttons do not wrap their text, and the window must fit a small screen.
+QString enLineas(const QString& texto, int ancho = 90) {
+    QStringList lineas;
+    for (const QString& parrafo : texto.split(u'\n')) {
+        QString linea;
+        for (const QString& palabra : parrafo.split(u' ')) {
+            if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > ancho) {
+                lineas << linea;
+                linea.clear();
+            }
+            linea += (linea.isEmpty() ? QString() : QStringLiteral(" ")) + palabra;
+        }
+        lineas << linea;
+    }
+    return lineas.join(u'\n');
+}
+
 QCheckBox* casilla(const char* nombre, const QString& titulo) {
-    return core::crear<QCheckBox>(QString::fromUtf8(nombre), titulo);
+    return core::crear<QCheckBox>(QString::fromUtf8(nombre), enLineas(titulo));
 }
 
 QRadioButton* opcion(const char* nombre, const QString& titulo) {
-    return core::crear<QRadioButton>(QString::fromUtf8(nombre), titulo);
+    return core::crear<QRadioButton>(QString::fromUtf8(nombre), enLineas(titulo));
 }
 
 QPushButton* boton(const char* nombre, const QString& titulo = {}) {
@@ -56,13 +75,18 @@ Combo* lista(const char* nombre, const QStringList& entradas = {}) {
 }
 
 // The options of one setting exclude each other only: each pair sits in a container of its own.
+// Long groups take several rows, so that the window fits a small screen.
 QWidget* grupo(std::initializer_list<QWidget*> controles) {
+    constexpr int kPorFila = 3;
     auto* contenedor = new QWidget;
-    auto* fila = new QHBoxLayout(contenedor);
-    fila->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : controles)
-        fila->addWidget(control);
-    fila->addStretch();
+    auto* rejilla = new QGridLayout(contenedor);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    int i = 0;
+    for (QWidget* control : controles) {
+        rejilla->addWidget(control, i / kPorFila, i % kPorFila);
+        ++i;
+    }
+    rejilla->setColumnStretch(kPorFila, 1);
     return contenedor;
 }
 
@@ -71,7 +95,11 @@ class Filas {
 public:
     explicit Filas(QWidget& pagina) : rejilla_(new QGridLayout(&pagina)) {}
     void fila(const QString& titulo, std::initializer_list<QWidget*> controles) {
-        if (!titulo.isEmpty()) rejilla_->addWidget(new QLabel(titulo), n_, 0);
+        if (!titulo.isEmpty()) {
+            auto* etiqueta = new QLabel(titulo);
+            etiqueta->setWordWrap(true);
+            rejilla_->addWidget(etiqueta, n_, 0);
+        }
         rejilla_->addWidget(grupo(controles), n_, 1);
         ++n_;
     }
@@ -135,6 +163,8 @@ configuracion::configuracion() : VentanaTrabajo(QStringLiteral("Configuración d
                                                       definirencabezadoticket, configpresu})
         filaBotones->addWidget(b);
 
+    for (QLabel* etiqueta : findChildren<QLabel*>())
+        if (etiqueta->text().size() > 90) etiqueta->setWordWrap(true);
     pestania[0]->setChecked(true);
     frame[0]->show();
     tipoformunewpaciredu->setChecked(true);

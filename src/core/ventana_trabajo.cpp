@@ -26,9 +26,10 @@ VentanaTrabajo::VentanaTrabajo(const QString& titulo) : disposicion_(new QGridLa
 }
 
 void VentanaTrabajo::ubicar(QWidget& control) {
-    // Grids and frames take a row of their own.
+    // Grids, frames and containers of controls take a row of their own.
+    const QByteArray clase(control.metaObject()->className());
     const bool ancho = qobject_cast<Grilla*>(&control) || qobject_cast<Lista*>(&control) ||
-                       QByteArray(control.metaObject()->className()) == "QFrame";
+                       clase == "QFrame" || clase == "QGroupBox" || clase == "QWidget";
     if (ancho) {
         posicion_ = (posicion_ + kColumnasDisposicion - 1) / kColumnasDisposicion * kColumnasDisposicion;
         disposicion_->addWidget(&control, posicion_ / kColumnasDisposicion, 0, 1, kColumnasDisposicion);

@@ -371,14 +371,21 @@ TEST_P(Seleccion, UnEstudioBorradoEntretantoDejaLasEtiquetasEnCero) {
               QStringList({"0", "0", "0", ""}));
 }
 
-TEST_P(Seleccion, ElInsumoDeTerapiaLlevaTipoDetalleEId) {
+TEST_P(Seleccion, ElInsumoDeTerapiaLlevaTipoDetalleEIdYElFocoVaALaCantidad) {
     for (int codigo : {37, 38}) {
         SCOPED_TRACE(codigo);
         const int id = item(codigo, QStringLiteral(" Suero "));
-        abmitempaci& lista = abrir(codigo, 5);
+        auto& insumos = core::ventana<icu::utiinsumos>();
+        insumos.detalle->setFocus();
+        catalogs::Apertura apertura;
+        apertura.ranura = 5;
+        apertura.tipo = codigo;
+        apertura.abridor = &insumos;
+        abmitempaci& lista = catalogs::abrirabmitempaci(apertura);
         elegir(lista, QStringLiteral("Suero"));
         lista.aceptar->click();
-        auto& insumos = core::ventana<icu::utiinsumos>();
+        EXPECT_TRUE(insumos.isEnabled());
+        EXPECT_EQ(insumos.focusWidget(), insumos.cantidad);
         EXPECT_EQ(
             QStringList({insumos.tipoinsumo->text(), insumos.detalle->text(), insumos.idinsumo->text()}),
             QStringList({codigo == 37 ? "1" : "2", "Suero", QString::number(id)}));

@@ -277,9 +277,6 @@ void abmitempaci::tree_KeyPress(int tecla) {
     if (tecla == 13 && aceptar->isVisibleTo(this)) aceptar_Click();
 }
 
-// The hand-back to the opener comes with the pickers.
-void abmitempaci::aceptar_Click() {}
-
 void abmitempaci::ayuda_Click() {
     mostrarAyuda(abmformu.trimmed().toInt());
 }

@@ -54,4 +54,11 @@ inline QString claveitemeditado;           // tree key ("*" and the id) of the i
 inline std::int16_t motivoscambiados = 0;  // 1 when "Seleccionar" changed reasons for `resulbusque`
 inline std::int16_t motivoscambiados2 = 0; // the same for `resulbusque2`
 
+// What the windows that open the coded lists leave for the hand-back.
+inline std::int16_t ranuraitemcertificado = 0; // the document composer's tag box that receives the pick
+inline std::int16_t familiarseleccionado = 0;  // the relative (1 to 9) `antefami` shows; 0 the patient
+inline std::int32_t consultaactual = 0;        // the consultation open in `consultapaci`
+inline std::int16_t consultamodificada = 0;    // 1 when the open consultation was changed
+inline QString filtroconsultas; // the reports' condition on consultations and patients, in the dialect
+
 } // namespace core

@@ -1,6 +1,7 @@
 #include "icu/utiinsumos.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace icu {
@@ -11,6 +12,12 @@ utiinsumos::utiinsumos() {
     cantidad = new QLineEdit(this);
     cantidad->setObjectName(QStringLiteral("cantidad"));
     disposicion->addRow(QStringLiteral("Cantidad:"), cantidad);
+    for (auto [rotulo, nombre] :
+         {std::pair{&tipoinsumo, "tipoinsumo"}, {&detalle, "detalle"}, {&idinsumo, "idinsumo"}}) {
+        *rotulo = new QLabel(this);
+        (*rotulo)->setObjectName(QString::fromUtf8(nombre));
+        disposicion->addRow(*rotulo);
+    }
 }
 
 } // namespace icu

@@ -4,11 +4,12 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 namespace icu {
 
-// Stand-in supply line of the intensive-care unit: the quantity box the coded lists return to.
+// Stand-in supply line of the intensive-care unit: the supply a coded list hands back and the quantity box.
 class utiinsumos : public QWidget, public core::Ventana {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
     utiinsumos();
 
     QLineEdit* cantidad;
+    QLabel* tipoinsumo; // "1" a medication, "2" a complementary treatment
+    QLabel* detalle;
+    QLabel* idinsumo;
 };
 
 } // namespace icu

@@ -62,6 +62,9 @@ void llenar(Combo& combo, const char* tabla) {
 pacientes::pacientes() {
     setWindowTitle(QStringLiteral("Ficha del Paciente"));
     auto* disposicion = new QFormLayout(this);
+    HC = new QLabel(QStringLiteral("0"), this);
+    HC->setObjectName(QStringLiteral("HC"));
+    disposicion->addRow(QStringLiteral("HC:"), HC);
     for (const Lista& lista : kListas) {
         auto* combo = new Combo(this);
         combo->setObjectName(QString::fromUtf8(lista.nombre));

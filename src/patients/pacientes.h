@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+class QLabel;
+
 namespace platform::controles {
 class Combo;
 }
@@ -24,8 +26,10 @@ public:
     // Refills the list of a kind (1 to 12 here; 13 to 15 in `antegene`, 31 in `consultagine`): an
     // empty first entry with item data -1, then the kind's rows by priority and name; the first entry
     // chosen. A database error shows the error box and leaves the list as far as it was filled.
-    void listarlistas(int codigo, int paciente, int familiar);
+    // The antecedent lists 50 to 53 come with the antecedents windows.
+    virtual void listarlistas(int codigo, int paciente, int familiar);
 
+    QLabel* HC; // the open patient's number
     platform::controles::Combo* cobertura;
     platform::controles::Combo* tipodoc;
     platform::controles::Combo* ocupacion;

@@ -77,7 +77,12 @@ inline const std::vector<const char*>& tablasListas() {
                                                     "Lista Precios",
                                                     "Lista Analisis",
                                                     "Pacientes",
-                                                    "Agenda Turnos"};
+                                                    "Agenda Turnos",
+                                                    "Consultas Items",
+                                                    "Antecedentes Perso - Fami - Patologias",
+                                                    "Antecedentes Perso - Fami - Medicamentos",
+                                                    "Pacientes Enfermedades Ginecologicas",
+                                                    "Pacientes Operaciones Ginecologicas"};
     return tablas;
 }
 

@@ -501,12 +501,15 @@ TEST_P(Seleccion, UnaFallaEnElTerceroDeCincoNoGuardaNadaNiAgregaDescripciones) {
                            "BEGIN SELECT RAISE(ABORT, 'forzada'); END")
                 .arg(ids[2]));
     } else {
-        nativo(QStringLiteral(
-                   "CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.iditem = "
-                   "%1 THEN RAISE EXCEPTION 'forzada'; END IF; RETURN NEW; END $$")
-                   .arg(ids[2]));
-        nativo(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON \"Consultas Items\" FOR EACH ROW "
-                              "EXECUTE FUNCTION falla()"));
+        // Plain PostgreSQL, outside the layer's translation.
+        prueba::ejecutarEnPostgres(
+            core::conexion.parametros(),
+            QStringLiteral(
+                "CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.iditem = "
+                "%1 THEN RAISE EXCEPTION 'forzada'; END IF; RETURN NEW; END $$; "
+                "CREATE TRIGGER falla BEFORE INSERT ON \"consultas items\" FOR EACH ROW "
+                "EXECUTE FUNCTION falla()")
+                .arg(ids[2]));
     }
     auto& consulta = core::ventana<consultations::consultapaci>();
     abmitempaci& lista = abrir(28, 1);

@@ -77,7 +77,10 @@ inline const std::vector<const char*>& tablasListas() {
                                                     "Lista Precios",
                                                     "Lista Analisis",
                                                     "Pacientes",
-                                                    "Agenda Turnos"};
+                                                    "Agenda Turnos",
+                                                    "Recursos Categoria",
+                                                    "Recursos SubCategoria",
+                                                    "Recursos"};
     return tablas;
 }
 

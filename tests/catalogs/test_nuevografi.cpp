@@ -336,6 +336,35 @@ TEST_P(Recursos, CategoriasNombreEnBlancoCancelarYBorrar) {
     EXPECT_EQ(v.lista->filas(), 1);
 }
 
+TEST_P(Recursos, ModificarUnaSubcategoriaLaMueveOAvisaSiYaNoExiste) {
+    const int otra = agregar("Recursos Categoria", {{"nombre", "Videos"}});
+    const int sub = agregar("Recursos SubCategoria", {{"idcategoria", categoria_}, {"nombre", "Sub"}});
+    auto& v = biblioteca();
+    v.abmcate->click();
+    auto& c = core::ventana<abmpanta>();
+    c.modificar->click();
+    EXPECT_EQ(c.nombre->text(), QStringLiteral("Sub"));
+    c.categoria->asignarIndice(1);
+    c.nombre->setText(QStringLiteral("Movida"));
+    c.guardar->click();
+    EXPECT_EQ(
+        contar(QStringLiteral("SELECT id FROM [Recursos SubCategoria] WHERE id = %1 AND idcategoria = %2 AND "
+                              "nombre = 'Movida'")
+                   .arg(sub)
+                   .arg(otra)),
+        1);
+    EXPECT_EQ(c.lista->texto(1, 1), QStringLiteral("Movida"));
+    core::conexion.ejecutar(QStringLiteral("DELETE FROM [Recursos SubCategoria]"));
+    dialogos::usarGuion();
+    c.modificar->click();
+    EXPECT_EQ(mostrados(),
+              QStringList{QStringLiteral(
+                  "Atención...|Este Registro ya No existe, debe haber sido eliminado por otro usuario.")});
+    EXPECT_TRUE(c.frame2->isHidden());
+    c.descargar();
+    EXPECT_TRUE(v.isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Recursos, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);
 
 } // namespace

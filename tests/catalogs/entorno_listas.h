@@ -82,7 +82,10 @@ inline const std::vector<const char*>& tablasListas() {
                                                     "Antecedentes Perso - Fami - Patologias",
                                                     "Antecedentes Perso - Fami - Medicamentos",
                                                     "Pacientes Enfermedades Ginecologicas",
-                                                    "Pacientes Operaciones Ginecologicas"};
+                                                    "Pacientes Operaciones Ginecologicas",
+                                                    "Recursos Categoria",
+                                                    "Recursos SubCategoria",
+                                                    "Recursos"};
     return tablas;
 }
 

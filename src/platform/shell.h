@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The desktop shell: files handed to the program the system associates with their type.
+namespace platform::shell {
+
+// Opens the file as a document, never as a program: a file with an execute permission, or of a type
+// that would start a program or a launcher, is refused (platform::Error 75), as is a missing file
+// (53). Other failures of the desktop are platform::Error 5.
+void abrirDocumento(const QString& ruta);
+
+// From now on documents are handed to `apertura` instead of the desktop (tests record them); an
+// empty function goes back to the desktop. The checks above still run first.
+void usarApertura(std::function<void(const QString& ruta)> apertura);
+
+// True when the file would run a program if it were opened.
+bool esEjecutable(const QString& ruta);
+
+} // namespace platform::shell

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -53,6 +54,20 @@ VentanaSucursal::VentanaSucursal(Textos textos) : textos_(std::move(textos)) {
     core::manejar(cancelar, &QPushButton::clicked, this, [this] { cancelar_Click(); });
 }
 
+namespace {
+
+// The window's own fields scroll on a screen too small for them, and open whole where they fit.
+class Desplazable : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth())
+                        : QScrollArea::sizeHint();
+    }
+};
+
+} // namespace
+
 void VentanaSucursal::armar(QLayout* propios) {
     auto* raiz = new QVBoxLayout(this);
     auto* elegir = new QHBoxLayout;
@@ -62,7 +77,13 @@ void VentanaSucursal::armar(QLayout* propios) {
         "(Antes de cambiar de sucursal guarde los cambios realizados en la sucursal actual).")));
     elegir->addStretch();
     raiz->addLayout(elegir);
-    raiz->addLayout(propios);
+    auto* cuerpo = new QWidget;
+    cuerpo->setLayout(propios);
+    auto* desplazable = new Desplazable;
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setWidget(cuerpo);
+    raiz->addWidget(desplazable, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(guardar);

@@ -2,23 +2,38 @@
 // opened on it: sizes, captions, reachable buttons, the first start's messages and the help.
 
 #include "agenda/agendahorarios.h"
+#include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
 #include "agenda/resulbusque.h"
 #include "agenda/resulbusque2.h"
 #include "billing/caja.h"
 #include "billing/contable.h"
 #include "billing/contables.h"
+#include "billing/nomenclador.h"
+#include "billing/precios.h"
 #include "billing/saldosfiltro.h"
 #include "billing/sesiones.h"
+#include "budgets/articulos.h"
 #include "budgets/presupuestoslista.h"
+#include "budgets/stock.h"
 #include "catalogs/abmitempaci.h"
+#include "catalogs/abmpanta.h"
 #include "catalogs/graficos.h"
 #include "catalogs/mantenimiento.h"
+#include "catalogs/nuevografi.h"
 #include "catalogs/saveitempaci.h"
+#include "config/configemail.h"
 #include "config/configuracion.h"
+#include "config/configwhatsapp.h"
+#include "config/encabezados.h"
+#include "config/encabezadoticket.h"
+#include "config/presupuestoemail.h"
 #include "consultations/abmana.h"
 #include "consultations/consultagine.h"
+#include "consultations/consultapaci.h"
+#include "consultations/estudios.h"
 #include "consultations/estudioslista.h"
+#include "consultations/plantillas.h"
 #include "core/ajustes.h"
 #include "core/aplicacion.h"
 #include "core/arranque.h"
@@ -26,7 +41,10 @@
 #include "core/fechaselec.h"
 #include "core/servicios_ventana.h"
 #include "core/ubicacion.h"
+#include "documents/certificadoplantilla.h"
+#include "documents/certificados.h"
 #include "history/antegene.h"
+#include "history/historiaclinicanew.h"
 #include "history/vacunas.h"
 #include "icu/uti.h"
 #include "icu/utiinsumos.h"
@@ -335,12 +353,17 @@ template <class... T> void registrarTodas() {
 
 // Every window of the program, opened as its openers open it: placed by the centring rule, then shown.
 TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
-    registrarTodas<agenda::agendahorarios, agenda::agendas, agenda::resulbusque, agenda::resulbusque2,
-                   billing::caja, billing::contable, billing::contables, billing::saldosfiltro,
-                   billing::sesiones, budgets::presupuestoslista, catalogs::abmitempaci, catalogs::graficos,
-                   catalogs::mantenimiento, catalogs::saveitempaci, config::configuracion,
-                   consultations::abmana, consultations::consultagine, consultations::estudioslista,
-                   core::copia, core::fechaselec, history::antegene, history::vacunas, icu::uti,
+    registrarTodas<agenda::agendahorarios, agenda::agendanuevoturno, agenda::agendas, agenda::resulbusque,
+                   agenda::resulbusque2, billing::caja, billing::contable, billing::contables,
+                   billing::nomenclador, billing::precios, billing::saldosfiltro, billing::sesiones,
+                   budgets::articulos, budgets::presupuestoslista, budgets::stock, catalogs::abmitempaci,
+                   catalogs::abmpanta, catalogs::graficos, catalogs::mantenimiento, catalogs::nuevografi,
+                   catalogs::saveitempaci, config::configemail, config::configuracion, config::configwhatsapp,
+                   config::encabezados, config::encabezadoticket, config::presupuestoemail,
+                   consultations::abmana, consultations::consultagine, consultations::consultapaci,
+                   consultations::estudios, consultations::estudioslista, consultations::plantillas,
+                   core::copia, core::fechaselec, documents::certificadoplantilla, documents::certificados,
+                   history::antegene, history::historiaclinicanew, history::vacunas, icu::uti,
                    icu::utiinsumos, patients::elecpaci, patients::listados, patients::pacientes,
                    red::accesored, reports::estadisticas, reports::estadisticas2, shell::acerca,
                    shell::anuncios, shell::fondo, shell::publicidadweb, users::acceso, users::acceso2,

@@ -47,48 +47,6 @@ public:
     static constexpr char nombreVentana[] = "abridorprueba";
 };
 
-inline const std::vector<const char*>& tablasListas() {
-    static const std::vector<const char*> tablas = {"Lista Doctores",
-                                                    "Historial",
-                                                    "Lista Coberturas",
-                                                    "Lista Tipo de documento",
-                                                    "Lista Ocupacion",
-                                                    "Lista Relacion con el paciente",
-                                                    "Lista Estado civil",
-                                                    "Lista Etnia",
-                                                    "Lista Ciudad",
-                                                    "Lista Provincia",
-                                                    "Lista Pais",
-                                                    "Lista Estatus en el pais",
-                                                    "Lista Tabaco",
-                                                    "Lista Alcohol",
-                                                    "Lista Drogas",
-                                                    "Lista Diagnosticos",
-                                                    "Lista Vademecum",
-                                                    "Lista Enfermedades Ginecologicas",
-                                                    "Lista Operaciones Ginecologicas",
-                                                    "Lista Motivos Consulta",
-                                                    "Lista Estudios",
-                                                    "Lista Tratamientos Complementarios",
-                                                    "Lista Resultados PAP",
-                                                    "Lista Vacunas",
-                                                    "Lista Derivadores",
-                                                    "Lista Planes",
-                                                    "Lista Precios",
-                                                    "Lista Analisis",
-                                                    "Pacientes",
-                                                    "Agenda Turnos",
-                                                    "Consultas Items",
-                                                    "Antecedentes Perso - Fami - Patologias",
-                                                    "Antecedentes Perso - Fami - Medicamentos",
-                                                    "Pacientes Enfermedades Ginecologicas",
-                                                    "Pacientes Operaciones Ginecologicas",
-                                                    "Recursos Categoria",
-                                                    "Recursos SubCategoria",
-                                                    "Recursos"};
-    return tablas;
-}
-
 class Listas : public ::testing::TestWithParam<MotorPrueba> {
 public:
     void SetUp() override {
@@ -98,25 +56,7 @@ public:
         ASSERT_FALSE(plantillaActualizada().isEmpty());
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
         core::crearsetup();
-        if (GetParam() == MotorPrueba::Sqlite) {
-            ASSERT_TRUE(QFile::copy(plantillaActualizada(), carpeta_.filePath("Datos.mdb")));
-            core::leerred();
-            core::prepararDialecto();
-            core::abrirconexion();
-        } else {
-            base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
-            platform::db::Conexion plantilla(platform::db::ParametrosConexion::jet(plantillaActualizada()));
-            int posicion = 0;
-            for (const char* tabla : tablasListas())
-                schema::creacion::copiarTabla(plantilla, base_->conexion(), QString::fromUtf8(tabla),
-                                              posicion++, false);
-            base_->conexion().ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INT)"));
-            base_->conexion().ejecutar(QStringLiteral("INSERT INTO CIE10 (id) VALUES (2)"));
-            core::escribirruta([](core::RegistroRuta& r) { r.sqlserveron = -1; });
-            core::leerred();
-            core::prepararDialecto();
-            core::conexion = base_->conexion();
-        }
+        ASSERT_NO_FATAL_FAILURE(abrirBaseActual(GetParam(), carpeta_.path(), base_));
         usuario_ =
             agregar("Lista Doctores",
                     {{"NomDoc", "Dra. Lista"}, {"accesoconfiguracion", -1}, {"accesoeliminaritems", -1}});

@@ -49,28 +49,8 @@ protected:
         ASSERT_FALSE(plantillaActualizada().isEmpty());
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
         core::crearsetup();
-        if (GetParam() == MotorPrueba::Sqlite) {
-            ASSERT_TRUE(QFile::copy(plantillaActualizada(), carpeta_.filePath("Datos.mdb")));
-            core::leerred();
-            core::prepararDialecto();
-            core::abrirconexion();
-            cadena_ = core::parametrosconexion;
-        } else {
-            base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
-            platform::db::Conexion plantilla(platform::db::ParametrosConexion::jet(plantillaActualizada()));
-            int posicion = 0;
-            for (const char* tabla :
-                 {"Sucursales", "Lista Doctores", "Historial", "Imprimir", "Imprimir2", "Config"})
-                schema::creacion::copiarTabla(plantilla, base_->conexion(), QString::fromUtf8(tabla),
-                                              posicion++, false);
-            base_->conexion().ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INT)"));
-            base_->conexion().ejecutar(QStringLiteral("INSERT INTO CIE10 (id) VALUES (2)"));
-            core::escribirruta([](core::RegistroRuta& r) { r.sqlserveron = -1; });
-            core::leerred();
-            core::prepararDialecto();
-            core::conexion = base_->conexion();
-            cadena_ = base_->parametros();
-        }
+        ASSERT_NO_FATAL_FAILURE(abrirBaseActual(GetParam(), carpeta_.path(), base_));
+        cadena_ = core::conexion.parametros();
         core::escribirsetup([](core::RegistroSetup& r) { r.idsucursalactiva = 3; });
     }
 

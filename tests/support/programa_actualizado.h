@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace prueba {
 
@@ -20,6 +21,24 @@ namespace prueba {
 inline const QString& plantillaActualizada() {
     static const QString archivo = baseActualizada();
     return archivo;
+}
+
+// The workstation of a window test on `motor`, at the current schema, with `core::conexion` open: a
+// copy of the upgraded template in `carpeta` for the file, or a fresh server database (kept in
+// `base`, which drops it) that `ruta.dat` names. `setup.dat` must exist.
+inline void abrirBaseActual(MotorPrueba motor, const QString& carpeta, std::unique_ptr<BaseDePrueba>& base) {
+    if (motor == MotorPrueba::Sqlite) {
+        ASSERT_TRUE(QFile::copy(plantillaActualizada(), carpeta + QStringLiteral("/Datos.mdb")));
+        core::leerred();
+        core::prepararDialecto();
+        core::abrirconexion();
+        return;
+    }
+    base = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres, EsquemaPrueba::Actual);
+    core::escribirruta([](core::RegistroRuta& r) { r.sqlserveron = -1; });
+    core::leerred();
+    core::prepararDialecto();
+    core::conexion = base->conexion();
 }
 
 class ProgramaActualizado : public ::testing::Test {

@@ -27,32 +27,12 @@ namespace prueba {
 class EntornoConfiguracion : public ::testing::TestWithParam<MotorPrueba> {
 protected:
     // The tables a test needs besides `Config`, `Lista Doctores`, `Historial` and `Pacientes`.
-    virtual QStringList tablasExtra() const { return {}; }
-
     void SetUp() override {
         platform::dialogos::usarGuion();
         ASSERT_FALSE(plantillaActualizada().isEmpty());
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
         core::crearsetup();
-        if (GetParam() == MotorPrueba::Sqlite) {
-            ASSERT_TRUE(QFile::copy(plantillaActualizada(), carpeta_.filePath("Datos.mdb")));
-            core::leerred();
-            core::prepararDialecto();
-            core::abrirconexion();
-        } else {
-            base_ = std::make_unique<BaseDePrueba>(MotorPrueba::Postgres);
-            platform::db::Conexion plantilla(platform::db::ParametrosConexion::jet(plantillaActualizada()));
-            int posicion = 0;
-            for (const QString& tabla :
-                 QStringList{"Config", "Lista Doctores", "Historial", "Pacientes"} + tablasExtra())
-                schema::creacion::copiarTabla(plantilla, base_->conexion(), tabla, posicion++, false);
-            base_->conexion().ejecutar(QStringLiteral("CREATE TABLE CIE10 (id INT)"));
-            base_->conexion().ejecutar(QStringLiteral("INSERT INTO CIE10 (id) VALUES (2)"));
-            core::escribirruta([](core::RegistroRuta& r) { r.sqlserveron = -1; });
-            core::leerred();
-            core::prepararDialecto();
-            core::conexion = base_->conexion();
-        }
+        ASSERT_NO_FATAL_FAILURE(abrirBaseActual(GetParam(), carpeta_.path(), base_));
         core::carpetadatos = carpeta_.path();
     }
 

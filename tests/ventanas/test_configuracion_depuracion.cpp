@@ -126,12 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Motores, Limpieza, ::testing::ValuesIn(prueba::motoresD
 
 // ---- Dated purges ----
 
-class Purga : public prueba::EntornoConfiguracion {
-protected:
-    QStringList tablasExtra() const override {
-        return {"Agenda Turnos", "Caja", "Pacientes Ordenes", "Pacientes Pagos"};
-    }
-};
+using Purga = prueba::EntornoConfiguracion;
 
 struct CasoPurga {
     const char* tabla;
@@ -218,13 +213,6 @@ INSTANTIATE_TEST_SUITE_P(Motores, Purga, ::testing::ValuesIn(prueba::motoresDePr
 
 class PurgaPacientes : public prueba::EntornoConfiguracion {
 protected:
-    QStringList tablasExtra() const override {
-        QStringList tablas{QStringLiteral("Pacientes Estudios Imagenes"), QStringLiteral("Agenda Turnos")};
-        for (const auto& t : patients::tablaspaciente())
-            if (QByteArray(t.tabla) != "Pacientes") tablas << QString::fromUtf8(t.tabla);
-        return tablas;
-    }
-
     void SetUp() override {
         EntornoConfiguracion::SetUp();
         for (const char* carpeta : {"Imagenes/Estudios", "Imagenes/Fotos"})

@@ -1,29 +1,13 @@
 #pragma once
 
-#include "core/ventanas.h"
-
-#include <QWidget>
-
-namespace platform::controles {
-class Lista;
-}
+#include "agenda/resulbusque.h"
 
 namespace agenda {
 
-// Stand-in appointment history window: its list of appointments.
-class resulbusque2 : public QWidget, public core::Ventana {
-    Q_OBJECT
-
+// Stand-in of the second appointment history window, which shows the same list.
+class resulbusque2 : public resulbusque {
 public:
     static constexpr char nombreVentana[] = "resulbusque2";
-
-    resulbusque2();
-    bool esHija() const override { return true; }
-
-    // Re-reads the appointments into `lista` (item data the appointment id), by date.
-    void listar();
-
-    platform::controles::Lista* lista;
 };
 
 } // namespace agenda

@@ -2,6 +2,7 @@
 // in one transaction) against the same reads and updates run straight on sqlite3.
 // Goal: the pass within 2 times the raw loop.
 #include "config/limpieza.h"
+#include "medicion.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/conexion.h"
 #include "platform/memoria.h"
@@ -48,21 +49,7 @@ Base& base() {
     return b;
 }
 
-struct Tiempo {
-    double segundos = 0;
-    long long vueltas = 0;
-    double promedio() const { return vueltas ? segundos / double(vueltas) : 0; }
-};
 Tiempo tiempoPasada, tiempoCrudo;
-
-void medir(benchmark::State& estado, Tiempo& tiempo, const std::function<void()>& vuelta) {
-    for (auto _ : estado) {
-        const auto inicio = std::chrono::steady_clock::now();
-        vuelta();
-        tiempo.segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        ++tiempo.vueltas;
-    }
-}
 
 void BM_PasadaLimpieza(benchmark::State& estado) {
     Conexion cn(base().cadena());

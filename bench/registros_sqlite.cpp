@@ -2,6 +2,7 @@
 // Goal: Registros within 1.5 times the raw loop. Both sides read every column into its natural
 // value; a date as the wall-clock value the layer keeps, since a QDateTime in local time costs a
 // time-zone lookup that BM_RegistrosConQDateTime shows apart.
+#include "medicion.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
 #include "platform/memoria.h"
@@ -52,21 +53,7 @@ Base& base() {
     return b;
 }
 
-struct Tiempo {
-    double segundos = 0;
-    long long vueltas = 0;
-    double promedio() const { return vueltas ? segundos / double(vueltas) : 0; }
-};
 Tiempo tiempoRegistros, tiempoCrudo;
-
-void medir(benchmark::State& estado, Tiempo& tiempo, const std::function<long long()>& vuelta) {
-    for (auto _ : estado) {
-        const auto inicio = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(vuelta());
-        tiempo.segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        ++tiempo.vueltas;
-    }
-}
 
 long long recorrer(Conexion& cn, const std::function<int(const Valor&)>& diaDe) {
     Registros rs(cn, kConsulta);

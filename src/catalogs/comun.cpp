@@ -41,14 +41,7 @@ void avisar(const QString& texto, const QString& titulo, bool critico) {
 }
 
 void enTransaccion(const std::function<void()>& escrituras) {
-    core::conexion.iniciarTransaccion();
-    try {
-        escrituras();
-    } catch (...) {
-        core::conexion.deshacerTransaccion();
-        throw;
-    }
-    core::conexion.confirmarTransaccion();
+    platform::db::enTransaccion(core::conexion, escrituras);
 }
 
 const QStringList& especialidades() {

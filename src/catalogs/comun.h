@@ -23,8 +23,7 @@ bool permitido(std::initializer_list<const char*> columnas);
 // A message box with an OK button.
 void avisar(const QString& texto, const QString& titulo, bool critico = true);
 
-// Runs `escrituras` as one transaction: all of it is written, or (on any failure, which goes on to
-// the caller) nothing.
+// Runs `escrituras` as one transaction of `core::conexion` (platform::db::enTransaccion).
 void enTransaccion(const std::function<void()>& escrituras);
 
 // The fixed entries of the selectors.

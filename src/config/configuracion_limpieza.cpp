@@ -55,18 +55,13 @@ QString sinsignoscelular(const QString& texto) {
 void limpiarpacientes(platform::db::Conexion& conexion, const QString& sql, const QString& columna,
                       const std::function<QString(const QString&)>& cambio) {
     const QString actualizar = QStringLiteral("UPDATE [Pacientes] SET [%1] = ? WHERE id = ?").arg(columna);
-    conexion.iniciarTransaccion();
-    try {
+    platform::db::enTransaccion(conexion, [&] {
         for (platform::db::Registros rs(conexion, sql); !rs.fin(); rs.moverSiguiente()) {
             const platform::db::Valor& valor = rs.valor(columna);
             if (valor.esNulo() || valor.aTexto().isEmpty()) continue;
             conexion.ejecutar(actualizar, {cambio(valor.aTexto().trimmed()), rs.valor("id")});
         }
-        conexion.confirmarTransaccion();
-    } catch (...) {
-        if (conexion.enTransaccion()) conexion.deshacerTransaccion();
-        throw;
-    }
+    });
 }
 
 void configuracion::limpiar(const QString& pregunta, const QString& sql, const QString& columna,

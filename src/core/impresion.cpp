@@ -41,18 +41,6 @@ bool copiarPiezas(Registros& rs, const QString& columna, const QString& ruta) {
     return !bytes.isEmpty();
 }
 
-// Statements on the scratch tables that write several rows run together or not at all.
-void enTransaccion(const std::function<void()>& escritura) {
-    conexion.iniciarTransaccion();
-    try {
-        escritura();
-        conexion.confirmarTransaccion();
-    } catch (...) {
-        conexion.deshacerTransaccion();
-        throw;
-    }
-}
-
 void agregarLinea(Registros& rs, const informes::Fila& linea) {
     rs.agregarNuevo();
     for (const auto& [columna, valor] : linea)
@@ -64,7 +52,8 @@ void agregarLinea(Registros& rs, const informes::Fila& linea) {
 } // namespace
 
 void escribirlineas(const std::vector<informes::Fila>& lineas) {
-    enTransaccion([&] {
+    // Statements on the scratch tables that write several rows run together or not at all.
+    platform::db::enTransaccion(conexion, [&] {
         conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir2]"));
         Registros rs(conexion, QStringLiteral("SELECT * FROM [Imprimir2]"));
         for (const auto& linea : lineas)

@@ -105,8 +105,7 @@ void eliminarpacientes(platform::db::Conexion& conexion, const QString& carpetad
                        std::int32_t numero) {
     const std::vector<platform::db::Valor> limite{numero};
     QStringList adjuntos;
-    conexion.iniciarTransaccion();
-    try {
+    platform::db::enTransaccion(conexion, [&] {
         for (const TablaPaciente& t : tablaspaciente())
             conexion.ejecutar(QStringLiteral("DELETE FROM [%1] WHERE ").arg(QString::fromUtf8(t.tabla)) +
                                   condicion(alcance, t.columna),
@@ -126,11 +125,7 @@ void eliminarpacientes(platform::db::Conexion& conexion, const QString& carpetad
             }
         }
         conexion.ejecutar(QStringLiteral("DELETE FROM ") + imagenes, limite);
-        conexion.confirmarTransaccion();
-    } catch (...) {
-        if (conexion.enTransaccion()) conexion.deshacerTransaccion();
-        throw;
-    }
+    });
 
     const QDir estudios(carpetadatos + QStringLiteral("/Imagenes/Estudios"));
     for (const QString& nombre : adjuntos)

@@ -103,4 +103,15 @@ Catalogo& Conexion::catalogo() {
     return motor()->catalogo();
 }
 
+void enTransaccion(Conexion& conexion, const std::function<void()>& escrituras) {
+    conexion.iniciarTransaccion();
+    try {
+        escrituras();
+        conexion.confirmarTransaccion();
+    } catch (...) {
+        if (conexion.enTransaccion()) conexion.deshacerTransaccion();
+        throw;
+    }
+}
+
 } // namespace platform::db

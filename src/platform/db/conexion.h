@@ -2,6 +2,7 @@
 
 #include "platform/db/motor.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform::db {
@@ -36,5 +37,9 @@ private:
     std::shared_ptr<Motor> motor_;
     ParametrosConexion parametros_;
 };
+
+// Runs `escrituras` in one transaction of `conexion`: all of it is written, or, on any failure
+// (which goes on to the caller, after the rollback), nothing.
+void enTransaccion(Conexion& conexion, const std::function<void()>& escrituras);
 
 } // namespace platform::db

@@ -127,18 +127,6 @@ void insertarFilas(Conexion& destino, const QString& tabla, const std::vector<De
     }
 }
 
-// Runs `escritura` in one transaction of `destino`, rolled back before any error goes on.
-template <class F> void enTransaccion(Conexion& destino, F&& escritura) {
-    destino.iniciarTransaccion();
-    try {
-        escritura();
-        destino.confirmarTransaccion();
-    } catch (...) {
-        if (destino.enTransaccion()) destino.deshacerTransaccion();
-        throw;
-    }
-}
-
 void copiarFilas(Conexion& origen, Conexion& destino, const QString& tabla,
                  const std::vector<DefinicionColumna>& columnas, bool reparar) {
     db::Resultado leido = origen.motor()->consultar(

@@ -660,9 +660,10 @@ TEST_P(Motivos, LosHistorialesPreguntanCambianLosElegidosYRegistran) {
         EXPECT_EQ(abierta(caso.ranura), !si);
         EXPECT_EQ(caso.ranura == 2 ? core::motivoscambiados : core::motivoscambiados2, si ? 1 : 0);
         // Closed, the list re-lists the history: every entry unselected again.
-        if (si)
+        if (si) {
             for (int i = 0; i < turnos->cantidad(); ++i)
                 EXPECT_FALSE(turnos->seleccionado(i));
+        }
         if (!si) {
             EXPECT_EQ(turnos->seleccionado(caso.elegidos[0]), true);
             lista.descargar();

@@ -62,9 +62,10 @@ TEST(Regional, FechasHorasYDineroConElLocaleElegido) {
         EXPECT_EQ(core::fecharegional(fecha), QString::fromUtf8(c.fecha));
         EXPECT_EQ(core::fecharegional(QDate(2026, 3, 7)).right(4), QStringLiteral("2026"));
         EXPECT_EQ(platform::db::formatoVb(1234.5, QStringLiteral("#,0.00")), QString::fromUtf8(c.dinero));
-        if (c.grande)
+        if (c.grande) {
             EXPECT_EQ(platform::db::formatoVb(1234567.05, QStringLiteral("#,0.00")),
                       QString::fromUtf8(c.grande));
+        }
     }
 }
 

@@ -224,7 +224,9 @@ protected:
         for (const char* nombre : {"Datos_Vacio.mdb", "orbelia.ini"})
             ASSERT_TRUE(
                 QFile::copy(programa(QString::fromUtf8(nombre)), carpeta_.ruta(QString::fromUtf8(nombre))));
-        if (motor == MotorPrueba::Postgres) ASSERT_NO_FATAL_FAILURE(baseDelServidor());
+        if (motor == MotorPrueba::Postgres) {
+            ASSERT_NO_FATAL_FAILURE(baseDelServidor());
+        }
         dialogos::usarGuion();
         core::iniciarprograma();
         procesar();

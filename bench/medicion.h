@@ -26,3 +26,17 @@ template <class F> void medir(benchmark::State& estado, Tiempo& tiempo, F vuelta
         ++tiempo.vueltas;
     }
 }
+
+// The same, with `preparar` run before each `vuelta` outside the measured time.
+template <class P, class F> void medir(benchmark::State& estado, Tiempo& tiempo, P preparar, F vuelta) {
+    for (auto _ : estado) {
+        preparar();
+        const auto inicio = std::chrono::steady_clock::now();
+        if constexpr (std::is_void_v<decltype(vuelta())>)
+            vuelta();
+        else
+            benchmark::DoNotOptimize(vuelta());
+        tiempo.segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        ++tiempo.vueltas;
+    }
+}

@@ -4,6 +4,7 @@
 #include "agenda/resulbusque2.h"
 #include "catalogs/abmitempaci.h"
 #include "catalogs/comun.h"
+#include "catalogs/informe_consultas.h"
 #include "consultations/consultapaci.h"
 #include "consultations/estudios.h"
 #include "core/ajustes.h"
@@ -50,7 +51,8 @@ enum class Eleccion {
 // The chosen nodes in collection order.
 using Elegidos = std::vector<Nodo>;
 
-// A hand-back; false ends the action with the window left open.
+// A hand-back; false ends the action without the unload (the window stays open, or the hand-back
+// closed it itself).
 using Devolucion = bool (*)(abmitempaci& lista, const Elegidos& elegidos);
 
 bool filasClinicas(abmitempaci& lista, const Elegidos& elegidos);
@@ -400,7 +402,13 @@ bool cambiarMotivo(abmitempaci& lista, const Elegidos& elegidos) {
 
 // --- Consultation report --------------------------------------------------------------------------
 
-bool informeConsultas(abmitempaci&, const Elegidos&) {
+// The report unloads the list itself before its viewer opens, so the action has nothing left to
+// close.
+bool informeConsultas(abmitempaci& lista, const Elegidos& elegidos) {
+    std::vector<int> ids;
+    for (const Nodo& nodo : elegidos)
+        ids.push_back(idDeClave(nodo.clave()));
+    informeconsultas(codigoDe(lista), ids, [&lista] { lista.descargar(); });
     return false;
 }
 

@@ -147,6 +147,21 @@ TEST_F(InformePdf, OrdenarPorUnaColumnaSigueElOrdenEspanol) {
         << "numbers sort by value, not as text";
 }
 
+TEST_F(InformePdf, UnCampoOcultoNoSeDibujaNiOcupaLugar) {
+    std::vector<Fila> filas{linea(1, "clave-uno"), linea(2, "clave-dos")};
+    auto lista = informe("prueba_lista", {}, filas);
+    lista->ocultarCampo("Clave");
+    EXPECT_TRUE(lista->campoOculto("clave"));
+    auto texto = textoPdf(exportar(*lista));
+    EXPECT_FALSE(texto.contains("clave-uno"));
+    EXPECT_TRUE(enOrden(posiciones(texto, {"Línea 001", "1.000,50", "Línea 002"}))) << texto.toStdString();
+
+    lista->mostrarCampo("clave");
+    texto = textoPdf(exportar(*lista));
+    EXPECT_TRUE(enOrden(posiciones(texto, {"Línea 001", "clave-uno", "Línea 002", "clave-dos"})));
+    EXPECT_THROW(lista->ocultarCampo("sincampo"), platform::Error);
+}
+
 TEST_F(InformePdf, LaSeleccionConservaSoloLasLineasQueCoinciden) {
     std::vector<Fila> filas{linea(1, "a", 0), linea(2, "b", -99), linea(3, "c", 0), linea(4, "d", 7)};
     auto lista = informe("prueba_lista", {}, filas);

@@ -159,6 +159,7 @@ void Composicion::colocarPartido(const Seccion& seccion, const Fila& fila, doubl
 
 double Composicion::corteSeguro(const Seccion& seccion, const Fila& fila, double desde, double corte) const {
     for (const auto& campo : seccion.campos) {
+        if (campo.oculto) continue;
         if (esTextoRico(campo)) {
             const auto& doc = documento(campo, fila);
             for (auto bloque = doc.begin(); bloque != doc.end(); bloque = bloque.next()) {
@@ -182,7 +183,7 @@ double Composicion::corteSeguro(const Seccion& seccion, const Fila& fila, double
 double Composicion::altoBanda(const Seccion& seccion, const Fila& fila) const {
     double alto = seccion.alto;
     for (const auto& campo : seccion.campos)
-        alto = std::max(alto, campo.y + altoCampo(campo, fila));
+        if (!campo.oculto) alto = std::max(alto, campo.y + altoCampo(campo, fila));
     return alto;
 }
 
@@ -269,6 +270,7 @@ void Composicion::pintarBanda(QPainter& pintor, const Colocacion& banda, double 
     pintor.setClipRect(QRectF(0, y, tamanoTwips().width(), banda.alto), Qt::IntersectClip);
     pintor.translate(diseno_.margenes.izquierdo, y - banda.desde);
     for (const auto& campo : banda.seccion->campos) {
+        if (campo.oculto) continue;
         // What lies outside the clip would still be in the file as text, so it is not drawn.
         const double arriba = std::max(banda.desde, campo.y);
         const double abajo = std::min(banda.desde + banda.alto, campo.y + altoCampo(campo, *banda.fila));
@@ -327,6 +329,7 @@ QString Composicion::texto() const {
             if (banda.desde > 0) continue;
             QStringList celdas;
             for (const auto& campo : banda.seccion->campos) {
+                if (campo.oculto) continue;
                 if (campo.tipo == TipoCampo::Texto) celdas << textoCampo(campo, *banda.fila, 0);
                 if (esTextoRico(campo)) celdas << documento(campo, *banda.fila).toPlainText();
             }

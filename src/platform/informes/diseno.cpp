@@ -16,7 +16,7 @@
 //         "x": 0, "y": 0, "ancho": 3000, "alto": 300,
 //         "fuente": "Arial", "puntos": 10, "negrita": false, "cursiva": false,
 //         "alineacion": "izquierda" | "centro" | "derecha" | "justificado",
-//         "crece": false, "lineas": 0, "decimales": 2, "grosor": 15}]}]
+//         "crece": false, "lineas": 0, "decimales": 2, "grosor": 15, "oculto": false}]}]
 // }
 //
 // Every length (positions, widths, heights, margins, line thickness) is in twips, 1440 per inch.
@@ -107,6 +107,7 @@ Campo leerCampo(const QJsonObject& o, const QString& nombre) {
     c.lineas = o.value("lineas").toInt();
     c.decimales = o.value("decimales").toInt(-1);
     c.grosor = o.value("grosor").toDouble(c.grosor);
+    c.oculto = o.value("oculto").toBool();
     return c;
 }
 

@@ -49,6 +49,10 @@ public:
     void fijarPapelRollo(double anchoMm);
     void fijarMargenes(double superior, double izquierdo, double derecho, double inferior); // twips
     void fijarAnchoCampo(const QString& campo, double twips);
+    // A suppressed field is neither drawn nor exported.
+    void ocultarCampo(const QString& campo) { this->campo(campo).oculto = true; }
+    void mostrarCampo(const QString& campo) { this->campo(campo).oculto = false; }
+    bool campoOculto(const QString& campo) { return this->campo(campo).oculto; }
     // The field grows with its text, up to `lineas` lines (0: no limit).
     void fijarLineasCampo(const QString& campo, int lineas);
 

@@ -21,6 +21,7 @@ namespace {
 using platform::db::Registros;
 
 constexpr int kVisorEstadisticas = 6;
+constexpr int kAnchoLinea = 250; // the text columns of `Imprimir2`
 const QString kDiseno = QStringLiteral("rptestadisticas");
 
 const std::array<TipoInformeConsultas, 5> kTipos{{
@@ -91,9 +92,11 @@ QString sentenciainformeconsultas(const TipoInformeConsultas& tipo, const QStrin
                QStringLiteral("'***' FROM [Consultas] INNER JOIN Pacientes ON [Consultas].NroPaci = "
                               "Pacientes.NroHC WHERE ") +
                filtro;
-    return sql + QString::fromUtf8(tipo.columna) + QStringLiteral(" FROM ") + tablasItems(tipo) +
-           QStringLiteral("WHERE ") + QString::fromUtf8(tipo.condicion) + QStringLiteral(" and ") + filtro +
-           filtroitems;
+    // A stored item may be longer than the line's column (a prescription with its dose lines):
+    // the line keeps what fits rather than the whole report failing.
+    return sql + QStringLiteral("left(%1, %2)").arg(QString::fromUtf8(tipo.columna)).arg(kAnchoLinea) +
+           QStringLiteral(" FROM ") + tablasItems(tipo) + QStringLiteral("WHERE ") +
+           QString::fromUtf8(tipo.condicion) + QStringLiteral(" and ") + filtro + filtroitems;
 }
 
 void llenardetalleestadisticas(platform::db::Conexion& cn, const QString& sentencia) {

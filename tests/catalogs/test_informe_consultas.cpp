@@ -357,6 +357,22 @@ TEST_P(InformeConsultas, UnFiltroMalFormadoMuestraElErrorYLaListaQuedaAbierta) {
     EXPECT_FALSE(core::ventanas().existe(QStringLiteral("ventanavisor6")));
 }
 
+// A prescription item may be longer than a report line holds; its line keeps the first 250
+// characters instead of the whole report failing.
+TEST_P(InformeConsultas, UnItemMasLargoQueLaLineaSeCorta) {
+    const int droga = entrada(17, QStringLiteral("Amoxicilina"));
+    const int id = consulta(101, el(4, 10, 0));
+    const QString receta = QString(150, u'A') + QStringLiteral("\r\n") + QString(110, u'B');
+    itemDe(id, 101, 3, 1, droga, receta);
+    abmitempaci& lista = abrirInforme(17);
+    tildar(lista, {QStringLiteral("Amoxicilina")});
+    const QString texto = imprimir(lista);
+    EXPECT_EQ(lineas(texto).size(), 1) << texto.toStdString();
+    Registros rs(core::conexion, QStringLiteral("SELECT impri6 FROM [Imprimir2]"));
+    ASSERT_EQ(rs.cantidad(), 1);
+    EXPECT_EQ(rs["impri6"].aTexto(), receta.left(250));
+}
+
 TEST(FiltroItemsConsultas, UnaCondicionPorIdEntreParentesis) {
     EXPECT_EQ(catalogs::filtroitemsconsultas({}), QString());
     EXPECT_EQ(catalogs::filtroitemsconsultas({7}), QStringLiteral(" and ([Consultas Items].iditem = 7)"));

@@ -7,7 +7,8 @@
 #include "medicion.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/conexion.h"
-#include "platform/db/funciones_sqlite.h"
+#include "platform/db/motor_sqlite.h"
+#include "platform/db/registros.h"
 #include "platform/db/texto_sql.h"
 #include "platform/db/traductor_jet.h"
 #include "platform/memoria.h"
@@ -130,16 +131,24 @@ void llenado(benchmark::State& estado, const std::vector<int>& ids, Tiempo& tiem
     Conexion cn(base().parametros());
     const QString sql = sentencia(ids);
     medir(estado, tiempo, [&] { catalogs::llenardetalleestadisticas(cn, sql); });
+    estado.counters["lineas"] =
+        double(Registros(cn, QStringLiteral("SELECT nrohc FROM [Imprimir2]")).cantidad());
 }
 
 void crudo(benchmark::State& estado, const std::vector<int>& ids, Tiempo& tiempo) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(base().archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    registrarFuncionesJet(db);
+    prepararHandleSqlite(db);
     const QByteArray sql = traducirJet(sentencia(ids)).toUtf8();
     medir(
         estado, tiempo, [&] { sqlite3_exec(db, "DELETE FROM \"Imprimir2\"", nullptr, nullptr, nullptr); },
-        [&] { sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); });
+        [&] {
+            char* error = nullptr;
+            if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+                estado.SkipWithError(error ? error : "sqlite3_exec");
+                sqlite3_free(error);
+            }
+        });
     estado.counters["lineas"] = double(sqlite3_changes(db));
     sqlite3_close(db);
 }

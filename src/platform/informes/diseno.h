@@ -26,11 +26,12 @@ struct Campo {
     bool negrita = false;
     bool cursiva = false;
     Qt::Alignment alineacion = Qt::AlignLeft;
-    bool crece = false;  // can grow: the text wraps and pushes the band down
-    int lineas = 0;      // at most this many lines when growing; 0 = no limit
-    int decimales = -1;  // numbers shown with this many decimals and the locale's separators
-    double grosor = 15;  // lines and boxes
-    bool oculto = false; // suppressed: neither drawn nor taking room
+    bool crece = false; // can grow: the text wraps and pushes the band down
+    int lineas = 0;     // at most this many lines when growing; 0 = no limit
+    int decimales = -1; // numbers shown with this many decimals and the locale's separators
+    double grosor = 15; // lines and boxes
+    // Suppressed: neither drawn nor taking room.
+    bool oculto = false;
 };
 
 struct Seccion {

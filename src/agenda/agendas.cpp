@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,9 @@ namespace {
 constexpr int kDiasPorMes = 42;
 constexpr int kFilasPorMes = 6;
 constexpr int kMilisegundosRefresco = 10000;
+constexpr int kAltoSeparador = 90; // twips
+constexpr int kAltoFila = 825;
+constexpr int kTwipsPorPixel = 15;
 const QColor kFondoHoy{255, 255, 157};
 const QColor kFondoOtroDia{255, 245, 245};
 const QColor kTextoOtroDia{96, 96, 96};
@@ -97,6 +101,9 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     framedetalle2 = control<QFrame>(QStringLiteral("framedetalle2"), {}, framedetalle);
     fraobserturno = control<QFrame>(QStringLiteral("fraobserturno"), {}, framedetalle);
     lista = control<Grilla>(QStringLiteral("lista"), {}, this);
+    // Rows hold up to three lines; the afternoon separator stays a thin line below that.
+    lista->asignarAltoMinimoFila(kAltoSeparador);
+    lista->verticalHeader()->setDefaultSectionSize(kAltoFila / kTwipsPorPixel);
     actubd = control<QPushButton>(QStringLiteral("actubd"), QStringLiteral("Actualizar"), this);
     tiempo = new QTimer(this);
     tiempo->setObjectName(QStringLiteral("tiempo"));

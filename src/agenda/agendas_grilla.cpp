@@ -123,13 +123,13 @@ void agendas::listarturnos() {
     lista->asignarFila(0);
     lista->asignarColumna(0);
 
-    turnos::verCambiosDeOtros();
     Registros config(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
     bool anioActual = false;
     pagocajaagenda = 0;
     if (config.cantidad() > 0) {
         config.moverUltimo();
         const auto uno = [&config](const char* columna) {
+            if (!config.tieneCampo(QString::fromLatin1(columna))) return false;
             const platform::db::Valor& v = config.valor(columna);
             return v.esNumero() && v.aEntero() == 1;
         };
@@ -139,6 +139,7 @@ void agendas::listarturnos() {
     const QString encabezadoImporte =
         pagocajaagenda == 1 ? QStringLiteral("Importe $") : QStringLiteral("Saldo $");
     lista->asignarTexto(0, 4, ancho(encabezadoImporte, 17));
+    turnos::verCambiosDeOtros();
 
     const std::int32_t doctor = profesional();
     const QDate dia = QDate::fromString(fechaactiva->text(), QStringLiteral("dd/MM/yyyy"));

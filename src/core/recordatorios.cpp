@@ -211,13 +211,15 @@ void enviarrecordatoriowhatsapp(const Turno& turno, QObject* contexto) {
     platform::shell::abrirEnlace(enlaces.primero);
     // The desktop application takes the number first; the text follows once it is up. The window
     // stays live meanwhile and the text is already fixed.
-    QTimer::singleShot(2000, contexto ? contexto : QCoreApplication::instance(), [segundo = enlaces.segundo] {
-        if (!platform::shell::abrirEnlace(segundo))
-            dialogos::mensaje(
-                QStringLiteral(
-                    "Hubo problemas al abrir la aplicación de WhatsApp, verifique que esté instalada."),
-                dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
-    });
+    QTimer::singleShot(
+        2000, Qt::PreciseTimer, contexto ? contexto : QCoreApplication::instance(),
+        [segundo = enlaces.segundo] {
+            if (!platform::shell::abrirEnlace(segundo))
+                dialogos::mensaje(
+                    QStringLiteral(
+                        "Hubo problemas al abrir la aplicación de WhatsApp, verifique que esté instalada."),
+                    dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+        });
 }
 
 int numeroinicial(const QString& texto) {

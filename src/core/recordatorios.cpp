@@ -146,8 +146,9 @@ Composicion componerrecordatorio(const Turno& turno, Canal canal, const QDateTim
     if (canal == Canal::Email) {
         const QString direccion =
             enlacecancelar(turno, medico.nombre + QStringLiteral(" (") + medico.especialidad + u')', dni);
-        cancelar =
-            QStringLiteral(" <a href='") + textohtml(direccion) + QStringLiteral("'>Cancelar Turno</a>");
+        // The attribute is quoted with apostrophes, which textohtml leaves alone.
+        const QString atributo = textohtml(direccion).replace(u'\'', QStringLiteral("&#39;"));
+        cancelar = QStringLiteral(" <a href='") + atributo + QStringLiteral("'>Cancelar Turno</a>");
     } else {
         cancelar = u' ' +
                    enlacecancelar(turno,

@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "agenda/horario_dia.h"
+#include "core/recordatorios.h"
 #include "core/servicios_ventana.h"
 #include "core/ventana_trabajo.h"
 #include "platform/db/registros.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDate>
 #include <QDateTime>
@@ -130,11 +132,34 @@ public:
     std::vector<QLabel*> Label5; // their texts 0 to 14
     QPushButton* ayuda;
 
+    // The appointment ticket and the reminders of the selected row (agendas_recordatorios.cpp).
+    void menuimprimirturno_Click();
+    void menuwhatsapp_Click();
+    void menuwhatsappanular_Click();
+    void menuemail_Click();
+    void Enviar_Recordatorio_Por_WhatsApp(std::int32_t paciente, const QString& fecha, const QString& hora,
+                                          std::int32_t profesional, std::int16_t tipo, std::int16_t sucursal);
+    platform::correo::Resultado Enviar_Recordatorio_Por_Email(std::int32_t paciente, const QString& fecha,
+                                                              const QString& hora, std::int32_t profesional,
+                                                              std::int16_t tipo, std::int16_t sucursal);
+    QAction* menuimprimirturno =
+        accionmenu("menuimprimirturno", QStringLiteral("&Imprimir Turno"), &agendas::menuimprimirturno_Click);
+    QAction* menuwhatsapp = accionmenu("menuwhatsapp", QStringLiteral("Enviar Recordatorio por WhatsApp"),
+                                       &agendas::menuwhatsapp_Click);
+    QAction* menuwhatsappanular =
+        accionmenu("menuwhatsappanular", QStringLiteral("Enviar por Whatsapp Aviso de Turno CANCELADO"),
+                   &agendas::menuwhatsappanular_Click);
+    QAction* menuemail =
+        accionmenu("menuemail", QStringLiteral("Enviar Recordatorio por Email"), &agendas::menuemail_Click);
+
 protected:
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QAction* accionmenu(const char* nombre, const QString& texto, void (agendas::*manejador)());
+    core::Turno turnoseleccionado(std::int16_t tipo) const;
+
     template <class T>
     T* control(const QString& nombre, const QString& texto = {}, QWidget* dentro = nullptr) {
         return VentanaTrabajo::nuevo<T>(nombre, texto, dentro);

@@ -59,7 +59,9 @@
 #include "exams/nerviooptico.h"
 #include "exams/odontograma.h"
 #include "history/alimentos.h"
+#include "history/antefami.h"
 #include "history/antegene.h"
+#include "history/antegine.h"
 #include "history/cirugias.h"
 #include "history/histoclinica.h"
 #include "history/historiaclinicanew.h"
@@ -72,6 +74,7 @@
 #include "patients/elecpaci.h"
 #include "patients/listados.h"
 #include "patients/pacientes.h"
+#include "patients/pacientesalertas.h"
 #include "platform/controles/barra_botones.h"
 #include "platform/db/registros.h"
 #include "red/accesored.h"
@@ -386,11 +389,11 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    consultations::abmana, consultations::consultagine, consultations::consultapaci,
                    consultations::estudios, consultations::estudioslista, consultations::plantillas,
                    core::copia, core::fechaselec, documents::certificadoplantilla, documents::certificados,
-                   history::antegene, history::historiaclinicanew, history::vacunas, icu::uti,
-                   icu::utiinsumos, patients::elecpaci, patients::listados, patients::pacientes,
-                   red::accesored, reports::estadisticas, reports::estadisticas2, shell::acerca,
-                   shell::anuncios, shell::fondo, shell::publicidadweb, users::acceso, users::acceso2,
-                   users::historial, users::medicos, users::usuariosadmin>();
+                   history::antefami, history::antegene, history::antegine, history::historiaclinicanew,
+                   history::vacunas, icu::uti, icu::utiinsumos, patients::elecpaci, patients::listados,
+                   patients::pacientes, patients::pacientesalertas, red::accesored, reports::estadisticas,
+                   reports::estadisticas2, shell::acerca, shell::anuncios, shell::fondo, shell::publicidadweb,
+                   users::acceso, users::acceso2, users::historial, users::medicos, users::usuariosadmin>();
     registrarTodas<billing::ordenes, consultations::estudiosimag, consultations::listaconsultas,
                    consultations::listaexamenes, documents::certificadoshistorial, exams::biomicroscopia,
                    exams::esquemacolpos, exams::esquemapatomama, exams::fondodeojo, exams::graficasp,

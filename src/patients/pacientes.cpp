@@ -97,6 +97,7 @@ QGridLayout* botonera(QFrame* f) {
 
 pacientes::pacientes() {
     armar();
+    vestirmodulos();
     conectar();
 }
 

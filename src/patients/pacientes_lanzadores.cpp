@@ -355,10 +355,12 @@ void pacientes::bothc_Click() {
             const QString antecedentes = catalogs::recortado(rs.valor("antecedenteshc"));
             if (!antecedentes.isEmpty()) historia.antecedenteshc->setText(antecedentes);
             // A group or factor never stored chooses nothing.
-            if (!rs.valor("GrupoSanguineo").esNulo())
-                historia.gruposangui->asignarIndice(static_cast<int>(rs.valor("GrupoSanguineo").aEntero()));
-            if (!rs.valor("FactorSanguineo").esNulo())
-                historia.factorsangui->asignarIndice(static_cast<int>(rs.valor("FactorSanguineo").aEntero()));
+            const auto posicion = [&rs](const char* columna) {
+                const platform::db::Valor& v = rs.valor(columna);
+                return v.esNulo() ? -1 : static_cast<int>(v.aEntero());
+            };
+            historia.gruposangui->asignarIndice(posicion("GrupoSanguineo"));
+            historia.factorsangui->asignarIndice(posicion("FactorSanguineo"));
             const platform::db::Valor& texto = rs.valor("HC");
             if (!texto.esNulo() && !texto.aTexto().isEmpty())
                 historia.historia->asignarTextoRtf(texto.aTexto().toUtf8());

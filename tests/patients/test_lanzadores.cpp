@@ -267,7 +267,8 @@ TEST_P(Lanzadores, LasBanderasQuedanEnCeroMientrasSeLlenaYEnUnoDespues) {
 }
 
 TEST_P(Lanzadores, LaHistoriaSoloSeEditaSinBloqueoYConDerechoAModificar) {
-    fijar(QStringLiteral("UPDATE [Pacientes] SET alergias = ?, GrupoSanguineo = 2, HC = ? WHERE NroHC = 25"),
+    fijar(QStringLiteral("UPDATE [Pacientes] SET alergias = ?, GrupoSanguineo = 2, FactorSanguineo = NULL, "
+                         "HC = ? WHERE NroHC = 25"),
           {QStringLiteral("  Penicilina "), QStringLiteral("{\\rtf1 Texto previo}")});
     struct Caso {
         int hcbloqueada;

@@ -338,13 +338,14 @@ void pacientes::bothc_Click() {
     ejecutar(*this, [this] {
         if (!core::verificarbase()) return;
         std::optional<core::PunteroOcupado> reloj(std::in_place);
-        Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
+        if (!catalogs::permitido({"accesohc"})) return;
+        Registros usuario(core::conexion,
+                          QStringLiteral("SELECT accesomodificarhc FROM [Lista Doctores] WHERE id = ?"),
                           {core::usuarioactivo()});
-        if (usuario.cantidad() > 0) usuario.moverUltimo();
-        const platform::db::Valor modificar =
-            usuario.cantidad() > 0 ? usuario.valor("accesomodificarhc") : platform::db::Valor();
+        usuario.moverUltimo();
+        const platform::db::Valor modificar = usuario.valor("accesomodificarhc");
         usuario.cerrar();
-        if (!catalogs::permitido({"accesohc"}) || !verificarpaciente()) return;
+        if (!verificarpaciente()) return;
         auto& historia = core::ventana<history::histoclinica>();
         Registros rs(core::conexion,
                      QStringLiteral("SELECT * FROM [Pacientes] WHERE NroHC = %1").arg(numeroPaciente(*this)));

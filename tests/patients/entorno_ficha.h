@@ -81,7 +81,7 @@ inline const QString kSinPermiso =
                    "Administrador del sistema para definir sus permisos de accesos.");
 inline const QString kEliminado = QStringLiteral("El Paciente acaba de ser Eliminado por otro usuario.");
 
-class Ficha : public ::testing::TestWithParam<MotorPrueba> {
+class FichaAbierta : public ::testing::TestWithParam<MotorPrueba> {
 public:
     void SetUp() override {
         dialogos::usarGuion();

@@ -10,7 +10,7 @@
 namespace prueba {
 namespace {
 
-using Accesos = Ficha;
+using Accesos = FichaAbierta;
 
 QString columna(int ranura) {
     return QStringLiteral("accesodirecto%1").arg(ranura, 2, 10, QLatin1Char('0'));
@@ -143,7 +143,7 @@ TEST_P(Accesos, UnUsuarioConfinadoVeSoloPredefinidoYNoConfigura) {
     EXPECT_TRUE(ficha().isEnabled());
 }
 
-class Configuracion : public Ficha {
+class Configuracion : public FichaAbierta {
 protected:
     patients::accesosdirectos& abrir() {
         ficha().configpredefinido_Click();

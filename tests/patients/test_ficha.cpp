@@ -45,9 +45,9 @@ ValoresFicha con(ValoresFicha valores) {
     return valores;
 }
 
-class Ficha : public ::testing::TestWithParam<Caso> {};
+class TextoFicha : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Ficha, ArmaElTextoPorLasReglasDeCadaLinea) {
+TEST_P(TextoFicha, ArmaElTextoPorLasReglasDeCadaLinea) {
     const Caso& c = GetParam();
     EXPECT_EQ(patients::armarficha(c.valores, QStringLiteral("Nº ID"), c.ocultartel),
               kInicio + c.antesDelSexo + kSexo + c.despues + kFin);
@@ -165,7 +165,7 @@ const Caso kCasos[] = {
          kContacto + QStringLiteral("<br><b>Apellido:</b> Gómez<br><b>Nombres:</b> Luz")},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, Ficha, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Casos, TextoFicha, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& info) {
                              return std::string(info.param.nombre);
                          });

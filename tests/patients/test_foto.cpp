@@ -16,7 +16,7 @@
 namespace prueba {
 namespace {
 
-using Foto = Ficha;
+using Foto = FichaAbierta;
 
 QByteArray imagen(const char* formato, QColor color) {
     QImage img(20, 10, QImage::Format_RGB32);
@@ -54,10 +54,14 @@ const QString kFotoFaltante = QStringLiteral("\r\n\r\nVerifique que la carpeta d
 
 TEST_P(Foto, ElegirGuardaElArchivoTalCualYLoMuestra) {
     const QString foto = ruta(QStringLiteral("Imagenes/Fotos/Foto25"));
+    // A 1 x 1 GIF written by hand: Qt reads GIF but does not write it.
+    static const char kGif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00"
+                               "\x01\x00\x01\x00\x00\x02\x02D\x01\x00;";
     for (const char* formato : {"BMP", "GIF", "JPG"}) {
         SCOPED_TRACE(formato);
-        const QByteArray bytes = imagen(formato, QColor(200, 30, 30));
-        if (bytes.isEmpty()) continue; // a format this Qt cannot write
+        const QByteArray bytes = QByteArray(formato) == "GIF" ? QByteArray(kGif, sizeof kGif - 1)
+                                                              : imagen(formato, QColor(200, 30, 30));
+        ASSERT_FALSE(bytes.isEmpty());
         const QString origen = ruta(QStringLiteral("elegida.") + QString::fromLatin1(formato).toLower());
         escribir(origen, bytes);
         dialogos::usarGuion({origen});

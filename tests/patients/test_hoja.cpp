@@ -17,16 +17,16 @@ namespace {
 
 const QString kDisenos = QStringLiteral(ORBELIA_DATOS_PRUEBA "/../../assets/informes");
 
-class Hoja : public Ficha {
+class Hoja : public FichaAbierta {
 protected:
     void SetUp() override {
-        Ficha::SetUp();
+        FichaAbierta::SetUp();
         platform::informes::Informe::fijarCarpetaPredeterminada(kDisenos);
         QDir().mkpath(ruta(QStringLiteral("Imagenes/Fotos")));
     }
     void TearDown() override {
         platform::informes::Informe::fijarCarpetaPredeterminada({});
-        Ficha::TearDown();
+        FichaAbierta::TearDown();
     }
     void escribir(const QString& nombre, const QByteArray& bytes) {
         QFile f(ruta(nombre));

@@ -132,7 +132,7 @@ QString tagDe(core::Ventana& v) {
     return {};
 }
 
-class Lanzadores : public Ficha {
+class Lanzadores : public FichaAbierta {
 protected:
     void preparar(Escenario e) {
         const int conDerechos = usuario();
@@ -240,6 +240,19 @@ public:
     inline static std::vector<int> banderas;
 };
 
+// Whether the busy pointer shows while a module window fills.
+class CirugiasConReloj : public history::cirugias {
+public:
+    void cargar() override { reloj = QApplication::overrideCursor() != nullptr; }
+    inline static bool reloj = false;
+};
+
+class AlimentosConReloj : public history::alimentos {
+public:
+    void cargar() override { reloj = QApplication::overrideCursor() != nullptr; }
+    inline static bool reloj = true;
+};
+
 class CirugiasQueFalla : public history::cirugias {
 public:
     void cargar() override { throw platform::Error(7, QStringLiteral("Memoria insuficiente")); }
@@ -264,6 +277,19 @@ TEST_P(Lanzadores, LasBanderasQuedanEnCeroMientrasSeLlenaYEnUnoDespues) {
     core::registrarVentana(QStringLiteral("listaconsultas"),
                            [] { return new consultations::listaconsultas; });
     core::registrarVentana(QStringLiteral("ordenes"), [] { return new billing::ordenes; });
+}
+
+TEST_P(Lanzadores, ElRelojSoloEnLosModulosQueLoPiden) {
+    core::fabricarComo<history::cirugias, CirugiasConReloj>();
+    core::fabricarComo<history::alimentos, AlimentosConReloj>();
+    ficha().botcirugias_Click();
+    core::cargada<history::cirugias>()->descargar();
+    ficha().alim_Click();
+    EXPECT_TRUE(CirugiasConReloj::reloj);
+    EXPECT_FALSE(AlimentosConReloj::reloj);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    core::registrarVentana(QStringLiteral("cirugias"), [] { return new history::cirugias; });
+    core::registrarVentana(QStringLiteral("alimentos"), [] { return new history::alimentos; });
 }
 
 TEST_P(Lanzadores, LaHistoriaSoloSeEditaSinBloqueoYConDerechoAModificar) {

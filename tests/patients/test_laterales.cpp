@@ -14,7 +14,7 @@
 namespace prueba {
 namespace {
 
-using Laterales = Ficha;
+using Laterales = FichaAbierta;
 
 TEST(Celular, LaLimpiezaQuitaSoloLoQueDebe) {
     struct Caso {

@@ -71,6 +71,7 @@
 #include "icu/utiinsumos.h"
 #include "obstetrics/fichaobs.h"
 #include "obstetrics/ultrasonido.h"
+#include "patients/accesosdirectos.h"
 #include "patients/elecpaci.h"
 #include "patients/listados.h"
 #include "patients/pacientes.h"
@@ -399,7 +400,8 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    exams::esquemacolpos, exams::esquemapatomama, exams::fondodeojo, exams::graficasp,
                    exams::historialpap, exams::historialsignos, exams::lesionesvulva, exams::nerviooptico,
                    exams::odontograma, history::alimentos, history::cirugias, history::histoclinica,
-                   history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido>();
+                   history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido,
+                   patients::accesosdirectos>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

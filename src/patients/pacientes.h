@@ -133,9 +133,8 @@ public:
     void abmsitem_Click(int Index);
     void quitarespacioscel_Click();
     void ayuda_Click();
-    // Binds the ten shortcut buttons to the active user's stored codes.
+    // The shortcut buttons of the active user, and the module button a shortcut code stands for.
     void cargaraccesosdirectos();
-    // The module button a shortcut code (1 to 44) stands for; nullptr for any other code.
     QPushButton* botonacceso(int codigo);
 
     // Labels that carry state.

@@ -19,6 +19,12 @@ namespace {
 
 namespace dialogos = platform::dialogos;
 
+// The photo as the record window shows it: fitted into the picture box.
+void mostrarfoto(QLabel& fotopaci, const QString& ruta) {
+    fotopaci.setPixmap(
+        cargarfoto(ruta).scaled(fotopaci.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void avisarerrorfoto(const std::exception& error) {
     dialogos::mensaje(textoerrorfoto(error), dialogos::Botones::Aceptar, dialogos::Icono::Critico,
                       QStringLiteral("Error..."));
@@ -38,7 +44,7 @@ void pacientes::elegirfoto_Click() {
         const QString foto = rutafoto(HC->text());
         copiarfoto(archivo, foto);
         nofoto->setVisible(false);
-        fotopaci->setPixmap(cargarfoto(foto));
+        mostrarfoto(*fotopaci, foto);
     } catch (const std::exception& error) {
         avisarerrorfoto(error);
     }
@@ -76,7 +82,7 @@ void pacientes::webcamcapturar_Click() {
         const QString foto = rutafoto(HC->text());
         core::capturarimagen(foto);
         if (QFileInfo(foto).isFile()) {
-            fotopaci->setPixmap(cargarfoto(foto));
+            mostrarfoto(*fotopaci, foto);
             nofoto->setVisible(false);
         }
         elegirfoto->setEnabled(true);

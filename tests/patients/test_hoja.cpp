@@ -9,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace prueba {
@@ -60,6 +63,10 @@ TEST_P(Hoja, LaFilaLlevaElTextoDeLaVentanaSinGuardarYLosDatosDelMedico) {
           {QStringLiteral("Pediatría"), QStringLiteral("MP 9"), QStringLiteral("20.111.222"), usuario()});
     ficha().apellido->setText(QStringLiteral("Pérez <b> & Cía"));
     ficha().notas->setPlainText(QStringLiteral("uno\ndos"));
+    ficha().sexo->asignarIndice(0);
+    ficha().nocober->setChecked(true);
+    ficha().pacienteinactivo->setChecked(true);
+    ficha().motivoinactividad->setText(QStringLiteral("Se mudó"));
     ficha().impri_Click();
     EXPECT_TRUE(dialogos::mostrados().empty());
     EXPECT_EQ(imprimir("nrohc").aEntero(), 25);
@@ -69,6 +76,11 @@ TEST_P(Hoja, LaFilaLlevaElTextoDeLaVentanaSinGuardarYLosDatosDelMedico) {
     EXPECT_TRUE(texto.contains(QStringLiteral("<br><b>Apellido:</b> Pérez &lt;b&gt; &amp; Cía")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("<b>Notas Importantes:</b> uno<BR>dos")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<br><b>Sexo:</b> Mujer")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<br><b>Cobertura Médica:</b> No Tiene")));
+    EXPECT_TRUE(texto.contains(
+        QStringLiteral("<br><b>Paciente Inactivo</b><b> - Motivo de Inactividad:</b> Se mudó")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("<br><b>Nº ID:</b> 25")));
     EXPECT_TRUE(imprimir("imprihc2").aTexto().isEmpty());
     EXPECT_TRUE(imprimir("imprihc3").aTexto().isEmpty());
     EXPECT_EQ(imprimir("impri8").aTexto(), QStringLiteral("Dra. Ficha"));

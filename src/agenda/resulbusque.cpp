@@ -1,5 +1,6 @@
 #include "agenda/resulbusque.h"
 
+#include "core/construccion.h"
 #include "core/globales.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
@@ -15,6 +16,9 @@ resulbusque::resulbusque() {
     lista->setObjectName(QStringLiteral("lista"));
     lista->asignarSeleccionMultiple(true);
     disposicion->addWidget(lista);
+    disposicion->addWidget(nompaci = core::crear<QLabel>(QStringLiteral("nompaci")));
+    disposicion->addWidget(desde = core::crear<QLineEdit>(QStringLiteral("desde")));
+    disposicion->addWidget(hasta = core::crear<QLineEdit>(QStringLiteral("hasta")));
 }
 
 void resulbusque::listar() {

@@ -2,6 +2,8 @@
 
 #include "core/ventanas.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace platform::controles {
@@ -24,6 +26,9 @@ public:
     void listar();
 
     platform::controles::Lista* lista;
+    QLineEdit* desde;
+    QLineEdit* hasta;
+    QLabel* nompaci;
 };
 
 } // namespace agenda

@@ -12,6 +12,7 @@
 #include "billing/contable.h"
 #include "billing/contables.h"
 #include "billing/nomenclador.h"
+#include "billing/ordenes.h"
 #include "billing/precios.h"
 #include "billing/saldosfiltro.h"
 #include "billing/sesiones.h"
@@ -34,7 +35,10 @@
 #include "consultations/consultagine.h"
 #include "consultations/consultapaci.h"
 #include "consultations/estudios.h"
+#include "consultations/estudiosimag.h"
 #include "consultations/estudioslista.h"
+#include "consultations/listaconsultas.h"
+#include "consultations/listaexamenes.h"
 #include "consultations/plantillas.h"
 #include "core/ajustes.h"
 #include "core/aplicacion.h"
@@ -45,13 +49,31 @@
 #include "core/ubicacion.h"
 #include "documents/certificadoplantilla.h"
 #include "documents/certificados.h"
+#include "documents/certificadoshistorial.h"
+#include "exams/biomicroscopia.h"
+#include "exams/esquemacolpos.h"
+#include "exams/esquemapatomama.h"
+#include "exams/fondodeojo.h"
+#include "exams/graficasp.h"
+#include "exams/historialpap.h"
+#include "exams/historialsignos.h"
+#include "exams/lesionesvulva.h"
+#include "exams/nerviooptico.h"
+#include "exams/odontograma.h"
+#include "history/alimentos.h"
 #include "history/antefami.h"
 #include "history/antegene.h"
 #include "history/antegine.h"
+#include "history/cirugias.h"
+#include "history/histoclinica.h"
 #include "history/historiaclinicanew.h"
+#include "history/pautas.h"
 #include "history/vacunas.h"
 #include "icu/uti.h"
 #include "icu/utiinsumos.h"
+#include "obstetrics/fichaobs.h"
+#include "obstetrics/ultrasonido.h"
+#include "patients/accesosdirectos.h"
 #include "patients/elecpaci.h"
 #include "patients/listados.h"
 #include "patients/pacientes.h"
@@ -376,6 +398,13 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    patients::pacientes, patients::pacientesalertas, red::accesored, reports::estadisticas,
                    reports::estadisticas2, shell::acerca, shell::anuncios, shell::fondo, shell::publicidadweb,
                    users::acceso, users::acceso2, users::historial, users::medicos, users::usuariosadmin>();
+    registrarTodas<billing::ordenes, consultations::estudiosimag, consultations::listaconsultas,
+                   consultations::listaexamenes, documents::certificadoshistorial, exams::biomicroscopia,
+                   exams::esquemacolpos, exams::esquemapatomama, exams::fondodeojo, exams::graficasp,
+                   exams::historialpap, exams::historialsignos, exams::lesionesvulva, exams::nerviooptico,
+                   exams::odontograma, history::alimentos, history::cirugias, history::histoclinica,
+                   history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido,
+                   patients::accesosdirectos>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

@@ -151,6 +151,8 @@ void agendas::establecerdias() {
     asignarFechaactiva(primerMes);
 }
 
+void agendas::turnosdisponiblesmes() {}
+
 void agendas::fechadia_Click(int indice) {
     const int anio = fechaanio->text().toInt();
     const int dia = fechadia[indice - 1]->text().toInt();

@@ -27,6 +27,7 @@ public:
     virtual void listardoctoresturno();
     virtual void listarturnos();
     virtual void establecerdias();
+    virtual void turnosdisponiblesmes();
 
     QCheckBox* faltodosveces12meses;
     Combo* sucursal;

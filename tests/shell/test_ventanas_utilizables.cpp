@@ -4,6 +4,7 @@
 #include "agenda/agendahorarios.h"
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
+#include "agenda/agendasnolabo.h"
 #include "agenda/resulbusque.h"
 #include "agenda/resulbusque2.h"
 #include "billing/caja.h"
@@ -370,6 +371,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    red::accesored, reports::estadisticas, reports::estadisticas2, shell::acerca,
                    shell::anuncios, shell::fondo, shell::publicidadweb, users::acceso, users::acceso2,
                    users::historial, users::medicos, users::usuariosadmin>();
+    registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

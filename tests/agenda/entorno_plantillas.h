@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>

@@ -148,8 +148,10 @@ TEST_P(Feriados, CadaReglaSeListaYCierraSusFechas) {
         EXPECT_TRUE(v->isEnabled());
         EXPECT_EQ(lineas(*v), QStringList({caso.linea}));
         EXPECT_EQ(v->feriados->indice(), 0);
-        EXPECT_EQ(historial(), QStringList({"Plantillas de Horarios|Se agregó un nuevo día No laborable (" +
-                                            caso.registro + ").")}));
+        const QString registro =
+            QStringLiteral("Plantillas de Horarios|Se agregó un nuevo día No laborable (") + caso.registro +
+            ").";
+        EXPECT_EQ(historial(), QStringList{registro});
         for (const QDate& fecha : caso.cerrados)
             EXPECT_TRUE(cerrado(medico(), fecha)) << fecha.toString().toStdString();
         for (const QDate& fecha : caso.abiertos)

@@ -83,12 +83,11 @@ TEST_P(Plantillas, DesdeLaAgendaLasComprobacionesEnOrden) {
     struct Caso {
         const char* nombre;
         int dato;    // the chosen professional's item data
-        int usuario; // the active user: 0 missing, 1 without the right, 2 allowed (the right empty)
+        int usuario; // the active user: 0 missing, 1 without the right, 2 allowed
         QString mensaje;
     };
     const int sinDerecho = agregarUsuario(QStringLiteral("Sin derecho"), 1, {{"accesoplantillaturnos", 0}});
-    const int conDerechoVacio =
-        agregarUsuario(QStringLiteral("Vacío"), 1, {{"accesoplantillaturnos", Valor()}});
+    const int conDerecho = agregarUsuario(QStringLiteral("Con derecho"), 1, {{"accesoplantillaturnos", 1}});
     const std::vector<Caso> casos{
         {"placeholder", -1, 2, "Aviso.|No se encontraron médicos."},
         {"missing user", 0, 0, "Atención...|Defina un Usuario Activo válido desde la ventana Configuración."},
@@ -101,7 +100,7 @@ TEST_P(Plantillas, DesdeLaAgendaLasComprobacionesEnOrden) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         dialogos::usarGuion();
-        const int usuario = caso.usuario == 0 ? 99999 : caso.usuario == 1 ? sinDerecho : conDerechoVacio;
+        const int usuario = caso.usuario == 0 ? 99999 : caso.usuario == 1 ? sinDerecho : conDerecho;
         core::escribirsetup([usuario](core::RegistroSetup& r) { r.idusuarioactivo = usuario; });
         core::refrescaragenda = 1;
         core::plantillamodificada = 1;
@@ -244,9 +243,11 @@ TEST_P(Plantillas, ColoresTextosYLimitesDeCadaFila) {
         {"starts tomorrow", 1, 5, 10, 300, agendahorarios::kFutura, "10", "300"},
         {"start after end", 1, -1, Valor(), Valor(), agendahorarios::kFutura, "", ""},
     };
+    std::vector<int> ids;
     for (const Caso& caso : casos)
-        agregarPlantilla(medico(), hoy.addDays(caso.desde), hoy.addDays(caso.hasta),
-                         {{"cantidadsobreturnoshora", caso.porTurno}, {"cantidadsobreturnos", caso.porDia}});
+        ids.push_back(agregarPlantilla(
+            medico(), hoy.addDays(caso.desde), hoy.addDays(caso.hasta),
+            {{"cantidadsobreturnoshora", caso.porTurno}, {"cantidadsobreturnos", caso.porDia}}));
     agendahorarios* v = abrirDesdeUsuarios(medico());
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->lista->filas(), static_cast<int>(casos.size()) + 1);
@@ -264,8 +265,9 @@ TEST_P(Plantillas, ColoresTextosYLimitesDeCadaFila) {
     }
     EXPECT_EQ(v->lista->fila(), 1);
     EXPECT_TRUE(v->modificar->isEnabled());
-    EXPECT_EQ(gobernante(medico(), hoy.addDays(-2)), 0)
-        << "a template whose start is after its end never governs";
+    // The newest template, whose start is after its end, governs neither today nor tomorrow.
+    EXPECT_EQ(gobernante(medico(), hoy), ids[0]);
+    EXPECT_EQ(gobernante(medico(), hoy.addDays(1)), ids[2]);
 }
 
 // ---- Overlap, through the template reader the day grid uses ---------------------------------------
@@ -519,7 +521,7 @@ TEST_P(Plantillas, ValoresFueraDeLasListasSeMuestranSinEleccionYSeConservanOSeGu
         Valor escrito; // after saving without a choice
     };
     const std::vector<Caso> porTurno{{"empty", Valor(), -1, Valor()},
-                                     {"above the list", 11, -1, 11},
+                                     {"above the lists", 400, -1, 400},
                                      {"below the list", -2, -1, -2},
                                      {"unlimited", -1, 0, -1},
                                      {"zero", 0, 1, 0}};

@@ -95,6 +95,27 @@ protected:
             core::conexion, QStringLiteral("SELECT * FROM [Agenda Turnos Horarios] WHERE id = ?"), {id});
     }
 
+    // The slot times the day view gives `medico` on `dia` for its grid; none on a non-working day.
+    static QStringList turnosDelDia(int medico, const QDate& dia) {
+        auto& a = core::ventana<agenda::agendas>();
+        a.horariosparaturnillos(dia, medico);
+        return a.dianolaborable(dia, medico) != 0 ? QStringList() : agenda::agendas::horasturnos;
+    }
+
+    // A template of `medico` for 2020 to 2040 with the morning 08:00 to 08:30 on every weekday.
+    static int plantillaDeTodosLosDias(int medico) {
+        std::map<QString, platform::db::Valor> horas;
+        for (const char* dia : {"Do", "Lu", "Ma", "Mi", "Ju", "Vi", "Sa"}) {
+            horas[QString::fromUtf8(dia) + "MaDesde"] =
+                platform::db::FechaReloj{QDate(1899, 12, 30), 8 * 3600000};
+            horas[QString::fromUtf8(dia) + "MaHasta"] =
+                platform::db::FechaReloj{QDate(1899, 12, 30), 8 * 3600000 + 30 * 60000};
+        }
+        for (int d = 1; d <= 7; ++d)
+            horas[QStringLiteral("durtur%1").arg(d)] = 15;
+        return agregarPlantilla(medico, QDate(2020, 1, 1), QDate(2040, 12, 31), horas);
+    }
+
     // The users window with `medico` on its current row, then its button "Plantilla de Horarios".
     agenda::agendahorarios* abrirDesdeUsuarios(int medico) {
         auto& usuarios = core::ventana<users::medicos>();

@@ -222,7 +222,8 @@ TEST_P(Plantillas, SinPlantillasSoloElEncabezadoYBotonesDeshabilitados) {
     EXPECT_FALSE(v->modificar->isEnabled());
     EXPECT_FALSE(v->eliminar->isEnabled());
     EXPECT_TRUE(v->agregar->isEnabled());
-    EXPECT_EQ(gobernante(medico(), QDate::currentDate()), 0);
+    EXPECT_TRUE(turnosDelDia(medico(), QDate::currentDate()).isEmpty());
+    EXPECT_EQ(core::ventana<agenda::agendas>().dianolaborable(QDate::currentDate(), medico()), -1);
 }
 
 TEST_P(Plantillas, ColoresTextosYLimitesDeCadaFila) {
@@ -270,33 +271,48 @@ TEST_P(Plantillas, ColoresTextosYLimitesDeCadaFila) {
     EXPECT_EQ(gobernante(medico(), hoy.addDays(1)), ids[2]);
 }
 
-// ---- Overlap, through the template reader the day grid uses ---------------------------------------
+// ---- Overlap, through the day view ----------------------------------------------------------------
 
 TEST_P(Plantillas, LaPlantillaMasNuevaGobiernaYModificarLaViejaNoLaAdelanta) {
+    // Every weekday's morning from `desde` to `hasta`, at the default 15 minutes.
+    const auto manana = [](const QString& desde, const QString& hasta) {
+        return [desde, hasta](agendahorarios& e) {
+            for (int w = 0; w < 7; ++w) {
+                e.hora[4 * w]->setText(desde);
+                e.hora[4 * w + 1]->setText(hasta);
+            }
+        };
+    };
     agendahorarios* v = abrirDesdeUsuarios(medico());
     ASSERT_NE(v, nullptr);
-    agregarDesdeEditor(*v, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    agregarDesdeEditor(*v, QDate(2026, 3, 1), QDate(2026, 3, 31), manana("08:00", "08:30"));
     const int vieja = ultimaPlantilla();
-    agregarDesdeEditor(*v, QDate(2026, 3, 15), QDate(2026, 4, 15));
+    agregarDesdeEditor(*v, QDate(2026, 3, 15), QDate(2026, 4, 15), manana("10:00", "10:30"));
     const int nueva = ultimaPlantilla();
-    EXPECT_EQ(gobernante(medico(), QDate(2026, 3, 20)), nueva);
-    EXPECT_EQ(gobernante(medico(), QDate(2026, 3, 10)), vieja);
+    const QStringList deLaVieja{"08:00", "08:15"};
+    const QStringList deLaNueva{"10:00", "10:15"};
+    EXPECT_EQ(turnosDelDia(medico(), QDate(2026, 3, 20)), deLaNueva);
+    EXPECT_EQ(turnosDelDia(medico(), QDate(2026, 3, 10)), deLaVieja);
+    EXPECT_EQ(turnosDelDia(medico(), QDate(2026, 4, 10)), deLaNueva);
 
     v->lista->asignarFila(filaDe(*v, nueva));
     v->lista->asignarFilaSel(filaDe(*v, nueva));
     dialogos::usarGuion({"Si"});
     v->eliminar->click();
-    EXPECT_EQ(gobernante(medico(), QDate(2026, 3, 20)), vieja);
+    EXPECT_EQ(turnosDelDia(medico(), QDate(2026, 3, 20)), deLaVieja);
+    EXPECT_TRUE(turnosDelDia(medico(), QDate(2026, 4, 10)).isEmpty());
 
-    agregarDesdeEditor(*v, QDate(2026, 5, 1), QDate(2026, 5, 31));
-    const int tercera = ultimaPlantilla();
+    agregarDesdeEditor(*v, QDate(2026, 5, 1), QDate(2026, 5, 31), manana("12:00", "12:15"));
     v->lista->asignarFila(filaDe(*v, vieja));
     v->modificar->click();
     v->fechahasta->setText(QStringLiteral("31/05/2026"));
+    v->hora[4 * 5]->setText(QStringLiteral("07:00"));
     v->guardar->click();
+    EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join(u'\n').toStdString();
     EXPECT_EQ(plantilla(vieja).valor("fechahasta").aFechaReloj().dia, QDate(2026, 5, 31));
-    EXPECT_EQ(gobernante(medico(), QDate(2026, 5, 10)), tercera);
-    EXPECT_EQ(gobernante(medico(), QDate(2026, 4, 10)), vieja);
+    EXPECT_EQ(turnosDelDia(medico(), QDate(2026, 5, 15)), QStringList({"12:00"})) << "a Friday";
+    EXPECT_EQ(turnosDelDia(medico(), QDate(2026, 4, 17)),
+              QStringList({"07:00", "07:15", "07:30", "07:45", "08:00", "08:15"}));
     EXPECT_EQ(plantilla(vieja).valor("iddoctor").aEntero(), medico());
 }
 

@@ -218,6 +218,23 @@ TEST_P(Feriados, AplicarATodasLasAgendasGuardaUnaFilaPorProfesionalConAgenda) {
     EXPECT_EQ(filas(medico()), 1);
 }
 
+TEST_P(Feriados, UnaFallaAlAplicarATodasNoGuardaNingunaFilaYElDialogoQuedaAbierto) {
+    const int segundo = agregarUsuario(QStringLiteral("Segundo"), 0);
+    agregarUsuario(QStringLiteral("Tercero"), 2);
+    rehusar(QStringLiteral("Agenda Turnos No Se Atiende"), false,
+            QStringLiteral("iddoctor = %1").arg(segundo));
+    agendahorarios* v = abrirDesdeUsuarios(medico());
+    ASSERT_NE(v, nullptr);
+    agregar(*v, 1, 5, 0, true);
+    ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    EXPECT_EQ(dialogos::mostrados()[0].titulo, "Error...");
+    Registros rs(core::conexion, QStringLiteral("SELECT COUNT(*) AS n FROM [Agenda Turnos No Se Atiende]"));
+    EXPECT_EQ(rs.valor("n").aEntero(), 0);
+    EXPECT_TRUE(historial().isEmpty());
+    ASSERT_NE(core::cargada<agenda::agendasnolabo>(), nullptr);
+    EXPECT_FALSE(v->isEnabled());
+}
+
 TEST_P(Feriados, UnaFechaDosVecesSeListaDosVecesYSigueCerradaHastaBorrarAmbas) {
     agendahorarios* v = abrirDesdeUsuarios(medico());
     ASSERT_NE(v, nullptr);

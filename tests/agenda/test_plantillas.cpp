@@ -302,6 +302,7 @@ TEST_P(Plantillas, LaPlantillaMasNuevaGobiernaYModificarLaViejaNoLaAdelanta) {
     EXPECT_EQ(turnosDelDia(medico(), QDate(2026, 3, 20)), deLaVieja);
     EXPECT_TRUE(turnosDelDia(medico(), QDate(2026, 4, 10)).isEmpty());
 
+    dialogos::usarGuion();
     agregarDesdeEditor(*v, QDate(2026, 5, 1), QDate(2026, 5, 31), manana("12:00", "12:15"));
     v->lista->asignarFila(filaDe(*v, vieja));
     v->modificar->click();
@@ -619,6 +620,24 @@ TEST_P(Plantillas, EliminarUnaOVariasConSuPreguntaYLaNumeracionSeCierra) {
     EXPECT_EQ(dialogos::mostrados().front().texto, "¿Seguro que desea eliminar la plantilla seleccionada?");
     ASSERT_EQ(v->lista->filas(), 2);
     EXPECT_EQ(v->lista->datoFila(1), ids[0]);
+}
+
+TEST_P(Plantillas, UnaFallaAlEliminarVariasNoEliminaNinguna) {
+    std::vector<int> ids;
+    for (int m = 1; m <= 3; ++m)
+        ids.push_back(agregarPlantilla(medico(), QDate(2026, m, 1), QDate(2026, m, 28)));
+    rehusar(QStringLiteral("Agenda Turnos Horarios"), true, QStringLiteral("id = %1").arg(ids[1]));
+    agendahorarios* v = abrirDesdeUsuarios(medico());
+    ASSERT_NE(v, nullptr);
+    v->lista->asignarFila(1);
+    v->lista->asignarFilaSel(3);
+    dialogos::usarGuion({"Si"});
+    v->eliminar->click();
+    ASSERT_EQ(dialogos::mostrados().size(), 2u);
+    EXPECT_EQ(dialogos::mostrados()[1].titulo, "Error...");
+    for (const int id : ids)
+        EXPECT_FALSE(plantilla(id).fin()) << id;
+    EXPECT_EQ(v->lista->filas(), 4);
 }
 
 TEST_P(Plantillas, UnaPlantillaBorradaPorOtroPuestoSeInformaYElEditorQuedaAbierto) {

@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <sqlite3.h>
 
 namespace {
 
@@ -32,111 +31,80 @@ const QDate kInicio(2025, 1, 6);
 const QDate kDia(2025, 6, 2); // a Monday
 constexpr int kDoctor = 17;
 
-void ejecutarSql(sqlite3* db, const QByteArray& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n%s\n", error ? error : "?", sql.constData());
-        sqlite3_free(error);
-    }
-}
-
 struct Programa {
     QTemporaryDir carpeta;
 
     Programa() {
         const QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
         QFile::copy(QStringLiteral(ORBELIA_BASE_ACTUALIZADA), archivo);
-        llenar(archivo);
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
         platform::dialogos::usarGuion();
         core::crearsetup();
         core::leerred();
         core::prepararDialecto();
         core::abrirconexion();
+        llenar(core::conexion);
         core::asegurarindicesturnos();
     }
 
-    // Straight through sqlite3, to build the data quickly: professionals, patients, Monday to Friday
-    // templates, and the appointments of each professional's working days from kInicio on.
-    static void llenar(const QString& archivo) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    // Professionals, patients, Monday to Friday templates, and the appointments of each professional's
+    // working days from kInicio on, in one transaction.
+    static void llenar(platform::db::Conexion& cn) {
+        using platform::db::Valor;
+        cn.iniciarTransaccion();
+        const QDateTime desde(QDate(1899, 12, 30), QTime(9, 0)),
+            hastaManana(QDate(1899, 12, 30), QTime(12, 0));
+        const QDateTime desdeTarde(QDate(1899, 12, 30), QTime(15, 0)),
+            hastaTarde(QDate(1899, 12, 30), QTime(19, 0));
+        QString columnas, marcas;
+        std::vector<Valor> horas;
+        for (const char* p : {"Lu", "Ma", "Mi", "Ju", "Vi"}) {
+            columnas += QStringLiteral(", %1MaDesde, %1MaHasta, %1TaDesde, %1TaHasta").arg(QLatin1String(p));
+            marcas += QStringLiteral(", ?, ?, ?, ?");
+            horas.insert(horas.end(),
+                         {Valor(desde), Valor(hastaManana), Valor(desdeTarde), Valor(hastaTarde)});
+        }
         for (int d = 1; d <= kProfesionales; ++d) {
-            const QByteArray sql =
-                QStringLiteral("INSERT INTO \"Lista Doctores\" (id, NomDoc, tipo, sucursal1) VALUES "
-                               "(%1, 'Profesional %1', 0, 1)")
-                    .arg(d)
-                    .toUtf8();
-            ejecutarSql(db, sql);
-            QString horas;
-            QString columnas;
-            for (const char* p : {"Lu", "Ma", "Mi", "Ju", "Vi"}) {
-                columnas +=
-                    QStringLiteral(", %1MaDesde, %1MaHasta, %1TaDesde, %1TaHasta").arg(QLatin1String(p));
-                horas +=
-                    QStringLiteral(", '1899-12-30 09:00:00', '1899-12-30 12:00:00', '1899-12-30 15:00:00', "
-                                   "'1899-12-30 19:00:00'");
-            }
-            const QByteArray plantilla =
+            cn.ejecutar(
                 QStringLiteral(
-                    "INSERT INTO \"Agenda Turnos Horarios\" (iddoctor, fechadesde, fechahasta, durtur1, "
+                    "INSERT INTO [Lista Doctores] (NomDoc, tipo, sucursal1, prioridad) VALUES (?, 0, 1, 0)"),
+                {QStringLiteral("Profesional %1").arg(d, 3, 10, QChar(u'0'))});
+            std::vector<Valor> valores = {d, Valor(QDate(2024, 1, 1)), Valor(QDate(2030, 12, 31))};
+            valores.insert(valores.end(), horas.begin(), horas.end());
+            cn.ejecutar(
+                QStringLiteral(
+                    "INSERT INTO [Agenda Turnos Horarios] (iddoctor, fechadesde, fechahasta, durtur1, "
                     "durtur2, durtur3, durtur4, durtur5, durtur6, durtur7, cantidadsobreturnos, "
                     "cantidadsobreturnoshora, sobreturnoshoraresaltar, solosobreturnoshoraplanilla, "
-                    "diarojoparasobreturnoscompleto%2) VALUES (%1, '2024-01-01 00:00:00', "
-                    "'2030-12-31 00:00:00', 20, 20, 20, 20, 20, 20, 20, 2, 1, -1, 0, 1%3)")
-                    .arg(d)
-                    .arg(columnas, horas)
-                    .toUtf8();
-            ejecutarSql(db, plantilla);
+                    "diarojoparasobreturnoscompleto") +
+                    columnas +
+                    QStringLiteral(") VALUES (?, ?, ?, 20, 20, 20, 20, 20, 20, 20, 2, 1, -1, 0, 1") + marcas +
+                    u')',
+                valores);
         }
-        sqlite3_stmt* paciente = nullptr;
-        sqlite3_prepare_v2(
-            db, "INSERT INTO Pacientes (NroHC, Apellido, nombres, Tel, TelCelular) VALUES (?, ?, ?, ?, ?)",
-            -1, &paciente, nullptr);
-        for (int p = 1; p <= kPacientes; ++p) {
-            const QByteArray apellido = QStringLiteral("Apellido%1").arg(p).toUtf8();
-            sqlite3_bind_int(paciente, 1, p);
-            sqlite3_bind_text(paciente, 2, apellido.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(paciente, 3, "Nombre", -1, SQLITE_STATIC);
-            sqlite3_bind_text(paciente, 4, "4444-5555", -1, SQLITE_STATIC);
-            sqlite3_bind_text(paciente, 5, "351-555-0000", -1, SQLITE_STATIC);
-            if (sqlite3_step(paciente) != SQLITE_DONE && p == 1)
-                std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-            sqlite3_reset(paciente);
-        }
-        sqlite3_finalize(paciente);
-        sqlite3_stmt* turno = nullptr;
-        sqlite3_prepare_v2(
-            db,
-            "INSERT INTO \"Agenda Turnos\" (NroHC, Fecha, Doctor, motivo, Atendido, llegado, confirmado, "
-            "faltoturno, reingresar, primeravez, altapaciweb, idcaja) VALUES (?, ?, ?, 0, 0, ?, 0, 0, 0, "
-            "0, 0, 0)",
-            -1, &turno, nullptr);
+        for (int p = 1; p <= kPacientes; ++p)
+            cn.ejecutar(
+                QStringLiteral(
+                    "INSERT INTO [Pacientes] (NroHC, Apellido, nombres, Tel, TelCelular) VALUES (?, ?, "
+                    "'Nombre', '4444-5555', '351-555-0000')"),
+                {p, QStringLiteral("Apellido%1").arg(p)});
         // Working days in order; each day holds kPorDia appointments of every professional.
+        const QString insertar = QStringLiteral(
+            "INSERT INTO [Agenda Turnos] (NroHC, Fecha, Doctor, motivo, Atendido, llegado, confirmado, "
+            "faltoturno, "
+            "reingresar, primeravez, altapaciweb, idcaja) VALUES (?, ?, ?, 0, 0, ?, 0, 0, 0, 0, 0, 0)");
         int hechos = 0;
         for (QDate dia = kInicio; hechos < kTurnos; dia = dia.addDays(1)) {
             if (dia.dayOfWeek() > 5) continue;
-            const QByteArray fecha = dia.toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
             for (int d = 1; d <= kProfesionales && hechos < kTurnos; ++d)
                 for (int t = 0; t < kPorDia && hechos < kTurnos; ++t, ++hechos) {
                     const int minuto = (t < 9 ? 9 * 60 : 15 * 60 - 9 * 20) + t * 20;
-                    const QByteArray momento = fecha + QStringLiteral(" %1:%2:00")
-                                                           .arg(minuto / 60, 2, 10, QChar(u'0'))
-                                                           .arg(minuto % 60, 2, 10, QChar(u'0'))
-                                                           .toUtf8();
-                    sqlite3_bind_int(turno, 1, 1 + (hechos * 7919) % kPacientes);
-                    sqlite3_bind_text(turno, 2, momento.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_int(turno, 3, d);
-                    sqlite3_bind_int(turno, 4, t % 3 == 0 ? -1 : 0);
-                    if (sqlite3_step(turno) != SQLITE_DONE && hechos == 0)
-                        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-                    sqlite3_reset(turno);
+                    cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes,
+                                           Valor(QDateTime(dia, QTime(minuto / 60, minuto % 60))), d,
+                                           t % 3 == 0 ? -1 : 0});
                 }
         }
-        sqlite3_finalize(turno);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        cn.confirmarTransaccion();
     }
 };
 

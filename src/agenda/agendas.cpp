@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,9 @@ namespace {
 constexpr int kDiasPorMes = 42;
 constexpr int kFilasPorMes = 6;
 constexpr int kMilisegundosRefresco = 10000;
+constexpr int kAltoSeparador = 90; // twips
+constexpr int kAltoFila = 825;
+constexpr int kTwipsPorPixel = 15;
 const QColor kFondoHoy{255, 255, 157};
 const QColor kFondoOtroDia{255, 245, 245};
 const QColor kTextoOtroDia{96, 96, 96};
@@ -97,6 +101,9 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     framedetalle2 = control<QFrame>(QStringLiteral("framedetalle2"), {}, framedetalle);
     fraobserturno = control<QFrame>(QStringLiteral("fraobserturno"), {}, framedetalle);
     lista = control<Grilla>(QStringLiteral("lista"), {}, this);
+    // Rows hold up to three lines; the afternoon separator stays a thin line below that.
+    lista->asignarAltoMinimoFila(kAltoSeparador);
+    lista->verticalHeader()->setDefaultSectionSize(kAltoFila / kTwipsPorPixel);
     actubd = control<QPushButton>(QStringLiteral("actubd"), QStringLiteral("Actualizar"), this);
     tiempo = new QTimer(this);
     tiempo->setObjectName(QStringLiteral("tiempo"));
@@ -200,14 +207,14 @@ void agendas::disponer() {
         imprimirlibres, buscar,           agendat,  botagentodas, enviaremail, rezozozadu,   ayuda};
     int n = 0;
     for (QPushButton* b : acciones) {
-        botones->addWidget(b, n / 7, n % 7);
+        botones->addWidget(b, n / 6, n % 6);
         ++n;
     }
     izquierda->addLayout(botones);
     izquierda->addWidget(faltodosveces12meses);
     auto* ayudaDisposicion = new QGridLayout(frameayuda);
     ayudaDisposicion->setContentsMargins(0, 0, 0, 0);
-    ayudaDisposicion->addWidget(Label5[4], 0, 0, 1, 8);
+    ayudaDisposicion->addWidget(Label5[4], 0, 0, 1, 4);
     Label5[4]->setWordWrap(true);
     const std::array<QColor, 13> leyenda = {
         colores::kDiaNoLaborable, colores::kDiaLibre, colores::kDiaConTurnos,
@@ -223,8 +230,8 @@ void agendas::disponer() {
         pintarFondo(*Label1[i], leyenda[i]);
         const int texto = i < 4 ? i : i + 2;
         if (i < 4) Label5[texto]->setText(QString::fromUtf8(textosDias[i]));
-        ayudaDisposicion->addWidget(Label1[i], 1 + i / 4, (i % 4) * 2);
-        ayudaDisposicion->addWidget(Label5[texto], 1 + i / 4, (i % 4) * 2 + 1);
+        ayudaDisposicion->addWidget(Label1[i], 1 + i / 2, (i % 2) * 2);
+        ayudaDisposicion->addWidget(Label5[texto], 1 + i / 2, (i % 2) * 2 + 1);
     }
     Label5[5]->hide();
     Label5[6]->setText(
@@ -236,10 +243,8 @@ void agendas::disponer() {
 
     auto* calendario = new QVBoxLayout(fechaframe);
     calendario->setContentsMargins(0, 0, 0, 0);
-    calendario->addWidget(
-        fila({fechaaniomenos, fechaanio, fechaaniomas, fechamesmenos, fechames, fechamesmas, hoy}));
-    for (QPushButton* b : {fechaaniomenos, fechaaniomas, fechamesmenos, fechamesmas})
-        b->setMaximumWidth(30);
+    calendario->addWidget(fila({fechaaniomenos, fechaanio, fechaaniomas, hoy}));
+    calendario->addWidget(fila({fechamesmenos, fechames, fechamesmas}));
     calendario->addWidget(fechatitulo);
     calendario->addWidget(framedias);
     auto* dias = new QGridLayout(framedias);

@@ -154,6 +154,8 @@ private:
     QDate primerMes() const;
     void llenarTurno(int fila, bool ocultarTelefonos, bool ocultarSaldos);
     platform::db::Registros plantilla(const QDate& fecha, std::int32_t idmedico);
+    // `horariosparaturnillos`, handing back the template row it read (at its end when none is valid).
+    platform::db::Registros leerhorarios(const QDate& fecha, std::int32_t idmedico);
 };
 
 // The day query of the grid for one professional and day (`anioActual`: balances of this year only).

@@ -12,6 +12,8 @@
 #include "platform/dialogos.h"
 
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace agenda {
 
@@ -32,6 +34,7 @@ struct ContextoListado {
     bool marcarAusencias = false;
     std::int16_t limiteTurno = -1;
     bool resaltar = false;
+    std::unordered_map<int, std::vector<int>> porMinuto; // positions in `rsturnosdia` of the day's rows
 };
 ContextoListado contexto;
 
@@ -108,37 +111,46 @@ void agendas::listarturnos() {
     core::PunteroOcupado ocupado;
     SinRedibujar sinRedibujar(*lista);
     const QString columnaImporte = QStringLiteral("Saldo $");
-    core::encabezar(*lista,
-                    QStringList{"^" + ancho(QStringLiteral("#"), 5), "^" + ancho(QStringLiteral("Hora"), 7),
-                                "<" + ancho(QStringLiteral("Paciente"), 64),
-                                "<" + ancho(QStringLiteral("Motivo de Consulta"), 26),
-                                ">" + ancho(columnaImporte, 17), "^" + ancho(QStringLiteral("Llegó"), 9),
-                                "^" + ancho(QStringLiteral("Atendido"), 8), QString(), QString(), QString(),
-                                QString()}
-                        .join(u'|'),
-                    {7, 8, 9, 10});
+    // The layout is the grid's design: laid out at the first listing, then only emptied.
+    if (lista->columnas() != 11)
+        core::encabezar(*lista,
+                        QStringList{"^" + ancho(QStringLiteral("#"), 5),
+                                    "^" + ancho(QStringLiteral("Hora"), 7),
+                                    "<" + ancho(QStringLiteral("Paciente"), 64),
+                                    "<" + ancho(QStringLiteral("Motivo de Consulta"), 26),
+                                    ">" + ancho(columnaImporte, 17), "^" + ancho(QStringLiteral("Llegó"), 9),
+                                    "^" + ancho(QStringLiteral("Atendido"), 8), QString(), QString(),
+                                    QString(), QString()}
+                            .join(u'|'),
+                        {7, 8, 9, 10});
+    lista->limpiarFilas();
+    for (int c = 7; c <= 10; ++c)
+        lista->asignarAnchoColumna(c, 0);
     lista->asignarAltoFila(0, kAltoEncabezado);
     for (int c = 0; c < kColumnasVisibles; ++c)
         lista->asignarAlineacionCelda(0, c, platform::controles::Alineacion::Centro);
     lista->asignarFila(0);
     lista->asignarColumna(0);
 
-    turnos::verCambiosDeOtros();
     Registros config(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
     bool anioActual = false;
+    bool nomostrarsaldos = false;
     pagocajaagenda = 0;
     if (config.cantidad() > 0) {
         config.moverUltimo();
         const auto uno = [&config](const char* columna) {
+            if (!config.tieneCampo(QString::fromLatin1(columna))) return false;
             const platform::db::Valor& v = config.valor(columna);
             return v.esNumero() && v.aEntero() == 1;
         };
         anioActual = uno("versaldoanioactual");
+        nomostrarsaldos = uno("nomostrarsaldos");
         pagocajaagenda = uno("pagocaja") ? 1 : 0;
     }
     const QString encabezadoImporte =
         pagocajaagenda == 1 ? QStringLiteral("Importe $") : QStringLiteral("Saldo $");
     lista->asignarTexto(0, 4, ancho(encabezadoImporte, 17));
+    turnos::verCambiosDeOtros();
 
     const std::int32_t doctor = profesional();
     const QDate dia = QDate::fromString(fechaactiva->text(), QStringLiteral("dd/MM/yyyy"));
@@ -153,15 +165,22 @@ void agendas::listarturnos() {
     }
     rsturnosdia.abrir(core::conexion, consultaDia(dia, doctor, anioActual));
 
-    horariosparaturnillos(dia, doctor);
+    // One template read gives the slots and the slot marks of the whole listing.
+    const Registros plantillaDia = leerhorarios(dia, doctor);
     if (dianolaborable(dia, doctor) != -1) {
         contexto.ocultarTelefonos = core::ocultatelemail();
-        contexto.ocultarSaldos = core::ocultarsaldos();
+        contexto.ocultarSaldos = nomostrarsaldos && core::ocultarsaldos();
         contexto.marcarAusencias = faltodosveces12meses->isChecked();
-        contexto.limiteTurno = vercantidadsobreturnoshora(dia, doctor);
-        contexto.resaltar = ResaltarHoraConSobreturnosCompletos(dia, doctor) == -1;
+        contexto.limiteTurno = numeroPlantilla(plantillaDia, "cantidadsobreturnoshora", -1);
+        contexto.resaltar = banderaPlantilla(plantillaDia, "sobreturnoshoraresaltar") == -1;
         const bool conSeparador = mananadesde && mananahasta && tardedesde && tardehasta;
         const QString horaTarde = tardedesde ? textoMinuto(minutoDe(*tardedesde)) : QString();
+        contexto.porMinuto.clear();
+        for (int p = 1; p <= rsturnosdia.cantidad(); ++p) {
+            rsturnosdia.irA(p);
+            const platform::db::FechaReloj f = rsturnosdia.valor("Fecha").aFechaReloj();
+            if (f.dia == dia && f.ms % 60000 == 0) contexto.porMinuto[f.ms / 60000].push_back(p);
+        }
         const QStringList horas = horasturnos;
         lista->asignarFilas(static_cast<int>(horas.size()) + 1);
         for (const QString& hora : horas) {
@@ -204,13 +223,9 @@ void agendas::buscarturnohora() {
     const int r = filasagenda;
     const int minuto = minutoDeCelda(lista->texto(r, 1));
     if (minuto < 0) return;
-    const QDate dia = QDate::fromString(fechaactiva->text(), QStringLiteral("dd/MM/yyyy"));
-    std::vector<int> posiciones; // of the matching rows, in id order
-    for (rsturnosdia.moverPrimero(); !rsturnosdia.fin(); rsturnosdia.moverSiguiente()) {
-        const platform::db::FechaReloj f = rsturnosdia.valor("Fecha").aFechaReloj();
-        if (f.dia == dia && f.ms == minuto * 60000) posiciones.push_back(rsturnosdia.posicion());
-    }
-    if (posiciones.empty()) return;
+    const auto en = contexto.porMinuto.find(minuto);
+    if (en == contexto.porMinuto.end()) return;
+    const std::vector<int>& posiciones = en->second; // of the matching rows, in id order
     const int n = static_cast<int>(posiciones.size());
     if (contexto.resaltar && contexto.limiteTurno >= 0 && n - 1 >= contexto.limiteTurno)
         lista->asignarFondoCelda(r, 0, colores::kTurnoCompleto);

@@ -14,19 +14,6 @@ namespace agenda {
 using platform::db::Registros;
 using platform::db::Valor;
 
-namespace {
-
-std::int16_t enteroDe(const Valor& valor) {
-    if (valor.esNulo()) throw platform::Error(94, QStringLiteral("Uso no válido de Null"));
-    return static_cast<std::int16_t>(valor.aEntero());
-}
-
-std::int16_t esVerdadero(const Valor& valor) {
-    return !valor.esNulo() && valor.esNumero() && valor.aEntero() == core::valorverdadero ? -1 : 0;
-}
-
-} // namespace
-
 Registros agendas::plantilla(const QDate& fecha, std::int32_t idmedico) {
     const QString dia = turnos::fecha(fecha);
     return Registros(core::conexion,
@@ -36,10 +23,14 @@ Registros agendas::plantilla(const QDate& fecha, std::int32_t idmedico) {
 }
 
 void agendas::horariosparaturnillos(const QDate& fecha, std::int32_t idmedico) {
+    leerhorarios(fecha, idmedico);
+}
+
+Registros agendas::leerhorarios(const QDate& fecha, std::int32_t idmedico) {
     mananadesde = mananahasta = tardedesde = tardehasta = std::nullopt;
     duracionturno = kDuracionPorOmision;
     horasturnos.clear();
-    const Registros rs = plantilla(fecha, idmedico);
+    Registros rs = plantilla(fecha, idmedico);
     const HorarioDia h = horarioDe(rs.cantidad() > 0 ? &rs : nullptr, fecha);
     mananadesde = h.mananadesde;
     mananahasta = h.mananahasta;
@@ -48,10 +39,12 @@ void agendas::horariosparaturnillos(const QDate& fecha, std::int32_t idmedico) {
     duracionturno = static_cast<std::int16_t>(h.duracion);
     for (const int m : h.minutos)
         horasturnos << textoMinuto(m);
+    return rs;
 }
 
 std::int16_t agendas::dianolaborable(const QDate& fecha, std::int32_t idmedico) {
-    const bool sinTurnos = horasturnos.isEmpty();
+    // Without slots the day does not work, whatever the table holds.
+    if (horasturnos.isEmpty()) return -1;
     const Registros rs(
         core::conexion,
         QStringLiteral("SELECT * FROM [Agenda Turnos No Se Atiende] WHERE iddoctor = %1 and (dia = %2 Or "
@@ -60,7 +53,7 @@ std::int16_t agendas::dianolaborable(const QDate& fecha, std::int32_t idmedico) 
             .arg(fecha.day())
             .arg(fecha.month())
             .arg(fecha.year()));
-    return sinTurnos || rs.cantidad() > 0 ? -1 : 0;
+    return rs.cantidad() > 0 ? -1 : 0;
 }
 
 std::int16_t agendas::EsPrimeraVez(std::int32_t nrohc, const QDateTime& fecha, std::int32_t idmedico) {
@@ -73,27 +66,27 @@ std::int16_t agendas::EsPrimeraVez(std::int32_t nrohc, const QDateTime& fecha, s
 
 std::int16_t agendas::vercantidadsobreturnos(const QDate& fecha, std::int32_t idmedico) {
     const Registros rs = plantilla(fecha, idmedico);
-    return rs.cantidad() > 0 ? enteroDe(rs.valor("cantidadsobreturnos")) : -1;
+    return numeroPlantilla(rs, "cantidadsobreturnos", -1);
 }
 
 std::int16_t agendas::vercantidadsobreturnoshora(const QDate& fecha, std::int32_t idmedico) {
     const Registros rs = plantilla(fecha, idmedico);
-    return rs.cantidad() > 0 ? enteroDe(rs.valor("cantidadsobreturnoshora")) : -1;
+    return numeroPlantilla(rs, "cantidadsobreturnoshora", -1);
 }
 
 std::int16_t agendas::ResaltarHoraConSobreturnosCompletos(const QDate& fecha, std::int32_t idmedico) {
     const Registros rs = plantilla(fecha, idmedico);
-    return rs.cantidad() > 0 ? esVerdadero(rs.valor("sobreturnoshoraresaltar")) : 0;
+    return banderaPlantilla(rs, "sobreturnoshoraresaltar");
 }
 
 std::int16_t agendas::PermitirSoloSobreturnosHoraPlantilla(const QDate& fecha, std::int32_t idmedico) {
     const Registros rs = plantilla(fecha, idmedico);
-    return rs.cantidad() > 0 ? esVerdadero(rs.valor("solosobreturnoshoraplanilla")) : 0;
+    return banderaPlantilla(rs, "solosobreturnoshoraplanilla");
 }
 
 std::int16_t agendas::VerDiaRojoParaSobreTurnosCompleto(const QDate& fecha, std::int32_t idmedico) {
     const Registros rs = plantilla(fecha, idmedico);
-    return rs.cantidad() > 0 ? enteroDe(rs.valor("diarojoparasobreturnoscompleto")) : 0;
+    return numeroPlantilla(rs, "diarojoparasobreturnoscompleto", 0);
 }
 
 std::int16_t agendas::permitirsobreturno(const QDateTime& fecha, std::int32_t idmedico,

@@ -1,5 +1,8 @@
 #include "agenda/horario_dia.h"
 
+#include "core/globales.h"
+#include "platform/error.h"
+
 #include <array>
 
 namespace agenda {
@@ -66,6 +69,20 @@ HorarioDia horarioDe(const platform::db::Registros* plantilla, const QDate& fech
     const std::vector<int> tarde = turnosDeVentana(h.tardedesde, h.tardehasta, h.duracion);
     h.minutos.insert(h.minutos.end(), tarde.begin(), tarde.end());
     return h;
+}
+
+std::int16_t numeroPlantilla(const platform::db::Registros& plantilla, const char* columna,
+                             std::int16_t porOmision) {
+    if (plantilla.fin()) return porOmision;
+    const platform::db::Valor& valor = plantilla.valor(columna);
+    if (valor.esNulo()) throw platform::Error(94, QStringLiteral("Uso no válido de Null"));
+    return static_cast<std::int16_t>(valor.aEntero());
+}
+
+std::int16_t banderaPlantilla(const platform::db::Registros& plantilla, const char* columna) {
+    if (plantilla.fin()) return 0;
+    const platform::db::Valor& valor = plantilla.valor(columna);
+    return !valor.esNulo() && valor.esNumero() && valor.aEntero() == core::valorverdadero ? -1 : 0;
 }
 
 } // namespace agenda

@@ -42,4 +42,10 @@ std::vector<int> turnosDeVentana(const std::optional<QTime>& desde, const std::o
 // `durtur7` and the four times of its prefix, Sunday "Do" to Saturday "Sa"); without a row, no slots.
 HorarioDia horarioDe(const platform::db::Registros* plantilla, const QDate& fecha);
 
+// Settings of the current template row `plantilla` (none: `fin()`), with the readers' defaults when there
+// is no row: a 16-bit number (a stored null is refused with error 94) and a flag equal to `valorverdadero`.
+std::int16_t numeroPlantilla(const platform::db::Registros& plantilla, const char* columna,
+                             std::int16_t porOmision);
+std::int16_t banderaPlantilla(const platform::db::Registros& plantilla, const char* columna);
+
 } // namespace agenda

@@ -5,6 +5,7 @@
 #include "agenda/agendahorarios.h"
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
+#include "agenda/agendasnolabo.h"
 #include "agenda/agendastodas.h"
 #include "agenda/resulbusque.h"
 #include "agenda/resulbusque2.h"
@@ -405,6 +406,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    exams::odontograma, history::alimentos, history::cirugias, history::histoclinica,
                    history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido,
                    patients::accesosdirectos>();
+    registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

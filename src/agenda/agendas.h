@@ -73,6 +73,8 @@ public:
     std::int16_t faltodosveces(std::int32_t nrohc, const QDateTime& ahora = QDateTime::currentDateTime());
     void buscarturnohora();
     void buscarsobreturnohora();
+    // "Buscar": the patient chooser to find a patient's appointments.
+    void buscar_Click();
 
     QCheckBox* faltodosveces12meses;
     Combo* sucursal;

@@ -120,26 +120,38 @@ bool existedocumento(const QString& dni, std::int32_t excluido) {
     return existedocumento(core::conexion, dni, excluido);
 }
 
-std::int32_t altapaciente(Conexion& cn, const std::function<void(Registros& fila)>& completar, int semgesta) {
+std::int32_t altapaciente(Conexion& cn,
+                          const std::function<void(Registros& fila, const QString& numerohc)>& completar,
+                          int semgesta) {
     std::int32_t nrohc = 0;
     platform::db::enTransaccion(cn, [&] {
         nrohc = tomarnumeropaciente(cn);
+        const QString numerohc = core::tomarnumerohc(cn);
         Registros fila(cn, QStringLiteral("SELECT * FROM [Pacientes] WHERE id = 0"));
         fila.agregarNuevo();
         fila.asignar(QStringLiteral("NroHC"), nrohc);
-        completar(fila);
+        completar(fila, numerohc);
         fila.actualizar();
         Registros perinatal(cn, QStringLiteral("SELECT * FROM [Antecedentes Perinatologicos] WHERE id = 0"));
         perinatal.agregarNuevo();
         perinatal.asignar(QStringLiteral("NroPaci"), nrohc);
         perinatal.asignar(QStringLiteral("semgesta"), semgesta);
         perinatal.actualizar();
-        core::tomarnumerohc(cn);
     });
     return nrohc;
 }
 
+std::int32_t altapaciente(Conexion& cn, const std::function<void(Registros& fila)>& completar, int semgesta) {
+    return altapaciente(
+        cn, [&completar](Registros& fila, const QString&) { completar(fila); }, semgesta);
+}
+
 std::int32_t altapaciente(const std::function<void(Registros& fila)>& completar, int semgesta) {
+    return altapaciente(core::conexion, completar, semgesta);
+}
+
+std::int32_t altapaciente(const std::function<void(Registros& fila, const QString& numerohc)>& completar,
+                          int semgesta) {
     return altapaciente(core::conexion, completar, semgesta);
 }
 

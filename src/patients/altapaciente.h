@@ -85,5 +85,14 @@ std::int32_t altapaciente(platform::db::Conexion& cn,
                           int semgesta = 16);
 std::int32_t altapaciente(const std::function<void(platform::db::Registros& fila)>& completar,
                           int semgesta = 16);
+// The same for a form that stores the history number the creation takes (`core::tomarnumerohc`,
+// taken before `completar` runs, in the same transaction), so that two front desks never share one.
+std::int32_t
+altapaciente(platform::db::Conexion& cn,
+             const std::function<void(platform::db::Registros& fila, const QString& numerohc)>& completar,
+             int semgesta = 16);
+std::int32_t
+altapaciente(const std::function<void(platform::db::Registros& fila, const QString& numerohc)>& completar,
+             int semgesta = 16);
 
 } // namespace patients

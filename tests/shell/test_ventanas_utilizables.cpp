@@ -72,13 +72,17 @@
 #include "history/vacunas.h"
 #include "icu/uti.h"
 #include "icu/utiinsumos.h"
+#include "icu/utipaciente.h"
 #include "obstetrics/fichaobs.h"
 #include "obstetrics/ultrasonido.h"
 #include "patients/accesosdirectos.h"
 #include "patients/elecpaci.h"
 #include "patients/listados.h"
+#include "patients/modificartel.h"
+#include "patients/nuevopaci.h"
 #include "patients/pacientes.h"
 #include "patients/pacientesalertas.h"
+#include "patients/pacientesredu.h"
 #include "platform/controles/barra_botones.h"
 #include "platform/db/registros.h"
 #include "red/accesored.h"
@@ -395,8 +399,9 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    consultations::estudios, consultations::estudioslista, consultations::plantillas,
                    core::copia, core::fechaselec, documents::certificadoplantilla, documents::certificados,
                    history::antefami, history::antegene, history::antegine, history::historiaclinicanew,
-                   history::vacunas, icu::uti, icu::utiinsumos, patients::elecpaci, patients::listados,
-                   patients::pacientes, patients::pacientesalertas, red::accesored, reports::estadisticas,
+                   history::vacunas, icu::uti, icu::utiinsumos, icu::utipaciente, patients::elecpaci,
+                   patients::listados, patients::modificartel, patients::nuevopaci, patients::pacientes,
+                   patients::pacientesalertas, patients::pacientesredu, red::accesored, reports::estadisticas,
                    reports::estadisticas2, shell::acerca, shell::anuncios, shell::fondo, shell::publicidadweb,
                    users::acceso, users::acceso2, users::historial, users::medicos, users::usuariosadmin>();
     registrarTodas<billing::ordenes, consultations::estudiosimag, consultations::listaconsultas,

@@ -6,6 +6,7 @@
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/servicios_ventana.h"
+#include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "patients/elecpaci.h"

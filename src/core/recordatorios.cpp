@@ -102,7 +102,7 @@ void avisopacienteeliminado(const QString& como) {
 
 } // namespace
 
-QString reemplazaretiquetas(QString plantilla, const std::vector<Etiqueta>& etiquetas) {
+QString reemplazaretiquetas(QString plantilla, const std::vector<ValorEtiqueta>& etiquetas) {
     for (const auto& [etiqueta, valor] : etiquetas) {
         qsizetype desde = 0;
         while ((desde = plantilla.indexOf(etiqueta, desde, Qt::CaseInsensitive)) >= 0) {

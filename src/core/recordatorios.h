@@ -42,11 +42,11 @@ Composicion componerrecordatorio(const Turno& turno, Canal canal,
                                  const QDateTime& ahora = QDateTime::currentDateTime());
 
 // The tag replacement alone, for the composers that fill their own values.
-struct Etiqueta {
+struct ValorEtiqueta {
     QString etiqueta; // "<paciente>"
     QString valor;
 };
-QString reemplazaretiquetas(QString plantilla, const std::vector<Etiqueta>& etiquetas);
+QString reemplazaretiquetas(QString plantilla, const std::vector<ValorEtiqueta>& etiquetas);
 
 // WhatsApp: the links opened for one message. The desktop form opens `primero` (no text), then
 // `segundo` two seconds later; the web client's form opens `segundo` only.

@@ -6,6 +6,7 @@ namespace patients {
 
 QString quitarespacioscelular(const QString& telcel) {
     QString numero = telcel.trimmed();
+    if (numero.isEmpty()) return telcel;
     for (const char* quitado : {"+", " ", "(", ")", "-"})
         numero.remove(QString::fromLatin1(quitado));
     for (int vez = 0; vez < 2; ++vez)

@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace patients {
@@ -73,8 +74,8 @@ listados::listados() : VentanaTrabajo(QStringLiteral("Listado de Pacientes")) {
     core::manejar(imprimir, &QPushButton::clicked, this, [this] { imprimir_Click(); });
     core::manejar(exportar, &QPushButton::clicked, this, [this] { exportar_Click(); });
     core::manejar(imprimirhistorial, &QPushButton::clicked, this, [this] { imprimirhistorial_Click(); });
-    lista->setMouseTracking(true);
-    lista->viewport()->installEventFilter(this);
+    // An up arrow over the header row, which sorts when clicked.
+    lista->horizontalHeader()->setCursor(Qt::UpArrowCursor);
     for (QWidget* hijo : findChildren<QWidget*>())
         hijo->installEventFilter(this);
 }
@@ -242,11 +243,6 @@ void listados::Form_KeyPress(int tecla) {
 }
 
 bool listados::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseMove && objeto == lista->viewport()) {
-        // An up arrow over the header row, which sorts when clicked.
-        lista->viewport()->setCursor(lista->filaPuntero() == 0 ? Qt::UpArrowCursor : Qt::ArrowCursor);
-        return VentanaTrabajo::eventFilter(objeto, evento);
-    }
     if (evento->type() != QEvent::KeyPress || !isEnabled())
         return VentanaTrabajo::eventFilter(objeto, evento);
     const auto& tecla = static_cast<const QKeyEvent&>(*evento);

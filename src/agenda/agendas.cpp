@@ -7,6 +7,7 @@
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
+#include "patients/elecpaci.h"
 
 #include <QDate>
 #include <QVBoxLayout>
@@ -175,6 +176,12 @@ void agendas::ordenar_Click() {
     const std::int16_t orden = ordenarnom->isChecked() ? 0 : 1;
     core::escribirsetup([orden](core::RegistroSetup& r) { r.ordenmedicosagenda = orden; });
     listardoctoresturno();
+}
+
+void agendas::buscar_Click() {
+    if (!core::verificarbase()) return;
+    core::PunteroOcupado ocupado;
+    patients::elecpaci::abrirelecpaci(3, this);
 }
 
 } // namespace agenda

@@ -27,6 +27,8 @@ public:
     virtual void listardoctoresturno();
     virtual void listarturnos();
     virtual void establecerdias();
+    // "Buscar": the patient chooser to find a patient's appointments.
+    void buscar_Click();
 
     QCheckBox* faltodosveces12meses;
     Combo* sucursal;

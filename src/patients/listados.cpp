@@ -6,6 +6,7 @@
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
+#include "patients/abrirficha.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 
@@ -320,7 +321,7 @@ void listados::lista_Click() {
 
 void listados::lista_DblClick() {
     if (lista->filas() < 2 || !core::verificarbase()) return;
-    if (verificarfichaabierta && verificarfichaabierta()) return;
+    if (verificarfichaabierta()) return;
     const auto nrohc = static_cast<std::int32_t>(lista->texto(lista->fila(), 1).trimmed().toLongLong());
     {
         platform::db::Registros rs(core::conexion,
@@ -333,8 +334,7 @@ void listados::lista_DblClick() {
             return;
         }
     }
-    core::PunteroOcupado ocupado;
-    if (abrirfichapaciente) abrirfichapaciente(nrohc, false);
+    abrirfichapaciente(nrohc, false);
 }
 
 } // namespace patients

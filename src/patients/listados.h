@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdint>
-#include <functional>
 
 namespace patients {
 
@@ -57,11 +56,6 @@ public:
     // Flags of the window, kept while it is not loaded: its opener sets them before loading it.
     inline static std::int16_t listadolisto = 0;        // the filters search only while 1
     inline static std::int16_t columnaordenlistado = 0; // sort column of the grid
-
-    // How a listed patient is opened: the chooser's open-record check (true: one is open, stop) and
-    // open-patient sequence. Unset, the double-click reads the patient and opens nothing.
-    inline static std::function<bool()> verificarfichaabierta;
-    inline static std::function<void(std::int32_t, bool)> abrirfichapaciente;
 
     listados();
 

@@ -59,13 +59,12 @@ public:
                                               {"accesoparcialpaciente", 0},
                                               {"verotrasconsultas", -1}});
         usarUsuario(usuario_);
-        listados::verificarfichaabierta = nullptr;
-        listados::abrirfichapaciente = nullptr;
     }
 
     void TearDown() override {
         mostrarDialogosSiFallo();
-        for (const char* ventana : {"listados", "ventanavisor4", "ventanavisor7", "fechaselec"})
+        for (const char* ventana :
+             {"listados", "ventanavisor4", "ventanavisor7", "fechaselec", "pacientes", "pacientesredu"})
             if (core::Ventana* v = core::ventanas().buscar(QString::fromUtf8(ventana))) v->descargar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         core::reporteactual.reset();

@@ -1,4 +1,5 @@
 #include "entorno_listados.h"
+#include "patients/pacientes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -121,35 +122,36 @@ TEST_P(ListadoAcciones, CopiaConContactosOcultos) {
 
 TEST_P(ListadoAcciones, DobleClicAbrePorLaSecuenciaDelElector) {
     cargarPacientes();
-    QStringList llamadas;
-    bool fichaAbierta = false;
-    listados::verificarfichaabierta = [&] {
-        llamadas << QStringLiteral("verificar");
-        return fichaAbierta;
-    };
-    listados::abrirfichapaciente = [&](std::int32_t nrohc, bool nuevo) {
-        llamadas << QStringLiteral("abrir %1 %2").arg(nrohc).arg(nuevo);
-    };
     auto& v = abrir();
+    v.show();
     v.lista->asignarFila(3);
     v.lista_DblClick();
-    EXPECT_EQ(llamadas, QStringList({"verificar", "abrir 2 0"}));
+    EXPECT_TRUE(dialogos::mostrados().empty());
+    ASSERT_NE(core::cargada<patients::pacientes>(), nullptr);
+    EXPECT_TRUE(core::cargada<patients::pacientes>()->isVisible());
+    EXPECT_EQ(core::pacienteacargar, 2);
+    EXPECT_EQ(core::pacientenuevo, 0);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(v.isEnabled());
 
-    llamadas.clear();
-    fichaAbierta = true;
+    // A record window is open: the chooser's refusal.
+    v.lista->asignarFila(1);
     v.lista_DblClick();
-    EXPECT_EQ(llamadas, QStringList({"verificar"}));
+    EXPECT_EQ(mostrados(),
+              QStringList({"Atención...|Un Paciente está siendo atendido, para seguir debe cerrar la ficha "
+                           "del Paciente que se encuentra oculta detrás de alguna ventana"}));
+    EXPECT_EQ(core::pacienteacargar, 2);
+    core::cargada<patients::pacientes>()->descargar();
 
     // A patient deleted meanwhile: the message, and the list as it was.
-    llamadas.clear();
-    fichaAbierta = false;
-    ejecutar(QStringLiteral("DELETE FROM [Pacientes] WHERE NroHC = 2"));
-    v.lista->asignarFila(3);
+    dialogos::usarGuion();
+    ejecutar(QStringLiteral("DELETE FROM [Pacientes] WHERE NroHC = 4"));
+    v.lista->asignarFila(5);
     v.lista_DblClick();
-    EXPECT_EQ(llamadas, QStringList({"verificar"}));
     EXPECT_EQ(mostrados(),
               QStringList({"Atención...|Este paciente no Existe, probablemente a sido eliminado."}));
     EXPECT_EQ(dialogos::mostrados()[0].icono, dialogos::Icono::Critico);
+    EXPECT_EQ(core::cargada<patients::pacientes>(), nullptr);
     EXPECT_EQ(columna(v, 1), QStringList({"1", "1", "2", "3", "4"}));
     EXPECT_EQ(v.totpacenc->text(), QStringLiteral("5 de 4"));
 }

@@ -176,8 +176,11 @@ TEST_P(ListadoFiltros, LasVeintiunColumnas) {
 
 // Filled cell by cell: tabs and line breaks in a value stay in its cell.
 TEST_P(ListadoFiltros, UnTabuladorQuedaEnSuCelda) {
-    agregar("Pacientes", {{"NroHC", 8}, {"Apellido", "Uno\tDos"}, {"Nombres", "Tres"},
-                          {"Domicilio", "Calle 8\tPiso 2\r\nDepto B"}, {"Tel", "4444-8888"}});
+    agregar("Pacientes", {{"NroHC", 8},
+                          {"Apellido", "Uno\tDos"},
+                          {"Nombres", "Tres"},
+                          {"Domicilio", "Calle 8\tPiso 2\r\nDepto B"},
+                          {"Tel", "4444-8888"}});
     auto& v = abrir();
     ASSERT_EQ(v.lista->filas(), 2);
     EXPECT_EQ(QStringList({v.lista->texto(1, 3), v.lista->texto(1, 7), v.lista->texto(1, 8)}),

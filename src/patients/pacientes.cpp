@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace patients {
 
@@ -295,7 +296,8 @@ void pacientes::armar() {
     referente = caja("referente", 100);
     notas = control<QPlainTextEdit>("notas");
     notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    notas->setMaximumHeight(notas->fontMetrics().lineSpacing() * 4 + 12);
+    notas->setFixedHeight(
+        std::max(notas->fontMetrics().lineSpacing() * 4 + 12, notas->minimumSizeHint().height()));
     convenio = control<QCheckBox>("convenio", QStringLiteral("Convenio"));
     fichapaci = control<QRadioButton>("fichapaci", QStringLiteral("Paciente"));
     fichademo = control<QRadioButton>("fichademo", QStringLiteral("Demográfico"));

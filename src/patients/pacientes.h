@@ -131,6 +131,9 @@ public:
     void abmsitem_Click(int Index);
     void quitarespacioscel_Click();
     void ayuda_Click();
+    // The shortcut buttons of the active user, and the module button a shortcut code stands for.
+    void cargaraccesosdirectos();
+    QPushButton* botonacceso(int codigo);
 
     // Labels that carry state.
     QLabel* HC;

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <sqlite3.h>
 
 using namespace platform::db;
 
@@ -30,33 +31,43 @@ struct Base {
 
     Base() {
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
-        QFile::copy(QStringLiteral(ORBELIA_BASE_ACTUALIZADA), carpeta.filePath(QStringLiteral("Datos.mdb")));
+        const QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
+        QFile::copy(QStringLiteral(ORBELIA_BASE_ACTUALIZADA), archivo);
+        cargar(archivo);
         core::crearsetup();
         core::dialectosql = 0;
         core::concatenadorsql = QStringLiteral("&");
-        core::conexion = Conexion(ParametrosConexion::jet(carpeta.filePath(QStringLiteral("Datos.mdb"))));
-        auto& cn = core::conexion;
-        cn.iniciarTransaccion();
-        const int cada = kPacientes / kEmbarazadas;
-        for (int i = 1; i <= kPacientes; ++i) {
-            const bool embarazada = i % cada == 0 && i / cada <= kEmbarazadas;
-            cn.ejecutar(QStringLiteral(
-                            "INSERT INTO [Pacientes] (NroHC,Apellido,Nombres,FeNac,DNI,Domicilio,Tel,"
-                            "TelCelular,Email,idcobertura,NroOS,UltimaCons,Embarazo,pacienteinactivo,sexo) "
-                            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                        {i, QStringLiteral("Apellido%1").arg(i * 7919 % kPacientes), QStringLiteral("Nombre"),
-                         QDate(1940, 1, 1).addDays(i * 37 % 29000), QString::number(20000000 + i),
-                         QStringLiteral("Calle %1").arg(i), QStringLiteral("4444-%1").arg(i),
-                         QStringLiteral("11-5555-%1").arg(i), QStringLiteral("p%1@correo.com").arg(i), -1,
-                         QStringLiteral("OS-%1").arg(i), QDate(2020, 1, 1).addDays(i % 1500),
-                         embarazada ? -1 : 0, 0, 0});
-            if (embarazada)
-                cn.ejecutar(
-                    QStringLiteral("INSERT INTO [Pacientes Embarazos] (NroPaci,NroEmba,FinEmba,fppeco,FUM) "
-                                   "VALUES (?,1,0,?,?)"),
-                    {i, QDate(2026, 1, 1).addDays(i % 200), QDate(2025, 4, 1).addDays(i % 200)});
+        core::conexion = Conexion(ParametrosConexion::jet(archivo));
+    }
+
+    // The rows straight into the file, as the layer stores them (dates as ISO text, yes/no as
+    // -1 and 0): loading them one statement at a time would take longer than the measure.
+    static void cargar(const QString& archivo) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        const QByteArray sql = QStringLiteral(
+            "BEGIN;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO Pacientes (NroHC,Apellido,Nombres,FeNac,DNI,Domicilio,Tel,TelCelular,Email,idcobertura,"
+            "NroOS,UltimaCons,Embarazo,pacienteinactivo,sexo) "
+            "SELECT i, 'Apellido' || (i * 7919 % %1), 'Nombre', date('1940-01-01', '+' || (i * 37 % 29000) || "
+            "' days') || ' 00:00:00', 20000000 + i, 'Calle ' || i, '4444-' || i, '11-5555-' || i, 'p' || i || "
+            "'@correo.com', -1, 'OS-' || i, date('2020-01-01', '+' || (i % 1500) || ' days') || ' 00:00:00', "
+            "CASE WHEN i % %2 = 0 AND i / %2 <= %3 THEN -1 ELSE 0 END, 0, 0 FROM n;"
+            "INSERT INTO [Pacientes Embarazos] (NroPaci,NroEmba,FinEmba,fppeco,FUM) "
+            "SELECT NroHC, 1, 0, date('2026-01-01', '+' || (NroHC % 200) || ' days') || ' 00:00:00', "
+            "date('2025-04-01', '+' || (NroHC % 200) || ' days') || ' 00:00:00' FROM Pacientes WHERE Embarazo = -1;"
+            "COMMIT;")
+                                   .arg(kPacientes)
+                                   .arg(kPacientes / kEmbarazadas)
+                                   .arg(kEmbarazadas)
+                                   .toUtf8();
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", error);
+            sqlite3_free(error);
         }
-        cn.confirmarTransaccion();
+        sqlite3_close(db);
     }
 };
 

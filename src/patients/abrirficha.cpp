@@ -81,12 +81,6 @@ void abrirreducida(std::int32_t nrohc, bool nuevo) {
     v.mostrar();
 }
 
-// The shortcut buttons belong to the launch pad, which is built apart from the record window; until
-// it is there, the window has none to load.
-template <class Ficha> void cargaraccesos(Ficha& ficha) {
-    if constexpr (requires { ficha.cargaraccesosdirectos(); }) ficha.cargaraccesosdirectos();
-}
-
 void abrircompleta(std::int32_t nrohc, bool nuevo) {
     auto& v = core::ventana<pacientes>();
     core::centrarventana(v);
@@ -111,7 +105,7 @@ void abrircompleta(std::int32_t nrohc, bool nuevo) {
     // Only the record window writes the field, always 0 to 3; anything else opens the first section.
     v.secciones->asignarIndice(indice >= 0 && indice <= 3 ? indice : 0);
     v.secciones_Click(); // choosing an entry shows its section
-    cargaraccesos(v);
+    v.cargaraccesosdirectos();
     if (!nuevo && core::ocultatelemail()) enmascarar({v.telcel, v.telpar, v.tellab, v.email});
     core::puntospermitidos = core::permitepuntos() ? 1 : 0;
     v.mostrar();

@@ -222,7 +222,8 @@ elecpaci::elecpaci() {
     core::manejar(listapaci, &Grilla::seleccionCambiada, this, [this] { verordenpendientepaci(); });
     core::manejar(listapaci, &Grilla::dobleClic, this, [this] { aceptarFila(); });
     connect(listapaci, &Grilla::teclaPulsada, this, [this](int tecla) {
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) core::ejecutarManejador([this] { aceptarFila(); });
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            core::ejecutarManejador([this] { aceptarFila(); });
     });
     core::manejar(aceptar, &QPushButton::clicked, this, [this] { aceptar_Click(); });
     core::manejar(nuevo, &QPushButton::clicked, this, [this] { nuevo_Click(); });

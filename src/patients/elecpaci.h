@@ -5,6 +5,7 @@
 #include "platform/controles/lista.h"
 
 #include <QDateTime>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace patients {

@@ -36,5 +36,9 @@ void pacientes::borrarfoto_Click() {}
 void pacientes::webcaminiciar_Click() {}
 void pacientes::webcamcapturar_Click() {}
 void pacientes::webcamcancelar_Click() {}
+void pacientes::cargaraccesosdirectos() {}
+QPushButton* pacientes::botonacceso(int) {
+    return nullptr;
+}
 
 } // namespace patients

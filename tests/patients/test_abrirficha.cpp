@@ -1,6 +1,7 @@
 #include "core/ubicacion.h"
 #include "patients/abrirficha.h"
 #include "patients/entorno_elecpaci.h"
+#include "platform/controles/comun.h"
 
 #include <QFrame>
 
@@ -115,6 +116,7 @@ TEST_P(AbrirFicha, VistaReducidaSinOrdenes) {
     EXPECT_EQ(pasos(), QStringList{QStringLiteral("redu.cargapaciente 1")});
     auto& v = core::ventana<patients::pacientesredu>();
     EXPECT_TRUE(v.ayuda->isHidden());
+    EXPECT_EQ(v.width(), platform::controles::aPixeles(4440));
     EXPECT_FALSE(v.frameaccesoordenes->isEnabled());
     EXPECT_TRUE(v.medico->bloqueado());
     EXPECT_TRUE(v.tellab->isReadOnly());

@@ -130,6 +130,21 @@ TEST_P(Ventana, LosFiltrosNoBuscanMientrasElAbridorLosLlena) {
     core::fabricarComo<elecpaci, elecpaci>();
 }
 
+TEST_P(Ventana, LosFiltrosDelElegidorBuscanSoloConElElegidorListo) {
+    auto& sexo = (*core::ventana<elecpaci>().sexo);
+    auto& grilla = (*core::ventana<elecpaci>().listapaci);
+    elecpaci::elecpacilisto = 0;
+    sexo.asignarIndice(1);
+    EXPECT_NE(grilla.columnas(), 6);
+    elecpaci::elecpacilisto = 1;
+    sexo.asignarIndice(2);
+    ASSERT_EQ(grilla.columnas(), 6);
+    EXPECT_EQ(grilla.texto(0, 1), QStringLiteral("Nº ID") + QString(14, u' '));
+    EXPECT_EQ(grilla.anchoColumna(0), 0);
+    EXPECT_EQ(grilla.filas(), 1);
+    EXPECT_FALSE((*core::ventana<elecpaci>().aceptar).isEnabled());
+}
+
 TEST_P(Ventana, AceptarEscribeCadaVentanaSegunElModo) {
     {
         auto& turno = core::ventana<agenda::agendanuevoturno>();

@@ -6,6 +6,7 @@
 #include "medicion.h"
 #include "patients/listados.h"
 #include "platform/db/conexion.h"
+#include "platform/db/funciones_sqlite.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "platform/memoria.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <sqlite3.h>
 
 using namespace platform::db;
@@ -25,6 +28,14 @@ namespace {
 
 constexpr int kPacientes = 500000;
 constexpr int kEmbarazadas = 18000;
+
+// A yes/no column's text by its truth: any non-zero number is true.
+int compararBooleanos(void*, int largoA, const void* a, int largoB, const void* b) {
+    const auto verdad = [](int largo, const void* texto) {
+        return std::strtod(std::string(static_cast<const char*>(texto), std::size_t(largo)).c_str(), nullptr) != 0;
+    };
+    return int(verdad(largoA, a)) - int(verdad(largoB, b));
+}
 
 struct Base {
     QTemporaryDir carpeta;
@@ -45,6 +56,9 @@ struct Base {
     static void cargar(const QString& archivo) {
         sqlite3* db = nullptr;
         sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // The collations and functions the schema's rules use, as the layer registers them.
+        registrarFuncionesJet(db);
+        sqlite3_create_collation(db, "BOOLEANO", SQLITE_UTF8, nullptr, compararBooleanos);
         const QByteArray sql = QStringLiteral(
             "BEGIN;"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "

@@ -19,8 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <sqlite3.h>
+#include <string>
 
 using namespace platform::db;
 
@@ -32,7 +32,8 @@ constexpr int kEmbarazadas = 18000;
 // A yes/no column's text by its truth: any non-zero number is true.
 int compararBooleanos(void*, int largoA, const void* a, int largoB, const void* b) {
     const auto verdad = [](int largo, const void* texto) {
-        return std::strtod(std::string(static_cast<const char*>(texto), std::size_t(largo)).c_str(), nullptr) != 0;
+        return std::strtod(std::string(static_cast<const char*>(texto), std::size_t(largo)).c_str(),
+                           nullptr) != 0;
     };
     return int(verdad(largoA, a)) - int(verdad(largoB, b));
 }
@@ -59,23 +60,29 @@ struct Base {
         // The collations and functions the schema's rules use, as the layer registers them.
         registrarFuncionesJet(db);
         sqlite3_create_collation(db, "BOOLEANO", SQLITE_UTF8, nullptr, compararBooleanos);
-        const QByteArray sql = QStringLiteral(
-            "BEGIN;"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-            "INSERT INTO Pacientes (NroHC,Apellido,Nombres,FeNac,DNI,Domicilio,Tel,TelCelular,Email,idcobertura,"
-            "NroOS,UltimaCons,Embarazo,pacienteinactivo,sexo) "
-            "SELECT i, 'Apellido' || (i * 7919 % %1), 'Nombre', date('1940-01-01', '+' || (i * 37 % 29000) || "
-            "' days') || ' 00:00:00', 20000000 + i, 'Calle ' || i, '4444-' || i, '11-5555-' || i, 'p' || i || "
-            "'@correo.com', -1, 'OS-' || i, date('2020-01-01', '+' || (i % 1500) || ' days') || ' 00:00:00', "
-            "CASE WHEN i % %2 = 0 AND i / %2 <= %3 THEN -1 ELSE 0 END, 0, 0 FROM n;"
-            "INSERT INTO [Pacientes Embarazos] (NroPaci,NroEmba,FinEmba,fppeco,FUM) "
-            "SELECT NroHC, 1, 0, date('2026-01-01', '+' || (NroHC % 200) || ' days') || ' 00:00:00', "
-            "date('2025-04-01', '+' || (NroHC % 200) || ' days') || ' 00:00:00' FROM Pacientes WHERE Embarazo = -1;"
-            "COMMIT;")
-                                   .arg(kPacientes)
-                                   .arg(kPacientes / kEmbarazadas)
-                                   .arg(kEmbarazadas)
-                                   .toUtf8();
+        const QByteArray sql =
+            QStringLiteral(
+                "BEGIN;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO Pacientes "
+                "(NroHC,Apellido,Nombres,FeNac,DNI,Domicilio,Tel,TelCelular,Email,idcobertura,"
+                "NroOS,UltimaCons,Embarazo,pacienteinactivo,sexo) "
+                "SELECT i, 'Apellido' || (i * 7919 % %1), 'Nombre', date('1940-01-01', '+' || (i * 37 % "
+                "29000) || "
+                "' days') || ' 00:00:00', 20000000 + i, 'Calle ' || i, '4444-' || i, '11-5555-' || i, 'p' || "
+                "i || "
+                "'@correo.com', -1, 'OS-' || i, date('2020-01-01', '+' || (i % 1500) || ' days') || ' "
+                "00:00:00', "
+                "CASE WHEN i % %2 = 0 AND i / %2 <= %3 THEN -1 ELSE 0 END, 0, 0 FROM n;"
+                "INSERT INTO [Pacientes Embarazos] (NroPaci,NroEmba,FinEmba,fppeco,FUM) "
+                "SELECT NroHC, 1, 0, date('2026-01-01', '+' || (NroHC % 200) || ' days') || ' 00:00:00', "
+                "date('2025-04-01', '+' || (NroHC % 200) || ' days') || ' 00:00:00' FROM Pacientes WHERE "
+                "Embarazo = -1;"
+                "COMMIT;")
+                .arg(kPacientes)
+                .arg(kPacientes / kEmbarazadas)
+                .arg(kEmbarazadas)
+                .toUtf8();
         char* error = nullptr;
         if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
             std::fprintf(stderr, "%s\n", error);

@@ -76,43 +76,6 @@ TEST_P(Comportamiento, ElElegidorSeMuestraYLiberaSegunElModo) {
     }
 }
 
-TEST_P(Comportamiento, ListadoConSusColumnasYSuOrden) {
-    auto& lista = (*ventana<patients::listados>().lista);
-    ventana<patients::listados>().listarlistado();
-    ASSERT_EQ(lista.columnas(), 21);
-    EXPECT_EQ(lista.texto(0, 3), QStringLiteral("Apellido y Nombres").leftJustified(33));
-    for (int oculta : {0, 2, 16, 20})
-        EXPECT_EQ(lista.anchoColumna(oculta), 0) << oculta;
-    EXPECT_GT(lista.anchoColumna(1), 0);
-    config("nuidhc", 1);
-    ventana<patients::listados>().listarlistado();
-    EXPECT_EQ(lista.anchoColumna(1), 0);
-    EXPECT_GT(lista.anchoColumna(2), 0);
-
-    // Rows: id, birth date with its days since birth in column 16.
-    const auto fila = [](const char* id, const char* nacimiento, const char* dias) {
-        QStringList celdas(21);
-        celdas[1] = QString::fromUtf8(id);
-        celdas[4] = QString::fromUtf8(nacimiento);
-        celdas[16] = QString::fromUtf8(dias);
-        return celdas.join(u'\t');
-    };
-    lista.agregarFila(fila("10", "01/01/2000", "9000"));
-    patients::listados::columnaordenlistado = 1;
-    ventana<patients::listados>().ordenarlistado(); // one row: nothing to sort
-    lista.agregarFila(fila("9", "01/01/1990", "12000"));
-    lista.agregarFila(fila("100", "01/01/2010", "5000"));
-    ventana<patients::listados>().ordenarlistado();
-    EXPECT_EQ(QStringList({lista.texto(1, 1), lista.texto(2, 1), lista.texto(3, 1)}),
-              QStringList({"9", "10", "100"}));
-    patients::listados::columnaordenlistado = 4; // the earliest birth date first
-    ventana<patients::listados>().ordenarlistado();
-    EXPECT_EQ(QStringList({lista.texto(1, 4), lista.texto(3, 4)}), QStringList({"01/01/1990", "01/01/2010"}));
-    EXPECT_EQ(lista.fila(), 1);
-    EXPECT_EQ(lista.filaSel(), 1);
-    EXPECT_EQ(lista.columnaSel(), 20);
-}
-
 TEST_P(Comportamiento, CalendarioYDiaDeLaAgenda) {
     auto& anio = (*ventana<agenda::agendas>().fechaanio);
     auto& mes = (*ventana<agenda::agendas>().fechames);

@@ -241,6 +241,12 @@ const Valor& Registros::valor(const char* campo) const {
     return celda(std::size_t(indiceCampo(campo)));
 }
 
+const Valor& Registros::valorEn(int indice) const {
+    if (indice < 0 || indice >= cantidadCampos())
+        throw Error(kErrorCampoNoEncontrado, QStringLiteral("No existe el campo número %1.").arg(indice));
+    return celda(std::size_t(indice));
+}
+
 void Registros::asignar(const QString& campo, const Valor& valor) {
     const auto i = std::size_t(indiceCampo(campo));
     if (!editando_ && !nuevo_) {

@@ -43,6 +43,8 @@ public:
     const Valor& valor(const char* campo) const; // a UTF-8 name, found without building a QString
     const Valor& operator[](const QString& campo) const { return valor(campo); }
     const Valor& operator[](const char* campo) const { return valor(campo); }
+    // By position from 0: the items of a selection that share a name (two unnamed expressions).
+    const Valor& valorEn(int indice) const;
     void asignar(const QString& campo, const Valor& valor);
 
     void agregarNuevo(); // a new row becomes current; written by `actualizar`

@@ -7,9 +7,9 @@
 #include "platform/informes/informe.h"
 #include "support/pdf_prueba.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>

@@ -1,34 +1,42 @@
 #include "agenda/agendas.h"
 
+#include "agenda/disponibilidad_dia.h"
+#include "agenda/pintura_turno.h"
 #include "core/archivos_estacion.h"
-#include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
-#include "core/ubicacion.h"
+#include "core/servicios_ventana.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 
-#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace agenda {
 
 using core::ancho;
-using core::centrarEncabezado;
 using core::enAlgunaSucursal;
-using core::encabezar;
 using core::llenarFijas;
 using core::meses;
-using core::numeroConfig;
 using core::recortado;
 using core::sucursales;
-using platform::controles::Combo;
-using platform::controles::Grilla;
-using platform::controles::Lista;
 
 namespace {
 
 constexpr int kDiasPorMes = 42;
+constexpr int kFilasPorMes = 6;
+constexpr int kMilisegundosRefresco = 10000;
+constexpr int kAltoSeparador = 90; // twips
+constexpr int kAltoFila = 825;
+constexpr int kTwipsPorPixel = 15;
+const QColor kFondoHoy{255, 255, 157};
+const QColor kFondoOtroDia{255, 245, 245};
+const QColor kTextoOtroDia{96, 96, 96};
 
 QString textoProfesional(const platform::db::Registros& rs, bool porNombre) {
     const QString nombre = recortado(rs, "NomDoc");
@@ -37,35 +45,125 @@ QString textoProfesional(const platform::db::Registros& rs, bool porNombre) {
     return porNombre ? nombre + " - " + especialidad : especialidad + " - " + nombre;
 }
 
+void pintarFondo(QWidget& control, const QColor& color) {
+    QPalette paleta = control.palette();
+    paleta.setColor(QPalette::Window, color);
+    paleta.setColor(QPalette::Base, color);
+    paleta.setColor(QPalette::Button, color);
+    control.setPalette(paleta);
+    control.setAutoFillBackground(true);
+}
+
+QWidget* fila(std::initializer_list<QWidget*> controles, bool estirar = true) {
+    auto* contenedor = new QWidget;
+    auto* disposicion = new QHBoxLayout(contenedor);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* c : controles)
+        disposicion->addWidget(c);
+    if (estirar) disposicion->addStretch();
+    return contenedor;
+}
+
 } // namespace
 
-agendas::agendas()
-    : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Telefónica")),
-      faltodosveces12meses(nuevo<QCheckBox>(
-          QStringLiteral("faltodosveces12meses"),
-          QStringLiteral(
-              "Mostrar primer celda en amarillo si paciente tiene dos o más ausencias en los últimos 12 "
-              "meses. (ralentiza la agenda)"))),
-      sucursal(nuevo<Combo>(QStringLiteral("sucursal"))),
-      ordenarnom(nuevo<QRadioButton>(QStringLiteral("ordenarnom"), QStringLiteral("Nombre"))),
-      ordenarespe(nuevo<QRadioButton>(QStringLiteral("ordenarespe"), QStringLiteral("Especialidad"))),
-      lisdocto(nuevo<Combo>(QStringLiteral("lisdocto"))),
-      fechaanio(nuevo<QLabel>(QStringLiteral("fechaanio"))),
-      fechames(nuevo<Combo>(QStringLiteral("fechames"))),
-      fechaactiva(nuevo<QLabel>(QStringLiteral("fechaactiva"))),
-      fechaframe(nuevo<QFrame>(QStringLiteral("fechaframe"))),
-      framedias(nuevo<QFrame>(QStringLiteral("framedias"), {}, fechaframe)),
-      fechadia(nuevos<QRadioButton>(QStringLiteral("fechadia"), 1, 2 * kDiasPorMes, *framedias)),
-      framedetalle2(nuevo<QFrame>(QStringLiteral("framedetalle2"))),
-      lista(nuevo<Grilla>(QStringLiteral("lista"))), frameayuda(nuevo<QFrame>(QStringLiteral("frameayuda"))),
-      ayuda(nuevo<QPushButton>(QStringLiteral("ayuda"), QStringLiteral("Ayuda"))) {
-    (new QVBoxLayout(fechaframe))->addWidget(framedias);
+agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Telefónica")) {
+    faltodosveces12meses = control<QCheckBox>(
+        QStringLiteral("faltodosveces12meses"),
+        QStringLiteral(
+            "Mostrar primer celda en amarillo si paciente tiene dos o más ausencias en los últimos 12 "
+            "meses. (ralentiza la agenda)"),
+        this);
+    sucursal = control<Combo>(QStringLiteral("sucursal"), {}, this);
+    ordenarnom = control<QRadioButton>(QStringLiteral("ordenarnom"), QStringLiteral("Nombre"), this);
+    ordenarespe = control<QRadioButton>(QStringLiteral("ordenarespe"), QStringLiteral("Especialidad"), this);
+    lisdocto = control<Combo>(QStringLiteral("lisdocto"), {}, this);
+    fechaanio = control<QLabel>(QStringLiteral("fechaanio"), {}, this);
+    fechames = control<Combo>(QStringLiteral("fechames"), {}, this);
+    fechaactiva = control<QLabel>(QStringLiteral("fechaactiva"), {}, this);
+    hoy = control<QPushButton>(QStringLiteral("hoy"), QStringLiteral("Hoy"), this);
+    fechamesmenos = control<QPushButton>(QStringLiteral("fechamesmenos"), QStringLiteral("<"), this);
+    fechamesmas = control<QPushButton>(QStringLiteral("fechamesmas"), QStringLiteral(">"), this);
+    fechaaniomenos = control<QPushButton>(QStringLiteral("fechaaniomenos"), QStringLiteral("<"), this);
+    fechaaniomas = control<QPushButton>(QStringLiteral("fechaaniomas"), QStringLiteral(">"), this);
+    fechaframe = control<QFrame>(QStringLiteral("fechaframe"), {}, this);
+    fechatitulo = control<QLabel>(QStringLiteral("fechatitulo"), {}, fechaframe);
+    framedias = control<QFrame>(QStringLiteral("framedias"), {}, fechaframe);
+    fechatitulo2 = control<QLabel>(QStringLiteral("fechatitulo2"), {}, framedias);
+    for (int i = 0; i < 14; ++i)
+        fechanomdia.push_back(control<QLabel>(QStringLiteral("fechanomdia%1").arg(i), {}, framedias));
+    for (int i = 1; i <= 2 * kDiasPorMes; ++i)
+        fechadia.push_back(control<QRadioButton>(QStringLiteral("fechadia%1").arg(i), {}, framedias));
+    fechadiaTag.assign(2 * kDiasPorMes, kSinTextoDia);
+    frahctra = control<QFrame>(QStringLiteral("frahctra"), {}, this);
+    hcdi = control<QLabel>(QStringLiteral("hcdi"), {}, frahctra);
+    hctra = control<QLabel>(QStringLiteral("hctra"), {}, frahctra);
+    framedetalle = control<QFrame>(QStringLiteral("framedetalle"), {}, this);
+    framedetalle2 = control<QFrame>(QStringLiteral("framedetalle2"), {}, framedetalle);
+    fraobserturno = control<QFrame>(QStringLiteral("fraobserturno"), {}, framedetalle);
+    lista = control<Grilla>(QStringLiteral("lista"), {}, this);
+    // Rows hold up to three lines; the afternoon separator stays a thin line below that.
+    lista->asignarAltoMinimoFila(kAltoSeparador);
+    lista->verticalHeader()->setDefaultSectionSize(kAltoFila / kTwipsPorPixel);
+    actubd = control<QPushButton>(QStringLiteral("actubd"), QStringLiteral("Actualizar"), this);
+    tiempo = new QTimer(this);
+    tiempo->setObjectName(QStringLiteral("tiempo"));
+    tiempo->setInterval(kMilisegundosRefresco);
+    const auto boton = [this](const char* nombre, const QString& texto) {
+        return control<QPushButton>(QString::fromLatin1(nombre), texto, this);
+    };
+    imprimir = boton("imprimir", QStringLiteral("Imprimir"));
+    imprimirpagos = boton("imprimirpagos", QStringLiteral("Imprimir"));
+    imprimirlibres = boton("imprimirlibres", QStringLiteral("Libres"));
+    agendat = boton("agendat", QStringLiteral("Teléf."));
+    botagentodas = boton("botagentodas", QStringLiteral("Todas las Agendas"));
+    enviaremail = boton("enviaremail", QStringLiteral("Dizorodezezir"));
+    rezozozadu = boton("rezozozadu", QStringLiteral("Rezozozadu"));
+    buscar = boton("buscar", QStringLiteral("Buscar"));
+    buscarprofe = boton("buscarprofe", {});
+    plantillatur[1] = boton("plantillatur1", {});
+    nuevo = boton("nuevo", QStringLiteral("Asignar Turno"));
+    liberar = boton("liberar", QStringLiteral("Eliminar Turno"));
+    bloquear = boton("bloquear", QStringLiteral(" Bloquear Turno"));
+    atender = boton("atender", QStringLiteral("HC Paciente"));
+    sinollego = boton("sinollego", QStringLiteral("Llegó"));
+    sinoatendido = boton("sinoatendido", QStringLiteral("Atendido"));
+    modifmoticonsul = boton("modifmoticonsul", QStringLiteral("Motivo"));
+    modifhora = boton("modifhora", QStringLiteral("Hora"));
+    modifobservacion = boton("modifobservacion", QStringLiteral("Observ."));
+    anunciar = boton("anunciar", QStringLiteral("Anunciar"));
+    noanunciar = boton("noanunciar", QStringLiteral("No Anunciar"));
+    confirmado = boton("confirmado", QStringLiteral("Confirmado"));
+    menuagenda = new QMenu(QStringLiteral("Menu Agenda"), this);
+    menuagenda->setObjectName(QStringLiteral("menuagenda"));
+    listatemp = control<Lista>(QStringLiteral("listatemp"), {}, this);
+    listatemp->asignarOrdenada(true);
+    frameayuda = control<QFrame>(QStringLiteral("frameayuda"), {}, this);
+    for (int i = 0; i <= 12; ++i)
+        Label1.push_back(control<QLabel>(QStringLiteral("Label1%1").arg(i), {}, frameayuda));
+    for (int i = 0; i <= 14; ++i)
+        Label5.push_back(control<QLabel>(QStringLiteral("Label5%1").arg(i), {}, frameayuda));
+    ayuda = boton("ayuda", QStringLiteral("Ayuda"));
+
+    hoy->setToolTip(QStringLiteral("Selecciona en el calendario al día actual como activo."));
+    fechamesmenos->setToolTip(QStringLiteral("Mes anterior"));
+    fechamesmas->setToolTip(QStringLiteral("Mes siguiente"));
+    fechaaniomenos->setToolTip(QStringLiteral("Año anterior"));
+    fechaaniomas->setToolTip(QStringLiteral("Año siguiente"));
+    actubd->setToolTip(QStringLiteral("Actualiza la agenda de turnos."));
+    buscarprofe->setToolTip(QStringLiteral("Buscar profesional (F3)."));
+    plantillatur[1]->setToolTip(
+        QStringLiteral("Modificar los días y horarios de atención del médico seleccionado."));
     llenarFijas(*sucursal, sucursales(QStringLiteral("<Todas>")));
     llenarFijas(*fechames, meses());
-    for (int i = 0; i < 2 * kDiasPorMes; ++i)
+    disponer();
+
+    for (int i = 0; i < 2 * kDiasPorMes; ++i) {
         connect(fechadia[i], &QRadioButton::toggled, this, [this, i](bool marcado) {
             if (marcado) core::ejecutarManejador([this, i] { fechadia_Click(i + 1); });
         });
+        fechadia[i]->setMouseTracking(true);
+        fechadia[i]->installEventFilter(this);
+    }
     // Set by code or by the user alike, as the design's clicks were.
     core::manejar(faltodosveces12meses, &QCheckBox::toggled, this, [this] {
         const QString marca = faltodosveces12meses->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -82,6 +180,141 @@ agendas::agendas()
         });
     core::manejar(fechames, &Combo::clic, this, [this] { establecerdias(); });
     core::manejar(lisdocto, &Combo::clic, this, [this] { lisdocto_Click(); });
+    core::manejar(actubd, &QPushButton::clicked, this, [this] { actubd_Click(); });
+    core::manejar(hoy, &QPushButton::clicked, this, [this] { hoy_Click(); });
+    core::manejar(fechamesmenos, &QPushButton::clicked, this, [this] { fechamesmenos_Click(); });
+    core::manejar(fechamesmas, &QPushButton::clicked, this, [this] { fechamesmas_Click(); });
+    core::manejar(fechaaniomenos, &QPushButton::clicked, this, [this] { fechaaniomenos_Click(); });
+    core::manejar(fechaaniomas, &QPushButton::clicked, this, [this] { fechaaniomas_Click(); });
+    core::manejar(lista, &Grilla::seleccionCambiada, this, [this] { lista_SelChange(); });
+    for (QWidget* hijo : findChildren<QWidget*>())
+        hijo->installEventFilter(this);
+}
+
+// The grid and its actions on the left; the calendar, the detail panel and the legend on the right.
+void agendas::disponer() {
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(fila({new QLabel(QStringLiteral("Turnos de: ")), lisdocto, buscarprofe,
+                               plantillatur[1], new QLabel(QStringLiteral("Sucursal: ")), sucursal}));
+    izquierda->addWidget(fila({new QLabel(QStringLiteral("Ordenar y listar Médicos por: ")), ordenarnom,
+                               ordenarespe, fechaactiva, actubd}));
+    lisdocto->setMinimumContentsLength(30);
+    izquierda->addWidget(lista, 1);
+    auto* botones = new QGridLayout;
+    const std::initializer_list<QPushButton*> acciones = {
+        nuevo,          liberar,          bloquear, atender,      sinollego,   sinoatendido, modifmoticonsul,
+        modifhora,      modifobservacion, anunciar, noanunciar,   confirmado,  imprimir,     imprimirpagos,
+        imprimirlibres, buscar,           agendat,  botagentodas, enviaremail, rezozozadu,   ayuda};
+    int n = 0;
+    for (QPushButton* b : acciones) {
+        botones->addWidget(b, n / 6, n % 6);
+        ++n;
+    }
+    izquierda->addLayout(botones);
+    izquierda->addWidget(faltodosveces12meses);
+    auto* ayudaDisposicion = new QGridLayout(frameayuda);
+    ayudaDisposicion->setContentsMargins(0, 0, 0, 0);
+    ayudaDisposicion->addWidget(Label5[4], 0, 0, 1, 4);
+    Label5[4]->setWordWrap(true);
+    const std::array<QColor, 13> leyenda = {
+        colores::kDiaNoLaborable, colores::kDiaLibre, colores::kDiaConTurnos,
+        colores::kDiaCompleto,    colores::kWeb,      colores::kAltaWeb,
+        colores::kConfirmado,     colores::kLlegado,  colores::kReingresar,
+        colores::kAtendido,       colores::kFalto,    colores::kTurnoCompleto,
+        colores::kAusencias};
+    const std::array<const char*, 4> textosDias = {
+        "Día que no se trabaja.", "Día SIN turnos asignados (totalmente libre).",
+        "Día CON turnos asignados y turnos disponibles.", "Día SIN turnos disponibles (totalmente ocupado)."};
+    for (int i = 0; i <= 12; ++i) {
+        Label1[i]->setFixedSize(14, 14);
+        pintarFondo(*Label1[i], leyenda[i]);
+        const int texto = i < 4 ? i : i + 2;
+        if (i < 4) Label5[texto]->setText(QString::fromUtf8(textosDias[i]));
+        ayudaDisposicion->addWidget(Label1[i], 1 + i / 2, (i % 2) * 2);
+        ayudaDisposicion->addWidget(Label5[texto], 1 + i / 2, (i % 2) * 2 + 1);
+    }
+    Label5[5]->hide();
+    Label5[6]->setText(
+        QStringLiteral("Nota: Se resaltará en color 'rojo' el recuadro de información del turno en caso que "
+                       "el paciente del turno "
+                       "tenga una orden pendiente de pago o no la haya entregado y/o autorizado."));
+    Label5[6]->setWordWrap(true);
+    izquierda->addWidget(frameayuda);
+
+    auto* calendario = new QVBoxLayout(fechaframe);
+    calendario->setContentsMargins(0, 0, 0, 0);
+    calendario->addWidget(fila({fechaaniomenos, fechaanio, fechaaniomas, hoy}));
+    calendario->addWidget(fila({fechamesmenos, fechames, fechamesmas}));
+    calendario->addWidget(fechatitulo);
+    calendario->addWidget(framedias);
+    auto* dias = new QGridLayout(framedias);
+    dias->setContentsMargins(0, 0, 0, 0);
+    dias->setVerticalSpacing(0);
+    for (int bloque = 0; bloque < 2; ++bloque) {
+        const int base = bloque * (kFilasPorMes + 2);
+        if (bloque == 1) dias->addWidget(fechatitulo2, base - 1, 0, 1, 7);
+        for (int c = 0; c < 7; ++c)
+            dias->addWidget(fechanomdia[bloque * 7 + c], base, c);
+        for (int k = 0; k < kDiasPorMes; ++k)
+            dias->addWidget(fechadia[bloque * kDiasPorMes + k], base + 1 + k / 7, k % 7);
+    }
+    auto* detalle = new QVBoxLayout(framedetalle);
+    detalle->setContentsMargins(0, 0, 0, 0);
+    detalle->addWidget(framedetalle2);
+    detalle->addWidget(fraobserturno);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(fechaframe);
+    derecha->addWidget(framedetalle, 1);
+
+    auto* panelHover = new QVBoxLayout(frahctra);
+    panelHover->addWidget(hcdi);
+    panelHover->addWidget(hctra);
+    frahctra->setFrameShape(QFrame::Box);
+    pintarFondo(*frahctra, QColor(255, 255, 225));
+    frahctra->hide();
+    listatemp->hide();
+
+    auto* cuerpo = new QWidget(this);
+    auto* columnas = new QHBoxLayout(cuerpo);
+    columnas->setContentsMargins(0, 0, 0, 0);
+    columnas->addLayout(izquierda, 1);
+    columnas->addLayout(derecha);
+    static_cast<QGridLayout*>(layout())->addWidget(cuerpo, 0, 0, 1, 4);
+    frahctra->raise();
+}
+
+bool agendas::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate) core::activarrueda(*this);
+    if (evento->type() == QEvent::WindowDeactivate) core::desactivarrueda();
+    return VentanaTrabajo::event(evento);
+}
+
+bool agendas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (isEnabled() && core::esEscape(*evento)) {
+        descargar();
+        return true;
+    }
+    if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
+        const auto en = std::find(fechadia.begin(), fechadia.end(), objeto);
+        if (en != fechadia.end()) {
+            const int indice = static_cast<int>(en - fechadia.begin()) + 1;
+            core::ejecutarManejador([this, indice] { fechadia_MouseMove(indice); });
+        } else if (objeto == lista || objeto == framedias || objeto == fechaframe) {
+            frahctra->hide();
+        }
+    }
+    return VentanaTrabajo::eventFilter(objeto, evento);
+}
+
+std::int32_t agendas::profesional() const {
+    const int indice = lisdocto->indice();
+    return indice < 0 ? -1 : lisdocto->datoItem(indice);
+}
+
+QDate agendas::primerMes() const {
+    const int anio = fechaanio->text().toInt();
+    if (fechames->indice() < 0 || anio < 1) return {};
+    return QDate(anio, fechames->indice() + 1, 1);
 }
 
 void agendas::listardoctoresturno() {
@@ -96,85 +329,124 @@ void agendas::listardoctoresturno() {
             (porNombre ? QStringLiteral(" ORDER BY prioridad DESC,NomDoc")
                        : QStringLiteral(" ORDER BY prioridad DESC,Especialidad,NomDoc")));
     int elegido = 0;
+    bool hallado = false;
     for (; !rs.fin(); rs.moverSiguiente()) {
         const int id = static_cast<int>(rs.valor("id").aEntero());
         const int posicion = lisdocto->agregar(textoProfesional(rs, porNombre));
         lisdocto->asignarDatoItem(posicion, id);
-        if (id == efectivo && elegido == 0) elegido = posicion;
+        if (id == efectivo && !hallado) {
+            elegido = posicion;
+            hallado = true;
+        }
     }
     if (lisdocto->cantidad() == 0)
         lisdocto->asignarDatoItem(lisdocto->agregar(QStringLiteral("<NO SE ENCONTRARON MÉDICOS>")), -1);
     lisdocto->asignarIndice(elegido);
 }
 
-void agendas::listarturnos() {
-    if (!core::verificarbase()) return;
-    core::PunteroOcupado ocupado;
-    const QString importe =
-        numeroConfig("pagocaja") == 1 ? QStringLiteral("Importe $") : QStringLiteral("Saldo $");
-    encabezar(*lista,
-              QStringList{"^" + ancho(QStringLiteral("#"), 5), "^" + ancho(QStringLiteral("Hora"), 7),
-                          "<" + ancho(QStringLiteral("Paciente"), 64),
-                          "<" + ancho(QStringLiteral("Motivo de Consulta"), 26), ">" + ancho(importe, 17),
-                          "^" + ancho(QStringLiteral("Llegó"), 9), "^" + ancho(QStringLiteral("Atendido"), 8),
-                          QString(), QString(), QString(), QString()}
-                  .join(u'|'),
-              {7, 8, 9, 10});
-    centrarEncabezado(*lista);
-}
-
-// The captions and enabled states of the day buttons for the month of `fechames` in the year of
-// `fechaanio` and the month after it; then the 1st of the first month is the shown date.
-void agendas::establecerdias() {
-    const int anio = fechaanio->text().toInt();
-    if (fechames->indice() < 0 || anio < 1) return;
-    int primerDiaSemana = Qt::Sunday;
-    try {
-        if (numeroConfig("primerdiaagendaturnos") == 1) primerDiaSemana = Qt::Monday;
-    } catch (const std::exception&) {
-        // The calendar is laid out from Sunday then.
-    }
-    const QDate primerMes(anio, fechames->indice() + 1, 1);
-    for (int bloque = 0; bloque < 2; ++bloque) {
-        const QDate primero = primerMes.addMonths(bloque);
-        const int desfase = (primero.dayOfWeek() - primerDiaSemana + 7) % 7;
-        for (int k = 0; k < kDiasPorMes; ++k) {
-            QRadioButton& boton = *fechadia[bloque * kDiasPorMes + k];
-            const int dia = k - desfase + 1;
-            const bool esDia = dia >= 1 && dia <= primero.daysInMonth();
-            boton.setText(esDia ? QString::number(dia) : QString());
-            boton.setEnabled(esDia);
-        }
-    }
-    const int primerBoton = (primerMes.dayOfWeek() - primerDiaSemana + 7) % 7;
-    fechadia[primerBoton]->setChecked(true);
-    asignarFechaactiva(primerMes);
-}
-
-void agendas::fechadia_Click(int indice) {
-    const int anio = fechaanio->text().toInt();
-    const int dia = fechadia[indice - 1]->text().toInt();
-    if (fechames->indice() < 0 || anio < 1 || dia < 1) return;
-    const QDate mes = QDate(anio, fechames->indice() + 1, 1).addMonths(indice > kDiasPorMes ? 1 : 0);
-    asignarFechaactiva(QDate(mes.year(), mes.month(), dia));
-}
-
-// The shown date; once the window is set up, its change lists the day.
-void agendas::asignarFechaactiva(const QDate& fecha) {
-    const QString texto = fecha.toString(QStringLiteral("dd/MM/yyyy"));
-    if (fechaactiva->text() == texto) return;
-    fechaactiva->setText(texto);
-    if (agenda::agendas::agendalista == 1) listarturnos();
-}
-
 void agendas::lisdocto_Click() {
-    if (agenda::agendas::agendalista == 1 && core::verificarbase()) listarturnos();
+    if (!core::verificarbase() || agendalista != 1) return;
+    turnosdisponiblesmes();
+    listarturnos();
+    lista->setFocus();
+}
+
+void agendas::actubd_Click() {
+    if (!core::verificarbase()) return;
+    turnosdisponiblesmes();
+    listarturnos();
 }
 
 void agendas::ordenar_Click() {
     const std::int16_t orden = ordenarnom->isChecked() ? 0 : 1;
     core::escribirsetup([orden](core::RegistroSetup& r) { r.ordenmedicosagenda = orden; });
     listardoctoresturno();
+}
+
+void agendas::lista_SelChange() {
+    // The detail panel of the selected appointment hangs here.
+}
+
+// The shown date; a change colours the label and, once the window is set up, lists the day.
+void agendas::asignarFechaactiva(const QDate& fecha) {
+    const QString texto = fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    if (fechaactiva->text() == texto) return;
+    fechaactiva->setText(texto);
+    fechaactiva_Change();
+}
+
+void agendas::fechaactiva_Change() {
+    const QDate fecha = QDate::fromString(fechaactiva->text(), QStringLiteral("dd/MM/yyyy"));
+    if (fecha.isValid()) {
+        const bool esHoy = fecha == QDate::currentDate();
+        QFont letra = fechaactiva->font();
+        letra.setBold(esHoy);
+        fechaactiva->setFont(letra);
+        QPalette paleta = fechaactiva->palette();
+        paleta.setColor(QPalette::WindowText, esHoy ? QColor(Qt::black) : kTextoOtroDia);
+        fechaactiva->setPalette(paleta);
+        for (QWidget* control : std::initializer_list<QWidget*>{fechaactiva, fechames, fechaanio})
+            pintarFondo(*control, esHoy ? kFondoHoy : kFondoOtroDia);
+    }
+    if (agendalista == 1) listarturnos();
+}
+
+void agendas::hoy_Click() {
+    agendalista = 0;
+    const QDate hoyFecha = QDate::currentDate();
+    fechaanio->setText(QString::number(hoyFecha.year()));
+    if (fechames->indice() == hoyFecha.month() - 1)
+        establecerdias();
+    else
+        fechames->asignarIndice(hoyFecha.month() - 1);
+    for (int i = 0; i < kDiasPorMes; ++i)
+        if (fechadia[i]->text() == QString::number(hoyFecha.day())) {
+            if (fechadia[i]->isChecked())
+                fechadia_Click(i + 1);
+            else
+                fechadia[i]->setChecked(true);
+            break;
+        }
+    agendalista = 1;
+    listarturnos();
+}
+
+void agendas::fechamesmenos_Click() {
+    if (fechames->indice() <= 0) {
+        fechaanio->setText(QString::number(fechaanio->text().toInt() - 1));
+        fechames->asignarIndice(11);
+    } else {
+        fechames->asignarIndice(fechames->indice() - 1);
+    }
+}
+
+void agendas::fechamesmas_Click() {
+    if (fechames->indice() > 10) {
+        fechaanio->setText(QString::number(fechaanio->text().toInt() + 1));
+        fechames->asignarIndice(0);
+    } else {
+        fechames->asignarIndice(fechames->indice() + 1);
+    }
+}
+
+void agendas::fechaaniomenos_Click() {
+    fechaanio->setText(QString::number(fechaanio->text().toInt() - 1));
+    establecerdias();
+}
+
+void agendas::fechaaniomas_Click() {
+    fechaanio->setText(QString::number(fechaanio->text().toInt() + 1));
+    establecerdias();
+}
+
+void agendas::MouseWheel(std::int32_t&, std::int32_t& rotacion, std::int32_t&, std::int32_t&) {
+    core::sinErrores([&] { core::desplazargrilla(*lista, rotacion); });
+}
+
+QString agendas::EnterPorComa(const QString& texto) {
+    QString resultado = texto;
+    resultado.replace(QStringLiteral("\r\n"), QStringLiteral(" - "));
+    return resultado;
 }
 
 } // namespace agenda

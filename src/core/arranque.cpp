@@ -311,11 +311,22 @@ void presentarusuarioactivo() {
 void actualizaresquema() {
     if (dialectosql == 1) {
         if (enlaces().actualizarbasesqlserver) enlaces().actualizarbasesqlserver();
-        return;
+    } else {
+        conexion.cerrar();
+        if (enlaces().actualizarbasejet) enlaces().actualizarbasejet(parametrosconexion);
+        abrirconexion();
     }
-    conexion.cerrar();
-    if (enlaces().actualizarbasejet) enlaces().actualizarbasejet(parametrosconexion);
-    abrirconexion();
+    // A database without the appointments table yet simply gets no index.
+    sinErrores(asegurarindicesturnos);
+}
+
+void asegurarindicesturnos() {
+    const QString tabla = QStringLiteral("Agenda Turnos");
+    if (!conexion.catalogo().existeTabla(tabla)) return;
+    conexion.catalogo().asegurarIndiceInterno(tabla, QStringLiteral("turnos_dia"),
+                                              {QStringLiteral("Doctor"), QStringLiteral("Fecha")});
+    conexion.catalogo().asegurarIndiceInterno(tabla, QStringLiteral("turnos_paciente"),
+                                              {QStringLiteral("NroHC")});
 }
 
 void iniciarserviciosql() {

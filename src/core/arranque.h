@@ -50,6 +50,10 @@ void presentarusuarioactivo();
 // The schema upgrade of `dialectosql`: on the server on the open `conexion`; on the file on a
 // connection of its own, with `conexion` closed meanwhile and opened again on `cadenaconexion`.
 void actualizaresquema();
+// The lookup indexes of the appointments' day reads (`Doctor`, `Fecha`) and patient reads (`NroHC`) on
+// `conexion`, made when missing and kept outside the catalogue, so the upgrade steps and the server
+// creation never see them. Runs after every schema upgrade.
+void asegurarindicesturnos();
 
 // Starts the online-booking synchroniser from the program folder, without arguments, and does not
 // wait for it. A missing program or a failed start raises platform::Error.

@@ -4,6 +4,7 @@
 #include "platform/error.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,10 @@ public:
     // Not pure so that an engine still without it builds; it then refuses the change.
     virtual void eliminarIndice(const QString& tabla, const QString& indice);
     virtual void eliminarTabla(const QString& tabla) = 0;
+    // A lookup index that the engine keeps to itself, created when missing: `indices` never lists it,
+    // so the schema steps and the server creation neither see nor copy it. `nombre` is unique per file.
+    virtual void asegurarIndiceInterno(const QString& tabla, const QString& nombre,
+                                       const QStringList& columnas);
 
     // The last number the table's self-numbering key handed out or was set to; none when it never
     // did (or the engine does not tell).
@@ -88,6 +93,12 @@ public:
 inline void Catalogo::agregarColumnas(const QString& tabla, const std::vector<DefinicionColumna>& columnas) {
     for (const DefinicionColumna& c : columnas)
         agregarColumna(tabla, c);
+}
+
+inline void Catalogo::asegurarIndiceInterno(const QString& tabla, const QString& nombre, const QStringList&) {
+    throw Error(
+        3251,
+        QStringLiteral("Este motor no permite crear el índice '%1' de la tabla '%2'.").arg(nombre, tabla));
 }
 
 inline std::optional<long long> Catalogo::numeracion(const QString&) {

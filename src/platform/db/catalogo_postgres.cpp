@@ -207,7 +207,8 @@ std::vector<DefinicionIndice> CatalogoPostgres::indices(const QString& tabla) {
             "SELECT i.relname, coalesce(col_description(x.indrelid, a.attnum), a.attname), x.indisunique, "
             "x.indisprimary FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
             "JOIN pg_attribute a ON a.attrelid = x.indrelid AND a.attnum = x.indkey[0] "
-            "WHERE x.indrelid = orbelia.object_id($1) AND a.attname <> '__fila' ORDER BY i.oid"),
+            "WHERE x.indrelid = orbelia.object_id($1) AND a.attname <> '__fila' "
+            "AND i.relname NOT LIKE 'orbelia\\_interno\\_%' ORDER BY i.oid"),
         {tabla});
     std::vector<DefinicionIndice> salida;
     const QString prefijo = tabla.toLower() + u'.';
@@ -320,6 +321,16 @@ void CatalogoPostgres::crearIndice(const QString& tabla, const DefinicionIndice&
                        .arg(indice.unico ? QStringLiteral("UNIQUE ") : QString(),
                             nombreIndice(tabla, indice.nombre), identificador(tabla),
                             identificador(indice.columna)));
+}
+
+void CatalogoPostgres::asegurarIndiceInterno(const QString& tabla, const QString& nombre,
+                                             const QStringList& columnas) {
+    QStringList citadas;
+    for (const QString& c : columnas)
+        citadas << identificador(c);
+    sesion_.correr(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                       .arg(identificador(QStringLiteral("orbelia_interno_") + nombre), identificador(tabla),
+                            citadas.join(QStringLiteral(", "))));
 }
 
 void CatalogoPostgres::eliminarIndice(const QString& tabla, const QString& indice) {

@@ -31,6 +31,8 @@ public:
     void crearIndice(const QString& tabla, const DefinicionIndice& indice) override;
     void eliminarIndice(const QString& tabla, const QString& indice) override;
     void eliminarTabla(const QString& tabla) override;
+    void asegurarIndiceInterno(const QString& tabla, const QString& nombre,
+                               const QStringList& columnas) override;
 
     void crearCopia(const QString& tabla) override;
     QString tablaReal(const QString& tabla) override;

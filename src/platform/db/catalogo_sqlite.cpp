@@ -246,7 +246,7 @@ std::vector<DefinicionIndice> CatalogoSqlite::indices(const QString& tabla) {
     const QString real = nombreReal(tabla);
     Sentencia s(db_, QStringLiteral(
                          "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = ? AND sql "
-                         "IS NOT NULL ORDER BY rowid"));
+                         "IS NOT NULL AND name NOT LIKE 'orbelia:interno:%' ORDER BY rowid"));
     s.enlazar({Valor(real)});
     std::vector<DefinicionIndice> lista;
     while (s.paso()) {
@@ -487,6 +487,16 @@ void CatalogoSqlite::cambiarTipoColumna(const QString& tabla, const QString& col
 
 void CatalogoSqlite::crearIndice(const QString& tabla, const DefinicionIndice& indice) {
     crearIndiceSql(nombreReal(tabla), indice);
+}
+
+void CatalogoSqlite::asegurarIndiceInterno(const QString& tabla, const QString& nombre,
+                                           const QStringList& columnas) {
+    QStringList citadas;
+    for (const QString& c : columnas)
+        citadas << citarNombre(c);
+    ejecutarSqlite(db_, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                            .arg(citarNombre(QStringLiteral("orbelia:interno:") + nombre),
+                                 citarNombre(nombreReal(tabla)), citadas.join(QStringLiteral(", "))));
 }
 
 void CatalogoSqlite::eliminarIndice(const QString& tabla, const QString& indice) {

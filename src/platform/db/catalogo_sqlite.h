@@ -32,6 +32,8 @@ public:
     void crearIndice(const QString& tabla, const DefinicionIndice& indice) override;
     void eliminarIndice(const QString& tabla, const QString& indice) override;
     void eliminarTabla(const QString& tabla) override;
+    void asegurarIndiceInterno(const QString& tabla, const QString& nombre,
+                               const QStringList& columnas) override;
     std::optional<long long> numeracion(const QString& tabla) override;
     void fijarNumeracion(const QString& tabla, long long ultimo) override;
 

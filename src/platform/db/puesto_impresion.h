@@ -52,6 +52,10 @@ public:
     void crearIndice(const QString& tabla, const DefinicionIndice& indice) override;
     void eliminarIndice(const QString& tabla, const QString& indice) override;
     void eliminarTabla(const QString& tabla) override;
+    void asegurarIndiceInterno(const QString& tabla, const QString& nombre,
+                               const QStringList& columnas) override {
+        real_.asegurarIndiceInterno(tabla, nombre, columnas);
+    }
     std::optional<long long> numeracion(const QString& tabla) override { return real_.numeracion(tabla); }
     void fijarNumeracion(const QString& tabla, long long ultimo) override {
         real_.fijarNumeracion(tabla, ultimo);

@@ -1,0 +1,192 @@
+// The day view of one professional over 1,000,000 appointments of 200 professionals on the embedded
+// file at the current schema: the day listing against its day statement run alone, and the two-month
+// calendar build against its two-month statement run alone.
+// Goals: the listing within 3 times the day statement; the calendar within 5 times the two-month one.
+#include "agenda/agendas.h"
+#include "agenda/turnos_sentencias.h"
+#include "core/archivos_estacion.h"
+#include "core/arranque.h"
+#include "core/globales.h"
+#include "core/ventanas.h"
+#include "core/verificacion.h"
+#include "medicion.h"
+#include "platform/db/registros.h"
+#include "platform/dialogos.h"
+#include "platform/memoria.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTurnos = 1000000;
+constexpr int kProfesionales = 200;
+constexpr int kPacientes = 20000;
+constexpr int kPorDia = 20; // appointments of one professional on one working day
+const QDate kInicio(2025, 1, 6);
+const QDate kDia(2025, 6, 2); // a Monday
+constexpr int kDoctor = 17;
+
+struct Programa {
+    QTemporaryDir carpeta;
+
+    Programa() {
+        const QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
+        QFile::copy(QStringLiteral(ORBELIA_BASE_ACTUALIZADA), archivo);
+        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
+        platform::dialogos::usarGuion();
+        core::crearsetup();
+        core::leerred();
+        core::prepararDialecto();
+        core::abrirconexion();
+        llenar(core::conexion);
+        core::asegurarindicesturnos();
+    }
+
+    // Professionals, patients, Monday to Friday templates, and the appointments of each professional's
+    // working days from kInicio on, in one transaction.
+    static void llenar(platform::db::Conexion& cn) {
+        using platform::db::Valor;
+        cn.iniciarTransaccion();
+        const QDateTime desde(QDate(1899, 12, 30), QTime(9, 0)),
+            hastaManana(QDate(1899, 12, 30), QTime(12, 0));
+        const QDateTime desdeTarde(QDate(1899, 12, 30), QTime(15, 0)),
+            hastaTarde(QDate(1899, 12, 30), QTime(19, 0));
+        QString columnas, marcas;
+        std::vector<Valor> horas;
+        for (const char* p : {"Lu", "Ma", "Mi", "Ju", "Vi"}) {
+            columnas += QStringLiteral(", %1MaDesde, %1MaHasta, %1TaDesde, %1TaHasta").arg(QLatin1String(p));
+            marcas += QStringLiteral(", ?, ?, ?, ?");
+            horas.insert(horas.end(),
+                         {Valor(desde), Valor(hastaManana), Valor(desdeTarde), Valor(hastaTarde)});
+        }
+        for (int d = 1; d <= kProfesionales; ++d) {
+            cn.ejecutar(
+                QStringLiteral(
+                    "INSERT INTO [Lista Doctores] (NomDoc, tipo, sucursal1, prioridad) VALUES (?, 0, 1, 0)"),
+                {QStringLiteral("Profesional %1").arg(d, 3, 10, QChar(u'0'))});
+            std::vector<Valor> valores = {d, Valor(QDate(2024, 1, 1)), Valor(QDate(2030, 12, 31))};
+            valores.insert(valores.end(), horas.begin(), horas.end());
+            cn.ejecutar(
+                QStringLiteral(
+                    "INSERT INTO [Agenda Turnos Horarios] (iddoctor, fechadesde, fechahasta, durtur1, "
+                    "durtur2, durtur3, durtur4, durtur5, durtur6, durtur7, cantidadsobreturnos, "
+                    "cantidadsobreturnoshora, sobreturnoshoraresaltar, solosobreturnoshoraplanilla, "
+                    "diarojoparasobreturnoscompleto") +
+                    columnas +
+                    QStringLiteral(") VALUES (?, ?, ?, 20, 20, 20, 20, 20, 20, 20, 2, 1, -1, 0, 1") + marcas +
+                    u')',
+                valores);
+        }
+        for (int p = 1; p <= kPacientes; ++p)
+            cn.ejecutar(
+                QStringLiteral(
+                    "INSERT INTO [Pacientes] (NroHC, Apellido, nombres, Tel, TelCelular) VALUES (?, ?, "
+                    "'Nombre', '4444-5555', '351-555-0000')"),
+                {p, QStringLiteral("Apellido%1").arg(p)});
+        // Working days in order; each day holds kPorDia appointments of every professional.
+        const QString insertar = QStringLiteral(
+            "INSERT INTO [Agenda Turnos] (NroHC, Fecha, Doctor, motivo, Atendido, llegado, confirmado, "
+            "faltoturno, "
+            "reingresar, primeravez, altapaciweb, idcaja) VALUES (?, ?, ?, 0, 0, ?, 0, 0, 0, 0, 0, 0)");
+        int hechos = 0;
+        for (QDate dia = kInicio; hechos < kTurnos; dia = dia.addDays(1)) {
+            if (dia.dayOfWeek() > 5) continue;
+            for (int d = 1; d <= kProfesionales && hechos < kTurnos; ++d)
+                for (int t = 0; t < kPorDia && hechos < kTurnos; ++t, ++hechos) {
+                    const int minuto = (t < 9 ? 9 * 60 : 15 * 60 - 9 * 20) + t * 20;
+                    cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes,
+                                           Valor(QDateTime(dia, QTime(minuto / 60, minuto % 60))), d,
+                                           t % 3 == 0 ? -1 : 0});
+                }
+        }
+        cn.confirmarTransaccion();
+    }
+};
+
+Programa& programa() {
+    static Programa p;
+    return p;
+}
+
+agenda::agendas& ventana() {
+    programa();
+    static bool preparada = false;
+    auto& v = core::ventana<agenda::agendas>();
+    if (!preparada) {
+        preparada = true;
+        v.listardoctoresturno();
+        for (int i = 0; i < v.lisdocto->cantidad(); ++i)
+            if (v.lisdocto->datoItem(i) == kDoctor) v.lisdocto->asignarIndice(i);
+        v.fechaanio->setText(QString::number(kDia.year()));
+        v.fechames->asignarIndice(kDia.month() - 1);
+        v.fechaactiva->setText(kDia.toString(QStringLiteral("dd/MM/yyyy")));
+        agenda::agendas::agendalista = 1;
+    }
+    return v;
+}
+
+Tiempo tiempoListado, tiempoDia, tiempoCalendario, tiempoDosMeses;
+
+void BM_ListarTurnos(benchmark::State& estado) {
+    auto& v = ventana();
+    medir(estado, tiempoListado, [&] { v.listarturnos(); });
+    estado.counters["filas"] = v.lista->filas() - 1;
+}
+
+void BM_ConsultaDelDia(benchmark::State& estado) {
+    ventana();
+    medir(estado, tiempoDia, [&] {
+        platform::db::Registros rs(core::conexion, agenda::consultaDiaAgenda(kDia, kDoctor, false));
+        return rs.cantidad();
+    });
+}
+
+void BM_Establecerdias(benchmark::State& estado) {
+    auto& v = ventana();
+    agenda::agendas::agendalista = 0; // the build alone, without the listing of the 1st
+    medir(estado, tiempoCalendario, [&] { v.establecerdias(); });
+    agenda::agendas::agendalista = 1;
+}
+
+void BM_ConsultaDosMeses(benchmark::State& estado) {
+    ventana();
+    const QDate primero(kDia.year(), kDia.month(), 1);
+    const QDate fin = primero.addMonths(2).addDays(-1);
+    medir(estado, tiempoDosMeses, [&] {
+        platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Agenda Turnos] WHERE ") +
+                                                       agenda::turnos::deProfesional(primero, fin, kDoctor));
+        return rs.cantidad();
+    });
+}
+
+BENCHMARK(BM_ListarTurnos)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ConsultaDelDia)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Establecerdias)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ConsultaDosMeses)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::ajustarMemoria();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    benchmark::Initialize(&argc, argv);
+    programa();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (tiempoDia.promedio() > 0)
+        std::printf("listarturnos / consulta del día: %.2f (meta: 3 o menos)\n",
+                    tiempoListado.promedio() / tiempoDia.promedio());
+    if (tiempoDosMeses.promedio() > 0)
+        std::printf("establecerdias / consulta de dos meses: %.2f (meta: 5 o menos)\n",
+                    tiempoCalendario.promedio() / tiempoDosMeses.promedio());
+    core::descargarVentanas<agenda::agendas>();
+    core::conexion.cerrar();
+    return 0;
+}

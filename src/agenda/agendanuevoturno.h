@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/etiqueta.h"
 #include "core/ventanas.h"
 
 #include <QLabel>
@@ -7,7 +8,8 @@
 
 namespace agenda {
 
-// Stand-in booking dialog: the reason for consultation of the appointment being prepared.
+// Stand-in booking dialog: the reason for consultation of the appointment being prepared, and the
+// patient the chooser hands back.
 class agendanuevoturno : public QWidget, public core::Ventana {
     Q_OBJECT
 
@@ -23,7 +25,13 @@ public:
 
     agendanuevoturno();
 
+    // "Seleccionar Paciente": the patient chooser for a new appointment.
+    void pacientes_Click();
+
     Motivo* motivo;
+    core::Etiqueta* nrohc; // the patient's key in `Tag`, the number as shown in the caption
+    QLabel* nompaci;
+    QLabel* dnipaci;
 };
 
 } // namespace agenda

@@ -6,8 +6,10 @@
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/servicios_ventana.h"
+#include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
+#include "patients/elecpaci.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -447,6 +449,12 @@ QString agendas::EnterPorComa(const QString& texto) {
     QString resultado = texto;
     resultado.replace(QStringLiteral("\r\n"), QStringLiteral(" - "));
     return resultado;
+}
+
+void agendas::buscar_Click() {
+    if (!core::verificarbase()) return;
+    core::PunteroOcupado ocupado;
+    patients::elecpaci::abrirelecpaci(3, this);
 }
 
 } // namespace agenda

@@ -49,6 +49,8 @@ public:
     virtual void listardoctoresturno();
     virtual void listarturnos();
     virtual void establecerdias();
+    // "Buscar": the patient chooser to find a patient's appointments.
+    void buscar_Click();
     virtual void turnosdisponiblesmes();
     virtual void lista_SelChange();
     void turnosdisponiblesdia(int dia, int mes, int anio);

@@ -2,7 +2,12 @@
 
 #include "core/ajustes.h"
 #include "core/globales.h"
+#include "core/ubicacion.h"
 #include "core/verificacion.h"
+#include "patients/elecpaci.h"
+#include "platform/db/registros.h"
+
+#include <QDate>
 
 namespace billing {
 
@@ -33,6 +38,37 @@ contables::contables()
       lisdocto2p(nuevo<Combo>(QStringLiteral("lisdocto2p"))),
       lista2(nuevo<Grilla>(QStringLiteral("lista2"))) {
     llenarFijas(*lissucursal, sucursalesConSinIdentificar());
+    nrohc = nuevo<core::Etiqueta>(QStringLiteral("nrohc"));
+    changenrohc = nuevo<QLabel>(QStringLiteral("changenrohc"));
+    changenrohc->hide();
+    nompaci = nuevo<QLabel>(QStringLiteral("nompaci"));
+    listaordenes = nuevo<Combo>(QStringLiteral("listaordenes"));
+}
+
+void contables::pacientes_Click() {
+    core::PunteroOcupado ocupado;
+    patients::elecpaci::abrirelecpaci(4, this);
+}
+
+void contables::changenrohc_Change() {
+    listarordenes();
+}
+
+void contables::listarordenes() {
+    if (!core::verificarbase()) return;
+    listaordenes->limpiar();
+    const int paciente = nrohc->Tag.toInt();
+    if (paciente <= 0) return;
+    platform::db::Registros rs(core::conexion,
+                               QStringLiteral("SELECT * FROM [Pacientes Ordenes] WHERE NroPaci = ") +
+                                   QString::number(paciente) + QStringLiteral(" ORDER BY numero, fecha"));
+    for (; !rs.fin(); rs.moverSiguiente()) {
+        QString texto = QStringLiteral("Fecha Orden: ") +
+                        rs["fecha"].aFecha().date().toString(QStringLiteral("dd/MM/yyyy"));
+        if (!rs["numero"].esNulo() && rs["numero"].aEntero() > 0)
+            texto += QStringLiteral("     Nº Orden: ") + rs["numero"].aTexto();
+        listaordenes->asignarDatoItem(listaordenes->agregar(texto), static_cast<int>(rs["id"].aEntero()));
+    }
 }
 
 void contables::listarcobercontab() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/etiqueta.h"
 #include "core/ventana_trabajo.h"
 
 #include <QLineEdit>
@@ -45,6 +46,16 @@ public:
     Combo* lisdocto2;
     Combo* lisdocto2p;
     Grilla* lista2;
+
+    // The patient of a new payment, chosen in the patient chooser.
+    void pacientes_Click();
+    // The hidden label's change: the chosen patient's orders.
+    void changenrohc_Change();
+    virtual void listarordenes();
+    core::Etiqueta* nrohc; // the patient's key in `Tag`, the number as shown in the caption
+    QLabel* changenrohc;
+    QLabel* nompaci;
+    Combo* listaordenes;
 };
 
 } // namespace billing

@@ -23,6 +23,8 @@ void reiniciarglobales() {
     iniciocompleto = refrescaragenda = baseverificada = basenueva = loginarranque = 0;
     bytesvacios = QByteArray(1, '\0');
     hcbloqueada = 0;
+    pacientenuevo = pacienteguardado = puntospermitidos = 0;
+    pacienteacargar = 0;
 }
 
 } // namespace core

@@ -61,4 +61,10 @@ inline std::int32_t consultaactual = 0;        // the consultation open in `cons
 inline std::int16_t consultamodificada = 0;    // 1 when the open consultation was changed
 inline QString filtroconsultas; // the reports' condition on consultations and patients, in the dialect
 
+// The patient record window's state, shared with the windows that open a patient.
+inline std::int16_t pacientenuevo = 0;    // -1 while the record window holds a patient not yet stored
+inline std::int16_t pacienteguardado = 0; // 1 once the record window stored a new patient since it loaded
+inline std::int32_t pacienteacargar = 0;  // the `NroHC` the record window's loader loads
+inline std::int16_t puntospermitidos = 0; // 1 when "." may be typed in document numbers
+
 } // namespace core

@@ -3,6 +3,7 @@
 #include "platform/controles/lista.h"
 
 #include <QFormLayout>
+#include <QPushButton>
 
 namespace history {
 
@@ -18,6 +19,22 @@ antegene::antegene() {
     tabaco = crear("tabaco", QStringLiteral("Tabaco:"));
     alcohol = crear("alcohol", QStringLiteral("Alcohol:"));
     drogas = crear("drogas", QStringLiteral("Otras Drogas:"));
+    auto lista = [&](const char* nombre, const QString& rotulo) {
+        auto* l = new platform::controles::Lista(this);
+        l->setObjectName(QString::fromUtf8(nombre));
+        disposicion->addRow(rotulo, l);
+        return l;
+    };
+    auto boton = [&](const char* nombre) {
+        auto* b = new QPushButton(QStringLiteral("Eliminar"), this);
+        b->setObjectName(QString::fromUtf8(nombre));
+        disposicion->addRow(QString(), b);
+        return b;
+    };
+    listaanteper = lista("listaanteper", QStringLiteral("Patologías:"));
+    elimidiagper = boton("elimidiagper");
+    listaantepermedi = lista("listaantepermedi", QStringLiteral("Medicamentos:"));
+    elimimediper = boton("elimimediper");
 }
 
 } // namespace history

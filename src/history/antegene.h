@@ -4,13 +4,17 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace platform::controles {
 class Combo;
-}
+class Lista;
+} // namespace platform::controles
 
 namespace history {
 
-// Stand-in general antecedents window: the tobacco, alcohol and drug lists of the coded lists.
+// Stand-in general antecedents window: the tobacco, alcohol and drug lists of the coded lists, and
+// the patient's pathologies and regular medications with their delete buttons.
 class antegene : public QWidget, public core::Ventana {
     Q_OBJECT
 
@@ -23,6 +27,10 @@ public:
     platform::controles::Combo* tabaco;
     platform::controles::Combo* alcohol;
     platform::controles::Combo* drogas;
+    platform::controles::Lista* listaanteper;
+    platform::controles::Lista* listaantepermedi;
+    QPushButton* elimidiagper;
+    QPushButton* elimimediper;
 };
 
 } // namespace history

@@ -119,26 +119,10 @@ void calendarioHoy(agenda::agendas& v) {
 void sistema::menpacientes_Click() {
     if (!baseusable()) return;
     PunteroOcupado ocupado;
-    // The chooser is shared: an open one goes, so that its opener becomes usable again.
-    if (auto* abierta = core::cargada<patients::elecpaci>()) abierta->descargar();
-    if (!usuarioexiste()) return;
-    patients::elecpaci::modoelecpaci = 1;
-    patients::elecpaci::elecpacilisto = 0;
-    auto& v = core::ventana<patients::elecpaci>();
-    v.sexo->asignarIndice(0);
-    llenaredades(*v.edad1, *v.edad2);
-    v.listarlistaselec(1);
-    v.listarlistaselec(9);
-    patients::elecpaci::elecpacilisto = 1;
-    moverArriba(*v.frametitu, 1410);
-    Grilla& listapaci = *v.listapaci;
-    moverArriba(listapaci, 1725);
-    cambiarAlto(listapaci, 4855);
-    centrarventana(v);
-    v.eliminar->setVisible(true);
-    v.abrir();
+    auto* v = patients::elecpaci::abrirelecpaci(1, nullptr, [] { return usuarioexiste(); });
+    if (!v) return;
+    Grilla& listapaci = *v->listapaci;
     if (listapaci.filas() > 1) elegirFila1(listapaci, 5);
-    v.mostrar();
     core::registrarhistorial(kMenuGeneral, QStringLiteral("Se ingresó a la ventana Elección del Paciente."));
 }
 

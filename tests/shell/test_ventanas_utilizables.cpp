@@ -46,14 +46,21 @@
 #include "core/ubicacion.h"
 #include "documents/certificadoplantilla.h"
 #include "documents/certificados.h"
+#include "history/antefami.h"
 #include "history/antegene.h"
+#include "history/antegine.h"
 #include "history/historiaclinicanew.h"
 #include "history/vacunas.h"
 #include "icu/uti.h"
 #include "icu/utiinsumos.h"
+#include "icu/utipaciente.h"
 #include "patients/elecpaci.h"
 #include "patients/listados.h"
+#include "patients/modificartel.h"
+#include "patients/nuevopaci.h"
 #include "patients/pacientes.h"
+#include "patients/pacientesalertas.h"
+#include "patients/pacientesredu.h"
 #include "platform/controles/barra_botones.h"
 #include "platform/db/registros.h"
 #include "red/accesored.h"
@@ -368,11 +375,12 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    consultations::abmana, consultations::consultagine, consultations::consultapaci,
                    consultations::estudios, consultations::estudioslista, consultations::plantillas,
                    core::copia, core::fechaselec, documents::certificadoplantilla, documents::certificados,
-                   history::antegene, history::historiaclinicanew, history::vacunas, icu::uti,
-                   icu::utiinsumos, patients::elecpaci, patients::listados, patients::pacientes,
-                   red::accesored, reports::estadisticas, reports::estadisticas2, shell::acerca,
-                   shell::anuncios, shell::fondo, shell::publicidadweb, users::acceso, users::acceso2,
-                   users::historial, users::medicos, users::usuariosadmin>();
+                   history::antefami, history::antegene, history::antegine, history::historiaclinicanew,
+                   history::vacunas, icu::uti, icu::utiinsumos, icu::utipaciente, patients::elecpaci,
+                   patients::listados, patients::modificartel, patients::nuevopaci, patients::pacientes,
+                   patients::pacientesalertas, patients::pacientesredu, red::accesored, reports::estadisticas,
+                   reports::estadisticas2, shell::acerca, shell::anuncios, shell::fondo, shell::publicidadweb,
+                   users::acceso, users::acceso2, users::historial, users::medicos, users::usuariosadmin>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

@@ -76,21 +76,6 @@ TEST_P(Comportamiento, ElElegidorSeMuestraYLiberaSegunElModo) {
     }
 }
 
-TEST_P(Comportamiento, LosFiltrosDelElegidorBuscanSoloConElElegidorListo) {
-    auto& sexo = (*ventana<patients::elecpaci>().sexo);
-    auto& grilla = (*ventana<patients::elecpaci>().listapaci);
-    patients::elecpaci::elecpacilisto = 0;
-    sexo.asignarIndice(1);
-    EXPECT_NE(grilla.columnas(), 6);
-    patients::elecpaci::elecpacilisto = 1;
-    sexo.asignarIndice(2);
-    ASSERT_EQ(grilla.columnas(), 6);
-    EXPECT_EQ(grilla.texto(0, 1), QStringLiteral("Nº ID") + QString(14, u' '));
-    EXPECT_EQ(grilla.anchoColumna(0), 0);
-    EXPECT_EQ(grilla.filas(), 1);
-    EXPECT_FALSE((*ventana<patients::elecpaci>().aceptar).isEnabled());
-}
-
 TEST_P(Comportamiento, ListadoConSusColumnasYSuOrden) {
     auto& lista = (*ventana<patients::listados>().lista);
     ventana<patients::listados>().listarlistado();

@@ -1,0 +1,138 @@
+// The patient record window's reads on a large practice: the save's duplicate searches over 500,000
+// patients and the next appointment over 2,000,000 appointments, each against its own statements
+// run alone on the same connection. Goal: each within 2 times its statements.
+#include "core/globales.h"
+#include "medicion.h"
+#include "patients/altapaciente.h"
+#include "patients/pacientes.h"
+#include "platform/db/archivo_sqlite.h"
+#include "platform/db/conexion.h"
+#include "platform/db/registros.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using namespace platform::db;
+
+namespace {
+
+constexpr int kPacientes = 500000;
+constexpr int kTurnos = 2000000;
+constexpr int kPaciente = 250000;
+
+struct Base {
+    QTemporaryDir carpeta;
+    QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
+
+    Base() {
+        crearBaseVacia(archivo);
+        Conexion cn(ParametrosConexion::jet(archivo));
+        DefinicionColumna id{QStringLiteral("id"), TipoColumna::Integer, 0, {}, true, true, true};
+        cn.catalogo().crearTabla({QStringLiteral("Pacientes"),
+                                  {id,
+                                   {QStringLiteral("NroHC"), TipoColumna::Integer},
+                                   {QStringLiteral("Apellido"), TipoColumna::VarWChar, 30},
+                                   {QStringLiteral("Nombres"), TipoColumna::VarWChar, 30},
+                                   {QStringLiteral("DNI"), TipoColumna::VarWChar, 15},
+                                   {QStringLiteral("numehistoria"), TipoColumna::VarWChar, 30}},
+                                  {}});
+        cn.catalogo().crearTabla({QStringLiteral("Agenda Turnos"),
+                                  {id,
+                                   {QStringLiteral("NroHC"), TipoColumna::Integer},
+                                   {QStringLiteral("Fecha"), TipoColumna::Date},
+                                   {QStringLiteral("Atendido"), TipoColumna::Boolean}},
+                                  {}});
+        cn.iniciarTransaccion();
+        for (int i = 0; i < kPacientes; ++i)
+            cn.ejecutar(
+                QStringLiteral("INSERT INTO [Pacientes] (NroHC, Apellido, Nombres, DNI, numehistoria) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {i + 1, QStringLiteral("APELLIDO%1").arg(i), QStringLiteral("NOMBRE%1").arg(i % 977),
+                 QString::number(20000000 + i), QStringLiteral("HC-%1").arg(i)});
+        const QDateTime inicio(QDate(2024, 1, 1), QTime(8, 0));
+        for (int i = 0; i < kTurnos; ++i)
+            cn.ejecutar(
+                QStringLiteral("INSERT INTO [Agenda Turnos] (NroHC, Fecha, Atendido) VALUES (?, ?, ?)"),
+                {i % kPacientes + 1, inicio.addSecs(600LL * i), i % 3 == 0 ? -1 : 0});
+        cn.confirmarTransaccion();
+    }
+};
+
+Base& base() {
+    static Base b;
+    return b;
+}
+
+const QString kApellido = QStringLiteral("Nadie");
+const QString kNombres = QStringLiteral("Nuevo");
+const QString kNumero = QStringLiteral("HC-X");
+const QString kDocumento = QStringLiteral("1234");
+
+Tiempo tiempoDuplicados, tiempoSentenciasDuplicados, tiempoTurno, tiempoSentenciaTurno;
+
+void BM_BusquedasDeDuplicados(benchmark::State& estado) {
+    medir(estado, tiempoDuplicados, [] {
+        return patients::existenombre(kApellido, kNombres) || patients::existenumerohistoria(kNumero) ||
+               patients::existedocumento(kDocumento);
+    });
+}
+
+void BM_SentenciasDeDuplicados(benchmark::State& estado) {
+    medir(estado, tiempoSentenciasDuplicados, [] {
+        Registros a(core::conexion,
+                    QStringLiteral("SELECT id FROM [Pacientes] WHERE ucase(Apellido) = ? AND "
+                                   "ucase(Nombres) = ?"),
+                    {kApellido.toUpper(), kNombres.toUpper()});
+        Registros b(core::conexion, QStringLiteral("SELECT id FROM [Pacientes] WHERE numehistoria = ?"),
+                    {kNumero});
+        Registros c(core::conexion, QStringLiteral("SELECT id FROM [Pacientes] WHERE (DNI = ? OR DNI = ?)"),
+                    {kDocumento, QStringLiteral("0") + kDocumento});
+        return a.cantidad() + b.cantidad() + c.cantidad();
+    });
+}
+
+void BM_ProximoTurno(benchmark::State& estado) {
+    auto& ficha = core::ventana<patients::pacientes>();
+    ficha.HC->setText(QString::number(kPaciente));
+    medir(estado, tiempoTurno, [&ficha] { ficha.verproximoturno(); });
+}
+
+void BM_SentenciaProximoTurno(benchmark::State& estado) {
+    const QString sql = QStringLiteral("SELECT * FROM [Agenda Turnos] WHERE NroHC = %1 and Fecha > #%2# and "
+                                       "(Atendido = 0 or isnull(Atendido) <> 0) ORDER BY Fecha")
+                            .arg(kPaciente)
+                            .arg(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")));
+    medir(estado, tiempoSentenciaTurno, [&sql] {
+        Registros rs(core::conexion, sql);
+        return rs.cantidad();
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_BusquedasDeDuplicados)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SentenciasDeDuplicados)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProximoTurno)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SentenciaProximoTurno)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    core::conexion.abrir(ParametrosConexion::jet(base().archivo));
+    core::dialectosql = 0;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (tiempoSentenciasDuplicados.promedio() > 0)
+        std::printf("Busquedas de duplicados / sus sentencias: %.2f (meta: 2 o menos)\n",
+                    tiempoDuplicados.promedio() / tiempoSentenciasDuplicados.promedio());
+    if (tiempoSentenciaTurno.promedio() > 0)
+        std::printf("Proximo turno / su sentencia: %.2f (meta: 2 o menos)\n",
+                    tiempoTurno.promedio() / tiempoSentenciaTurno.promedio());
+    if (auto* ficha = core::cargada<patients::pacientes>()) ficha->descargar();
+    core::conexion.cerrar();
+    return 0;
+}

@@ -55,7 +55,8 @@ agendabuscarprofe::agendabuscarprofe() : VentanaTrabajo(QStringLiteral("Buscar P
     pintarFondo(*campobuscar);
     pintarFondo(*lista2);
     lista2->hide();
-    connect(campobuscar, &QLineEdit::textChanged, this, [this] { core::ejecutarManejador([this] { campobuscar_Change(); }); });
+    connect(campobuscar, &QLineEdit::textChanged, this,
+            [this] { core::ejecutarManejador([this] { campobuscar_Change(); }); });
     core::manejar(lista2, &Lista::dobleClic, this, [this] {
         if (conEntradas()) elegir();
     });
@@ -100,7 +101,8 @@ void agendabuscarprofe::elegir() {
 }
 
 bool agendabuscarprofe::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress || !isEnabled()) return VentanaTrabajo::eventFilter(objeto, evento);
+    if (evento->type() != QEvent::KeyPress || !isEnabled())
+        return VentanaTrabajo::eventFilter(objeto, evento);
     const auto& tecla = *static_cast<QKeyEvent*>(evento);
     if (tecla.key() == Qt::Key_Escape) {
         if (!lista2->isHidden())

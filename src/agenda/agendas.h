@@ -51,6 +51,12 @@ public:
     virtual void establecerdias();
     // "Buscar": the patient chooser to find a patient's appointments.
     void buscar_Click();
+    // The buttons that lead out of the day view (agendas_botones.cpp).
+    void ayuda_Click();
+    void agendat_Click();
+    void enviaremail_Click();
+    void rezozozadu_Click();
+    void buscarprofe_Click();
     virtual void turnosdisponiblesmes();
     virtual void lista_SelChange();
     void turnosdisponiblesdia(int dia, int mes, int anio);
@@ -142,6 +148,7 @@ private:
         return VentanaTrabajo::nuevo<T>(nombre, texto, dentro);
     }
     void disponer();
+    void conectarbotones();
     void lisdocto_Click();
     void actubd_Click();
     void fechaactiva_Change();

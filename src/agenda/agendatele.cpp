@@ -88,17 +88,18 @@ void agendatele::listaragenda() {
     core::centrarEncabezado(*lista2);
     const auto [primero, segundo] = caracteresDeLetra(letraElegida_);
     // The characters come from the fixed letter table, never from typed text.
-    const QString minuscula =
-        core::dialectosql == 1 ? QStringLiteral("LOWER") : QStringLiteral("lcase");
-    const QString sql = QStringLiteral("SELECT * FROM [Agenda Telefonica] WHERE %1(left(rtrim(ltrim(Ape)),1)) = "
-                                       "'%2' Or %1(left(rtrim(ltrim(Ape)),1)) = '%3' ORDER BY Ape,Nom")
-                            .arg(minuscula, primero, segundo);
+    const QString minuscula = core::dialectosql == 1 ? QStringLiteral("LOWER") : QStringLiteral("lcase");
+    const QString sql =
+        QStringLiteral("SELECT * FROM [Agenda Telefonica] WHERE %1(left(rtrim(ltrim(Ape)),1)) = "
+                       "'%2' Or %1(left(rtrim(ltrim(Ape)),1)) = '%3' ORDER BY Ape,Nom")
+            .arg(minuscula, primero, segundo);
     Registros rs(core::conexion, sql);
     for (; !rs.fin(); rs.moverSiguiente()) {
         lista2->agregarFila();
         const int fila = lista2->filas() - 1;
         lista2->asignarTexto(fila, 0, QString::number(rs.valor("id").aEntero()));
-        lista2->asignarTexto(fila, 1, rs.valor("Ape").aTexto() + QStringLiteral(", ") + rs.valor("Nom").aTexto());
+        lista2->asignarTexto(fila, 1,
+                             rs.valor("Ape").aTexto() + QStringLiteral(", ") + rs.valor("Nom").aTexto());
         int columna = 2;
         for (const char* campo : {"Te1", "Te2", "Direccion"}) {
             const QString valor = rs.valor(campo).aTexto();
@@ -143,8 +144,9 @@ void agendatele::modificar_Click() {
     Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Agenda Telefonica] WHERE id = ?"),
                  {idSeleccionado()});
     if (rs.fin()) {
-        dialogos::mensaje(QStringLiteral("Este Registro ya No existe, debe haber sido eliminado por otro usuario."),
-                          dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+        dialogos::mensaje(
+            QStringLiteral("Este Registro ya No existe, debe haber sido eliminado por otro usuario."),
+            dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
         return;
     }
     auto& entrada = core::ventana<nuevoagenda>();
@@ -160,10 +162,11 @@ void agendatele::modificar_Click() {
 void agendatele::eliminaragen_Click() {
     if (!core::verificarbase()) return;
     if (dialogos::mensaje(QStringLiteral("¿Seguro que desea eliminar el registro seleccionado?."),
-                          dialogos::Botones::SiNo, dialogos::Icono::Critico, QStringLiteral("Confirmación..."),
-                          2) != dialogos::Respuesta::Si)
+                          dialogos::Botones::SiNo, dialogos::Icono::Critico,
+                          QStringLiteral("Confirmación..."), 2) != dialogos::Respuesta::Si)
         return;
-    core::conexion.ejecutar(QStringLiteral("DELETE FROM [Agenda Telefonica] WHERE id = ?"), {idSeleccionado()});
+    core::conexion.ejecutar(QStringLiteral("DELETE FROM [Agenda Telefonica] WHERE id = ?"),
+                            {idSeleccionado()});
     listaragenda();
 }
 

@@ -73,8 +73,8 @@ protected:
     }
 
     static int contar(const QString& condicion, const std::vector<Valor>& valores = {}) {
-        return platform::db::Registros(core::conexion,
-                                       "SELECT * FROM [Agenda Telefonica] WHERE " + condicion, valores)
+        return platform::db::Registros(core::conexion, "SELECT * FROM [Agenda Telefonica] WHERE " + condicion,
+                                       valores)
             .cantidad();
     }
 };
@@ -91,8 +91,9 @@ TEST_P(AgendaTelefonica, CadaLetraListaLosApellidosQueEmpiezanConSusDosCaractere
     auto& t = libreta();
     EXPECT_EQ(t.windowTitle(), QStringLiteral("Agenda Telefónica"));
     EXPECT_TRUE(t.letra[0]->isChecked());
-    EXPECT_EQ(bajoLetra(t, kLetraA), (QStringList{QStringLiteral("Águila, Eva"), QStringLiteral("alvarez, Luis"),
-                                                  QStringLiteral("Ávila, Ana")}));
+    EXPECT_EQ(bajoLetra(t, kLetraA),
+              (QStringList{QStringLiteral("Águila, Eva"), QStringLiteral("alvarez, Luis"),
+                           QStringLiteral("Ávila, Ana")}));
     EXPECT_EQ(bajoLetra(t, kLetraEnie), QStringList{QStringLiteral("Ñandú, Pía")});
     EXPECT_EQ(bajoLetra(t, kLetraN), QStringList{QStringLiteral("Nube, Sol")});
     EXPECT_EQ(bajoLetra(t, kLetraB), QStringList{QStringLiteral("   Bermúdez, Ciro")});
@@ -112,8 +113,8 @@ TEST_P(AgendaTelefonica, LaFilaMuestraElContactoYSuClaveOculta) {
     auto& t = libreta();
     bajoLetra(t, kLetraB);
     ASSERT_EQ(t.lista2->filas(), 2);
-    EXPECT_EQ(filaDe(t, 1), (QStringList{QString::number(id), QStringLiteral("Bravo, Eco"), QStringLiteral("123"),
-                                         QString(), QStringLiteral("Calle 1")}));
+    EXPECT_EQ(filaDe(t, 1), (QStringList{QString::number(id), QStringLiteral("Bravo, Eco"),
+                                         QStringLiteral("123"), QString(), QStringLiteral("Calle 1")}));
     EXPECT_EQ(t.lista2->anchoColumna(0), 0);
     EXPECT_EQ(t.lista2->texto(0, 1).trimmed(), QStringLiteral("Apellido y Nombre"));
     EXPECT_EQ(t.lista2->fila(), 1);
@@ -138,8 +139,8 @@ TEST_P(AgendaTelefonica, AgregarGuardaLoEscritoRecortadoYSoloConElSegundoTelefon
     auto& e = agregarDesde(t);
     EXPECT_EQ(agenda::contactonuevo, -1);
     EXPECT_FALSE(t.isEnabled());
-    llenar(e, QStringLiteral("  O'Hara % #1 "), QStringLiteral(" \"Tito\" "), QString(), QStringLiteral("4455"),
-           QStringLiteral(" Av. 50% ' "));
+    llenar(e, QStringLiteral("  O'Hara % #1 "), QStringLiteral(" \"Tito\" "), QString(),
+           QStringLiteral("4455"), QStringLiteral(" Av. 50% ' "));
     e.guardar->click();
     EXPECT_TRUE(mostrados().isEmpty());
     procesar();

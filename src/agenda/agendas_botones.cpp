@@ -1,0 +1,84 @@
+#include "agenda/agendabuscarprofe.h"
+#include "agenda/agendas.h"
+#include "agenda/agendatele.h"
+#include "catalogs/comun.h"
+#include "core/construccion.h"
+#include "core/globales.h"
+#include "core/procesos.h"
+#include "core/servicios_ventana.h"
+#include "core/ubicacion.h"
+#include "core/verificacion.h"
+#include "platform/controles/comun.h"
+#include "platform/dialogos.h"
+
+namespace agenda {
+
+namespace {
+
+namespace dialogos = platform::dialogos;
+using platform::controles::aTwips;
+
+// The selected professional is a real one; otherwise the user is told and nothing opens.
+bool hayProfesional(const Combo& lisdocto) {
+    const int indice = lisdocto.indice();
+    if (indice >= 0 && lisdocto.datoItem(indice) != -1) return true;
+    dialogos::mensaje(QStringLiteral("No se encontraron médicos."), dialogos::Botones::Aceptar,
+                      dialogos::Icono::Exclamacion, QStringLiteral("Aviso."));
+    return false;
+}
+
+} // namespace
+
+void agendas::conectarbotones() {
+    core::manejar(ayuda, &QPushButton::clicked, this, [this] { ayuda_Click(); });
+    core::manejar(agendat, &QPushButton::clicked, this, [this] { agendat_Click(); });
+    core::manejar(enviaremail, &QPushButton::clicked, this, [this] { enviaremail_Click(); });
+    core::manejar(rezozozadu, &QPushButton::clicked, this, [this] { rezozozadu_Click(); });
+    core::manejar(buscarprofe, &QPushButton::clicked, this, [this] { buscarprofe_Click(); });
+    core::manejar(buscar, &QPushButton::clicked, this, [this] { buscar_Click(); });
+}
+
+void agendas::ayuda_Click() {
+    core::abrirayuda(QStringLiteral("agendas.html"));
+}
+
+// The phone book leaves the refresh running: only the day view waits for it.
+void agendas::agendat_Click() {
+    if (!core::verificarbase()) return;
+    if (!catalogs::permitido({"accesoagendatelefonica"})) return;
+    auto& libreta = core::ventana<agendatele>();
+    core::centrarventana(libreta);
+    try {
+        libreta.listaragenda();
+    } catch (...) {
+        libreta.descargar();
+        throw;
+    }
+    core::mostrarDeshabilitando(*this, libreta);
+}
+
+void agendas::enviaremail_Click() {
+    if (!core::verificarbase()) return;
+    if (!catalogs::permitido({"accesorecordatorioturnos"})) return;
+    core::lanzarprograma(QStringLiteral("dizorodezezir"));
+}
+
+void agendas::rezozozadu_Click() {
+    if (!core::verificarbase()) return;
+    core::lanzarprograma(QStringLiteral("rezozozadu"));
+}
+
+void agendas::buscarprofe_Click() {
+    if (!hayProfesional(*lisdocto)) return;
+    auto& buscador = core::ventana<agendabuscarprofe>();
+    const QWidget& marco = core::marcoDe(*this);
+    const QPoint boton = buscarprofe->mapTo(this, QPoint(0, 0));
+    const QPoint grilla = lista->mapTo(this, QPoint(0, 0));
+    core::ubicar(core::marcoDe(buscador),
+                 {static_cast<double>(aTwips(boton.y() + marco.y() + buscarprofe->height()) + 500),
+                  static_cast<double>(aTwips(grilla.x() + marco.x()) + 700)});
+    core::refrescaragenda = 0;
+    core::mostrarDeshabilitando(*this, buscador);
+}
+
+} // namespace agenda

@@ -9,6 +9,7 @@
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
 #include "platform/controles/comun.h"
+#include "platform/controles/lista.h"
 #include "platform/dialogos.h"
 
 namespace agenda {
@@ -19,7 +20,7 @@ namespace dialogos = platform::dialogos;
 using platform::controles::aTwips;
 
 // The selected professional is a real one; otherwise the user is told and nothing opens.
-bool hayProfesional(const Combo& lisdocto) {
+bool hayProfesional(const platform::controles::Combo& lisdocto) {
     const int indice = lisdocto.indice();
     if (indice >= 0 && lisdocto.datoItem(indice) != -1) return true;
     dialogos::mensaje(QStringLiteral("No se encontraron médicos."), dialogos::Botones::Aceptar,

@@ -14,6 +14,8 @@
 #include "support/programa_actualizado.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,6 +33,9 @@ protected:
     void SetUp() override {
         platform::dialogos::usarGuion();
         ASSERT_FALSE(prueba::plantillaActualizada().isEmpty());
+        // A table of cases runs each case on a fresh folder.
+        for (const QString& archivo : QDir(carpeta_.path()).entryList(QDir::Files))
+            QFile::remove(carpeta_.filePath(archivo));
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
         core::crearsetup();
         ASSERT_NO_FATAL_FAILURE(prueba::abrirBaseActual(GetParam(), carpeta_.path(), base_));

@@ -179,6 +179,7 @@ TEST_P(BotonesAgenda, CadaBotonComprueba) {
 
 TEST_P(BotonesAgenda, UnProgramaQueFaltaDaElErrorYElDiaSigueUsable) {
     ASSERT_NO_FATAL_FAILURE(programa(QStringLiteral("rezozozadu")));
+    prepararEstado(Estado::ConDerecho);
     auto& a = diaEn(Estado::ConDerecho);
     a.enviaremail->click();
     ASSERT_EQ(dialogos::mostrados().size(), 1u);

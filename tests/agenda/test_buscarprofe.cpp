@@ -3,6 +3,7 @@
 #include "platform/controles/comun.h"
 #include "platform/controles/lista.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -45,6 +46,16 @@ protected:
         return textos;
     }
 
+    // Types `texto` one character at a time, as the keyboard would, accented letters included.
+    static void teclear(QWidget* control, const QString& texto) {
+        for (QChar c : texto) {
+            QKeyEvent pulsada(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(control, &pulsada);
+            QKeyEvent soltada(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(control, &soltada);
+        }
+    }
+
     static int alto(const agendabuscarprofe& f) { return aTwips(f.lista2->maximumHeight()); }
 };
 
@@ -78,7 +89,7 @@ TEST_P(BuscarProfesional, BuscaEnNombreYEspecialidadSinMayusculasConAcentos) {
 TEST_P(BuscarProfesional, SoloPasanLosCaracteresPermitidos) {
     auto& f = abrir(diaConMedicos());
     f.show();
-    QTest::keyClicks(f.campobuscar, QStringLiteral("a/b:c\"d'e(1),-.Ññ áé;"));
+    teclear(f.campobuscar, QStringLiteral("a/b:c\"d'e(1),-.Ññ áé;"));
     EXPECT_EQ(f.campobuscar->text(), QStringLiteral("abcde(1),-.Ññ áé"));
     for (QChar c : QStringLiteral("ÁÉÍÓÚáéíóúÑñ"))
         EXPECT_TRUE(agendabuscarprofe::caracterPermitido(c));

@@ -5,6 +5,7 @@
 #include "agenda/agendahorarios.h"
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
+#include "agenda/agendasnolabo.h"
 #include "agenda/agendatele.h"
 #include "agenda/nuevoagenda.h"
 #include "agenda/resulbusque.h"
@@ -382,6 +383,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    patients::pacientesalertas, patients::pacientesredu, red::accesored, reports::estadisticas,
                    reports::estadisticas2, shell::acerca, shell::anuncios, shell::fondo, shell::publicidadweb,
                    users::acceso, users::acceso2, users::historial, users::medicos, users::usuariosadmin>();
+    registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

@@ -57,6 +57,7 @@ public:
     void enviaremail_Click();
     void rezozozadu_Click();
     void buscarprofe_Click();
+    void plantillatur_Click(int indice);
     virtual void turnosdisponiblesmes();
     virtual void lista_SelChange();
     void turnosdisponiblesdia(int dia, int mes, int anio);

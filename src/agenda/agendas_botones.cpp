@@ -1,4 +1,5 @@
 #include "agenda/agendabuscarprofe.h"
+#include "agenda/agendahorarios.h"
 #include "agenda/agendas.h"
 #include "agenda/agendatele.h"
 #include "catalogs/comun.h"
@@ -37,6 +38,7 @@ void agendas::conectarbotones() {
     core::manejar(rezozozadu, &QPushButton::clicked, this, [this] { rezozozadu_Click(); });
     core::manejar(buscarprofe, &QPushButton::clicked, this, [this] { buscarprofe_Click(); });
     core::manejar(buscar, &QPushButton::clicked, this, [this] { buscar_Click(); });
+    core::manejar(plantillatur[1], &QPushButton::clicked, this, [this] { plantillatur_Click(1); });
 }
 
 void agendas::ayuda_Click() {
@@ -80,6 +82,17 @@ void agendas::buscarprofe_Click() {
                   static_cast<double>(aTwips(grilla.x() + marco.x()) + 700)});
     core::refrescaragenda = 0;
     core::mostrarDeshabilitando(*this, buscador);
+}
+
+// A failure while the templates window is filled leaves the day view usable.
+void agendas::plantillatur_Click(int /*indice*/) {
+    try {
+        agendahorarios2::abrirdesdeagenda();
+    } catch (...) {
+        core::descargarVentanas<agendahorarios2>();
+        setEnabled(true);
+        throw;
+    }
 }
 
 } // namespace agenda

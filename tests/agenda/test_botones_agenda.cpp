@@ -1,4 +1,5 @@
 #include "agenda/agendabuscarprofe.h"
+#include "agenda/agendahorarios.h"
 #include "agenda/agendatele.h"
 #include "core/archivos_estacion.h"
 #include "entorno_botones.h"
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         EntornoBotones::SetUp();
         descargarOtras = [] {
-            core::descargarVentanas<elecpaci, agendabuscarprofe, agendatele>();
+            core::descargarVentanas<elecpaci, agendabuscarprofe, agendatele, agenda::agendahorarios2>();
             elecpaci::modoelecpaci = elecpaci::elecpacilisto = 0;
         };
     }
@@ -71,9 +72,10 @@ protected:
 
     void prepararEstado(Estado estado) {
         const int derecho = estado == Estado::SinDerecho ? 0 : -1;
-        core::conexion.ejecutar(QStringLiteral("UPDATE [Lista Doctores] SET accesoagendatelefonica = ?, "
-                                               "accesorecordatorioturnos = ? WHERE id = ?"),
-                                {derecho, derecho, usuario_});
+        core::conexion.ejecutar(
+            QStringLiteral("UPDATE [Lista Doctores] SET accesoagendatelefonica = ?, "
+                           "accesorecordatorioturnos = ?, accesoplantillaturnos = ? WHERE id = ?"),
+            {derecho, derecho, derecho, usuario_});
         if (estado == Estado::SinUsuario)
             core::escribirsetup([this](core::RegistroSetup& r) { r.idusuarioactivo = usuario_ + 1000; });
     }
@@ -115,6 +117,10 @@ TEST_P(BotonesAgenda, CadaBotonComprueba) {
         {"buscar", Estado::SinUsuario, ""},
         {"buscar", Estado::SinDerecho, ""},
         {"buscar", Estado::ConDerecho, ""},
+        {"plantillatur1", Estado::Placeholder, "medicos"},
+        {"plantillatur1", Estado::SinUsuario, "usuario"},
+        {"plantillatur1", Estado::SinDerecho, "permiso"},
+        {"plantillatur1", Estado::ConDerecho, ""},
     };
     for (const Caso& c : casos) {
         const QString boton = QString::fromUtf8(c.boton);
@@ -151,6 +157,15 @@ TEST_P(BotonesAgenda, CadaBotonComprueba) {
             } else if (boton == "buscarprofe") {
                 abierta = core::cargada<agendabuscarprofe>();
                 EXPECT_EQ(core::refrescaragenda, 0);
+            } else if (boton == "plantillatur1") {
+                auto* plantillas = core::cargada<agenda::agendahorarios2>();
+                abierta = plantillas;
+                EXPECT_EQ(core::refrescaragenda, 0);
+                EXPECT_EQ(core::plantillamodificada, 0);
+                if (plantillas) {
+                    EXPECT_EQ(plantillas->nombremedi->text(), QStringLiteral(" Dra. Activa"));
+                    EXPECT_EQ(plantillas->nombresucur->text(), QStringLiteral(" ") + a.sucursal->texto());
+                }
             } else {
                 auto* chooser = core::cargada<elecpaci>();
                 abierta = chooser;

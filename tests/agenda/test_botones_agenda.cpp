@@ -207,6 +207,27 @@ TEST_P(BotonesAgenda, UnProgramaQueFaltaDaElErrorYElDiaSigueUsable) {
     EXPECT_EQ(arranque(QStringLiteral("rezozozadu")), QStringLiteral("0"));
 }
 
+TEST_P(BotonesAgenda, UnaFallaAlLlenarLaVentanaDejaUsableElDia) {
+    const struct {
+        const char* tabla;
+        const char* boton;
+    } casos[] = {{"Agenda Telefonica", "agendat"}, {"Agenda Turnos Horarios", "plantillatur1"}};
+    prepararEstado(Estado::ConDerecho);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.boton);
+        core::conexion.ejecutar(QStringLiteral("DROP TABLE [%1]").arg(QString::fromUtf8(c.tabla)));
+        auto& a = diaEn(Estado::ConDerecho);
+        dialogos::usarGuion();
+        a.findChild<QPushButton*>(QString::fromUtf8(c.boton))->click();
+        procesar();
+        ASSERT_FALSE(dialogos::mostrados().empty());
+        EXPECT_EQ(dialogos::mostrados().back().titulo, QStringLiteral("Error..."));
+        EXPECT_TRUE(a.isEnabled());
+        EXPECT_EQ(core::cargada<agendatele>(), nullptr);
+        EXPECT_EQ(core::cargada<agenda::agendahorarios2>(), nullptr);
+    }
+}
+
 TEST_P(BotonesAgenda, LaAyudaAbreLaPaginaDeLaAgenda) {
     QFile ayuda(ruta(QStringLiteral("Ayuda.chm")));
     ASSERT_TRUE(ayuda.open(QIODevice::WriteOnly));

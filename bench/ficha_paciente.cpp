@@ -126,13 +126,13 @@ int main(int argc, char** argv) {
     core::dialectosql = 0;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The window is left as it is: its unload would check a database this folder does not describe.
     if (tiempoSentenciasDuplicados.promedio() > 0)
         std::printf("Busquedas de duplicados / sus sentencias: %.2f (meta: 2 o menos)\n",
                     tiempoDuplicados.promedio() / tiempoSentenciasDuplicados.promedio());
     if (tiempoSentenciaTurno.promedio() > 0)
         std::printf("Proximo turno / su sentencia: %.2f (meta: 2 o menos)\n",
                     tiempoTurno.promedio() / tiempoSentenciaTurno.promedio());
-    if (auto* ficha = core::cargada<patients::pacientes>()) ficha->descargar();
     core::conexion.cerrar();
     return 0;
 }

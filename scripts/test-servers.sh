@@ -48,18 +48,64 @@ _pg_iniciar() {
   export ORBELIA_PG_HOST=127.0.0.1 ORBELIA_PG_PORT="$puerto" ORBELIA_PG_USER=orbelia
 }
 
+# The SMTP sink of scripts/smtp_prueba.py: plain, STARTTLS and implicit TLS listeners, with a
+# throwaway self-signed certificate that the tests trust through ORBELIA_SMTP_CA.
+_smtp_iniciar() {
+  local raiz="$SERVIDORES_DIR/smtp"
+  mkdir -p "$raiz/buzon"
+  if ! openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=127.0.0.1" \
+      -addext "subjectAltName=IP:127.0.0.1,DNS:localhost" \
+      -keyout "$raiz/clave.pem" -out "$raiz/certificado.pem" >"$raiz/openssl.log" 2>&1; then
+    echo "servidores: no se pudo crear el certificado de prueba (ver $raiz/openssl.log)" >&2
+    return 1
+  fi
+  local plano starttls tls
+  plano="$(_puerto_libre)"
+  starttls="$(_puerto_libre)"
+  tls="$(_puerto_libre)"
+  # The Debian interpreter, which holds python3-aiosmtpd whatever python3 comes first in PATH.
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/smtp_prueba.py" "$raiz/buzon" "$raiz/certificado.pem" \
+    "$raiz/clave.pem" "$plano" "$starttls" "$tls" >"$raiz/servidor.log" 2>&1 &
+  echo $! >"$raiz/pid"
+  local intento
+  for intento in $(seq 1 100); do
+    grep -q '^listo' "$raiz/servidor.log" 2>/dev/null && break
+    if ! kill -0 "$(cat "$raiz/pid")" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  if ! grep -q '^listo' "$raiz/servidor.log" 2>/dev/null; then
+    echo "servidores: el servidor SMTP de prueba no pudo iniciar (ver $raiz/servidor.log)" >&2
+    cat "$raiz/servidor.log" >&2
+    return 1
+  fi
+  export ORBELIA_SMTP_PUERTO="$plano" ORBELIA_SMTP_PUERTO_STARTTLS="$starttls" ORBELIA_SMTP_PUERTO_TLS="$tls"
+  export ORBELIA_SMTP_BUZON="$raiz/buzon" ORBELIA_SMTP_CA="$raiz/certificado.pem"
+}
+
+_smtp_detener() {
+  local pid="$SERVIDORES_DIR/smtp/pid"
+  if [ -f "$pid" ]; then
+    kill "$(cat "$pid")" 2>/dev/null || true
+    rm -f "$pid"
+  fi
+}
+
 servidores_iniciar() {
+  _smtp_detener
   _pg_detener_anterior
   rm -rf "$SERVIDORES_DIR"
   mkdir -p "$SERVIDORES_DIR"
   chmod 755 "$SERVIDORES_DIR"
   _pg_iniciar || return 1
+  _smtp_iniciar || return 1
 }
 
 servidores_detener() {
+  _smtp_detener
   if [ -f "$SERVIDORES_DIR/pg/datos/postmaster.pid" ]; then
     _pg_como_duenio "$PG_BIN/pg_ctl" -D "$SERVIDORES_DIR/pg/datos" -m fast -w stop >/dev/null 2>&1 || true
   fi
   rm -rf "$SERVIDORES_DIR"
   unset ORBELIA_PG_HOST ORBELIA_PG_PORT ORBELIA_PG_USER
+  unset ORBELIA_SMTP_PUERTO ORBELIA_SMTP_PUERTO_STARTTLS ORBELIA_SMTP_PUERTO_TLS ORBELIA_SMTP_BUZON ORBELIA_SMTP_CA
 }

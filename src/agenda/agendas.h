@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "agenda/horario_dia.h"
+#include "core/recordatorios.h"
 #include "core/servicios_ventana.h"
 #include "core/ventana_trabajo.h"
 #include "platform/db/registros.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDate>
 #include <QDateTime>
@@ -49,15 +51,6 @@ public:
     virtual void listardoctoresturno();
     virtual void listarturnos();
     virtual void establecerdias();
-    // "Buscar": the patient chooser to find a patient's appointments.
-    void buscar_Click();
-    // The buttons that lead out of the day view (agendas_botones.cpp).
-    void ayuda_Click();
-    void agendat_Click();
-    void enviaremail_Click();
-    void rezozozadu_Click();
-    void buscarprofe_Click();
-    void plantillatur_Click(int indice);
     virtual void turnosdisponiblesmes();
     virtual void lista_SelChange();
     void turnosdisponiblesdia(int dia, int mes, int anio);
@@ -80,6 +73,15 @@ public:
     std::int16_t faltodosveces(std::int32_t nrohc, const QDateTime& ahora = QDateTime::currentDateTime());
     void buscarturnohora();
     void buscarsobreturnohora();
+    // "Buscar": the patient chooser to find a patient's appointments.
+    void buscar_Click();
+    // The buttons that lead out of the day view (agendas_botones.cpp).
+    void ayuda_Click();
+    void agendat_Click();
+    void enviaremail_Click();
+    void rezozozadu_Click();
+    void buscarprofe_Click();
+    void plantillatur_Click(int indice);
 
     QCheckBox* faltodosveces12meses;
     Combo* sucursal;
@@ -139,11 +141,34 @@ public:
     std::vector<QLabel*> Label5; // their texts 0 to 14
     QPushButton* ayuda;
 
+    // The appointment ticket and the reminders of the selected row (agendas_recordatorios.cpp).
+    void menuimprimirturno_Click();
+    void menuwhatsapp_Click();
+    void menuwhatsappanular_Click();
+    void menuemail_Click();
+    void Enviar_Recordatorio_Por_WhatsApp(std::int32_t paciente, const QString& fecha, const QString& hora,
+                                          std::int32_t profesional, std::int16_t tipo, std::int16_t sucursal);
+    platform::correo::Resultado Enviar_Recordatorio_Por_Email(std::int32_t paciente, const QString& fecha,
+                                                              const QString& hora, std::int32_t profesional,
+                                                              std::int16_t tipo, std::int16_t sucursal);
+    QAction* menuimprimirturno =
+        accionmenu("menuimprimirturno", QStringLiteral("&Imprimir Turno"), &agendas::menuimprimirturno_Click);
+    QAction* menuwhatsapp = accionmenu("menuwhatsapp", QStringLiteral("Enviar Recordatorio por WhatsApp"),
+                                       &agendas::menuwhatsapp_Click);
+    QAction* menuwhatsappanular =
+        accionmenu("menuwhatsappanular", QStringLiteral("Enviar por Whatsapp Aviso de Turno CANCELADO"),
+                   &agendas::menuwhatsappanular_Click);
+    QAction* menuemail =
+        accionmenu("menuemail", QStringLiteral("Enviar Recordatorio por Email"), &agendas::menuemail_Click);
+
 protected:
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QAction* accionmenu(const char* nombre, const QString& texto, void (agendas::*manejador)());
+    core::Turno turnoseleccionado(std::int16_t tipo) const;
+
     template <class T>
     T* control(const QString& nombre, const QString& texto = {}, QWidget* dentro = nullptr) {
         return VentanaTrabajo::nuevo<T>(nombre, texto, dentro);

@@ -8,6 +8,8 @@ namespace agenda {
 class resulbusque2 : public resulbusque {
 public:
     static constexpr char nombreVentana[] = "resulbusque2";
+
+    QString Tag; // "1": opened from the patient record window for its patient
 };
 
 } // namespace agenda

@@ -97,7 +97,11 @@ void buscarenlista(char16_t tecla, platform::controles::Combo& lista, const QDat
 }
 
 QString listarturnospaciente(std::int32_t nrohc, std::int32_t profesional, std::int16_t modo) {
-    const QDateTime ahora = QDateTime::currentDateTime();
+    return listarturnospaciente(nrohc, profesional, modo, QDateTime::currentDateTime());
+}
+
+QString listarturnospaciente(std::int32_t nrohc, std::int32_t profesional, std::int16_t modo,
+                             const QDateTime& ahora) {
     platform::db::Registros rs(conexion, consultaTurnos(nrohc, profesional, modo, ahora));
     QStringList lineas;
     for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente())

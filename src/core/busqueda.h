@@ -29,5 +29,8 @@ void buscarenlista(char16_t tecla, platform::controles::Combo& lista,
 // name the professional), -1 for the unidentified one. `modo`: 0 upcoming ones not attended, -1
 // all from 60 days back with their state, any other value all from now on.
 QString listarturnospaciente(std::int32_t nrohc, std::int32_t profesional, std::int16_t modo);
+// The same as of `ahora` rather than the workstation's clock.
+QString listarturnospaciente(std::int32_t nrohc, std::int32_t profesional, std::int16_t modo,
+                             const QDateTime& ahora);
 
 } // namespace core

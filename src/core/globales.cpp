@@ -15,6 +15,8 @@ void reiniciarglobales() {
     clavesql.clear();
     basesql.clear();
     carpetadatos.clear();
+    ordenescargadas = listaconsultaslista = listaexameneslista = 1;
+    origenhistorialpap = 0;
     rutabasedatos.clear();
     clavebasejet.clear();
     registrosetup = {};

@@ -47,6 +47,14 @@ inline QByteArray bytesvacios = QByteArray(1, '\0');
 // Read at start-up by the main window, for the consultation windows.
 inline std::int16_t hcbloqueada = 0; // 1 when consultations may be changed and deleted
 
+// Set by the patient window's launchers around the fill of the window they open, so that the
+// opened window's own events do not reload it meanwhile (0 while filling, 1 after).
+inline std::int16_t ordenescargadas = 1;
+inline std::int16_t listaconsultaslista = 1;
+inline std::int16_t listaexameneslista = 1;
+// Who opened the Pap history: 1 the gynaecological consultation, 2 the patient window.
+inline std::int16_t origenhistorialpap = 0;
+
 // Every value above back at its start, the connection closed: a new start in the same process (the
 // tests run many).
 void reiniciarglobales();

@@ -28,4 +28,20 @@ QString leerserviciosql() {
     return servicio.isEmpty() ? QStringLiteral("postgresql") : servicio;
 }
 
+QString leerhostwhatsappweb() {
+    const QString host = leer(QStringLiteral("Web/clientewhatsapp")).trimmed();
+    return host.isEmpty() ? QStringLiteral("web.whatsapp.com") : host;
+}
+
+QString leerhostturnosweb() {
+    const QString host = leer(QStringLiteral("Web/servidorturnos")).trimmed();
+    return host.isEmpty() ? QStringLiteral("localhost") : host;
+}
+
+std::int32_t leernumerocliente() {
+    bool numero = false;
+    const int valor = leer(QStringLiteral("Instalacion/numerocliente")).trimmed().toInt(&numero);
+    return numero && valor > 0 ? valor : 0;
+}
+
 } // namespace core

@@ -5,6 +5,7 @@
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace history {
@@ -21,6 +22,12 @@ vacunas::vacunas() {
     lista->setObjectName(QStringLiteral("lista"));
     disposicion->addWidget(tipo);
     disposicion->addWidget(lista);
+    fecnac = new QLabel(this);
+    fecnac->setObjectName(QStringLiteral("fecnac"));
+    edadactu = new QLabel(this);
+    edadactu->setObjectName(QStringLiteral("edadactu"));
+    disposicion->addWidget(fecnac);
+    disposicion->addWidget(edadactu);
 }
 
 void vacunas::listarvacunas2() {

@@ -9,6 +9,8 @@ class Combo;
 class Grilla;
 } // namespace platform::controles
 
+class QLabel;
+
 namespace history {
 
 // Stand-in vaccination card: its vaccine type and the vaccines of that type.
@@ -26,6 +28,8 @@ public:
 
     platform::controles::Combo* tipo;
     platform::controles::Grilla* lista;
+    QLabel* fecnac;   // the birth date, set by the opener
+    QLabel* edadactu; // the current age, set by the opener
 };
 
 } // namespace history

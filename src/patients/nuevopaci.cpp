@@ -5,6 +5,7 @@
 #include "core/globales.h"
 #include "core/ventana_trabajo.h"
 #include "core/verificacion.h"
+#include "patients/acciones.h"
 #include "patients/elecpaci.h"
 #include "platform/controles/lista.h"
 #include "platform/dialogos.h"
@@ -56,16 +57,6 @@ void llenarPlanes(platform::controles::Combo& planes, const platform::controles:
 }
 
 } // namespace
-
-QString quitarespacioscelular(const QString& texto) {
-    QString limpio = texto.trimmed();
-    if (limpio.isEmpty()) return texto;
-    for (const QChar c : {u'+', u' ', u'(', u')', u'-'})
-        limpio.remove(c);
-    for (int i = 0; i < 2 && limpio.startsWith(u'0'); ++i)
-        limpio.remove(0, 1);
-    return limpio;
-}
 
 nuevopaci::nuevopaci() {
     setWindowTitle(QStringLiteral("Nuevo Paciente"));

@@ -100,7 +100,4 @@ private:
     bool verificaramplio(const ReglasPaciente& reglas);
 };
 
-// The mobile number without "+", blanks, brackets and hyphens, and without up to two leading zeros.
-QString quitarespacioscelular(const QString& texto);
-
 } // namespace patients

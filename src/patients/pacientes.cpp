@@ -98,6 +98,7 @@ QGridLayout* botonera(QFrame* f) {
 
 pacientes::pacientes() {
     armar();
+    vestirmodulos();
     conectar();
 }
 
@@ -459,22 +460,26 @@ void pacientes::armar() {
     webcamcancelar = boton("webcamcancelar", QStringLiteral("Cancelar"));
     webcamcapturar->hide();
     webcamcancelar->hide();
+    // The live preview takes the place of the photo frame, which capture mode hides; the buttons
+    // stay below both.
+    auto* zonafoto = new QVBoxLayout;
     {
         auto* foto = new QVBoxLayout(framefoto);
-        auto* imagen = new QGridLayout;
-        imagen->addWidget(fotopaci, 0, 0);
-        imagen->addWidget(webcampic, 0, 0);
-        foto->addLayout(imagen);
+        foto->addWidget(fotopaci);
         foto->addWidget(nofoto);
+        auto* imagen = new QGridLayout;
+        imagen->addWidget(framefoto, 0, 0);
+        imagen->addWidget(webcampic, 0, 0, Qt::AlignCenter);
+        zonafoto->addLayout(imagen);
         auto* b1 = new QHBoxLayout;
         b1->addWidget(elegirfoto);
         b1->addWidget(borrarfoto);
-        foto->addLayout(b1);
+        zonafoto->addLayout(b1);
         auto* b2 = new QHBoxLayout;
         b2->addWidget(webcaminiciar);
         b2->addWidget(webcamcapturar);
         b2->addWidget(webcamcancelar);
-        foto->addLayout(b2);
+        zonafoto->addLayout(b2);
     }
 
     // The whole window.
@@ -509,7 +514,7 @@ void pacientes::armar() {
             lugar->addWidget(f, 0, 0);
         medio->addLayout(lugar, 1);
         auto* derecha = new QVBoxLayout;
-        derecha->addWidget(framefoto);
+        derecha->addLayout(zonafoto);
         derecha->addWidget(new QLabel(QStringLiteral("PROXIMO TURNO")), 0, Qt::AlignHCenter);
         derecha->addWidget(proximoturno);
         auto* turnos = new QHBoxLayout;

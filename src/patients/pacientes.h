@@ -31,7 +31,9 @@ namespace patients {
 // The window is split by concern: building and wiring (pacientes.cpp), loading and the two states
 // (pacientes_cargar.cpp), the lookup lists (pacientes_listas.cpp), the form rules (tabs, sections,
 // sex, dates, keys, "Nuevo": pacientes_reglas.cpp), the save (pacientes_guardar.cpp) and the
-// actions of the launch pad, the photo and the side buttons (pacientes_acciones.cpp).
+// actions of the launch pad (pacientes_lanzadores.cpp), the shortcuts (pacientes_accesos.cpp), the
+// sheet (pacientes_impresion.cpp), the photo (pacientes_foto.cpp) and the side buttons
+// (pacientes_laterales.cpp).
 class pacientes : public QWidget, public core::Ventana {
     Q_OBJECT
 
@@ -92,7 +94,7 @@ public:
     void dni_KeyPress(int& tecla);
     void Form_KeyPress(int& tecla);
 
-    // Launch pad, photo, webcam and side actions (pacientes_acciones.cpp).
+    // Launch pad, photo, webcam and side actions.
     void botconsul_Click();
     void botante_Click();
     void signosvitales_Click();
@@ -300,6 +302,7 @@ protected:
 
 private:
     void armar();
+    void vestirmodulos(); // the module buttons' pictures and tooltips, from the shortcut catalogue
     void conectar();
     // Every control that a load fills back at its state of a freshly loaded window.
     void vaciar();

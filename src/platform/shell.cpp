@@ -16,6 +16,11 @@ std::function<void(const QString&)>& apertura() {
     return actual;
 }
 
+std::function<bool(const QString&)>& aperturaEnlaces() {
+    static std::function<bool(const QString&)> actual;
+    return actual;
+}
+
 } // namespace
 
 bool esEjecutable(const QString& ruta) {
@@ -54,6 +59,17 @@ void abrirDocumento(const QString& ruta) {
 
 void usarApertura(std::function<void(const QString& ruta)> nueva) {
     apertura() = std::move(nueva);
+}
+
+bool abrirEnlace(const QString& enlace) {
+    if (aperturaEnlaces()) return aperturaEnlaces()(enlace);
+    const QUrl url(enlace, QUrl::TolerantMode);
+    if (!url.isValid() || url.isLocalFile() || url.scheme().isEmpty()) return false;
+    return QDesktopServices::openUrl(url);
+}
+
+void usarAperturaEnlaces(std::function<bool(const QString& enlace)> nueva) {
+    aperturaEnlaces() = std::move(nueva);
 }
 
 } // namespace platform::shell

@@ -15,6 +15,14 @@ void abrirDocumento(const QString& ruta);
 // empty function goes back to the desktop. The checks above still run first.
 void usarApertura(std::function<void(const QString& ruta)> apertura);
 
+// Opens a web or application link (https://, whatsapp://) with the program the desktop associates
+// with its scheme; false when the desktop refuses it. Links to local files are refused: those go
+// through abrirDocumento and its checks.
+bool abrirEnlace(const QString& enlace);
+// From now on links are handed to `apertura`, whose answer stands for the desktop's (tests record
+// them); an empty function goes back to the desktop.
+void usarAperturaEnlaces(std::function<bool(const QString& enlace)> apertura);
+
 // True when the file would run a program if it were opened.
 bool esEjecutable(const QString& ruta);
 

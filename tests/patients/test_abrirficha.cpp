@@ -162,6 +162,13 @@ TEST_P(AbrirFicha, ElElectorAbreYVuelveABuscarTrasUnNuevo) {
     ficha().descargar();
     EXPECT_EQ(nombres(v), QStringList{QStringLiteral("Alta, Nueva")});
 
+    // The reduced view does the same.
+    paciente(3, QStringLiteral("Alta"), QStringLiteral("Otra"));
+    auto& reducida = core::ventana<patients::pacientesredu>();
+    reducida.pacienteinsertado = true;
+    reducida.descargar();
+    EXPECT_EQ(nombres(v), QStringList({"Alta, Nueva", "Alta, Otra"}));
+
     pasos().clear();
     elegirFila(v, 1);
     v.aceptar_Click();

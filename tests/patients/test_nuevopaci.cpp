@@ -1,4 +1,5 @@
 #include "core/config_consultas.h"
+#include "patients/acciones.h"
 #include "patients/entorno_elecpaci.h"
 
 #include <QCheckBox>

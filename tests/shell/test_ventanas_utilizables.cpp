@@ -2,10 +2,12 @@
 // opened on it: sizes, captions, reachable buttons, the first start's messages and the help.
 
 #include "agenda/agendabuscarprofe.h"
+#include "agenda/agendaconstanciaturno.h"
 #include "agenda/agendahorarios.h"
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
+#include "agenda/agendastodas.h"
 #include "agenda/agendatele.h"
 #include "agenda/nuevoagenda.h"
 #include "agenda/resulbusque.h"
@@ -14,6 +16,7 @@
 #include "billing/contable.h"
 #include "billing/contables.h"
 #include "billing/nomenclador.h"
+#include "billing/ordenes.h"
 #include "billing/precios.h"
 #include "billing/saldosfiltro.h"
 #include "billing/sesiones.h"
@@ -36,7 +39,10 @@
 #include "consultations/consultagine.h"
 #include "consultations/consultapaci.h"
 #include "consultations/estudios.h"
+#include "consultations/estudiosimag.h"
 #include "consultations/estudioslista.h"
+#include "consultations/listaconsultas.h"
+#include "consultations/listaexamenes.h"
 #include "consultations/plantillas.h"
 #include "core/ajustes.h"
 #include "core/aplicacion.h"
@@ -47,14 +53,32 @@
 #include "core/ubicacion.h"
 #include "documents/certificadoplantilla.h"
 #include "documents/certificados.h"
+#include "documents/certificadoshistorial.h"
+#include "exams/biomicroscopia.h"
+#include "exams/esquemacolpos.h"
+#include "exams/esquemapatomama.h"
+#include "exams/fondodeojo.h"
+#include "exams/graficasp.h"
+#include "exams/historialpap.h"
+#include "exams/historialsignos.h"
+#include "exams/lesionesvulva.h"
+#include "exams/nerviooptico.h"
+#include "exams/odontograma.h"
+#include "history/alimentos.h"
 #include "history/antefami.h"
 #include "history/antegene.h"
 #include "history/antegine.h"
+#include "history/cirugias.h"
+#include "history/histoclinica.h"
 #include "history/historiaclinicanew.h"
+#include "history/pautas.h"
 #include "history/vacunas.h"
 #include "icu/uti.h"
 #include "icu/utiinsumos.h"
 #include "icu/utipaciente.h"
+#include "obstetrics/fichaobs.h"
+#include "obstetrics/ultrasonido.h"
+#include "patients/accesosdirectos.h"
 #include "patients/elecpaci.h"
 #include "patients/listados.h"
 #include "patients/modificartel.h"
@@ -366,23 +390,31 @@ template <class... T> void registrarTodas() {
 
 // Every window of the program, opened as its openers open it: placed by the centring rule, then shown.
 TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
-    registrarTodas<agenda::agendabuscarprofe, agenda::agendatele, agenda::nuevoagenda, agenda::agendahorarios,
-                   agenda::agendanuevoturno, agenda::agendas, agenda::resulbusque, agenda::resulbusque2,
-                   billing::caja, billing::contable, billing::contables, billing::nomenclador,
-                   billing::precios, billing::saldosfiltro, billing::sesiones, budgets::articulos,
-                   budgets::presupuestoslista, budgets::stock, catalogs::abmitempaci, catalogs::abmpanta,
-                   catalogs::graficos, catalogs::mantenimiento, catalogs::nuevografi, catalogs::saveitempaci,
-                   config::configemail, config::configuracion, config::configwhatsapp, config::encabezados,
-                   config::encabezadoticket, config::presupuestoemail, consultations::abmana,
-                   consultations::consultagine, consultations::consultapaci, consultations::estudios,
-                   consultations::estudioslista, consultations::plantillas, core::copia, core::fechaselec,
-                   documents::certificadoplantilla, documents::certificados, history::antefami,
-                   history::antegene, history::antegine, history::historiaclinicanew, history::vacunas,
-                   icu::uti, icu::utiinsumos, icu::utipaciente, patients::elecpaci, patients::listados,
-                   patients::modificartel, patients::nuevopaci, patients::pacientes,
+    registrarTodas<agenda::agendabuscarprofe, agenda::agendatele, agenda::nuevoagenda>();
+    registrarTodas<agenda::agendaconstanciaturno, agenda::agendastodas>();
+    registrarTodas<agenda::agendahorarios, agenda::agendanuevoturno, agenda::agendas, agenda::resulbusque,
+                   agenda::resulbusque2, billing::caja, billing::contable, billing::contables,
+                   billing::nomenclador, billing::precios, billing::saldosfiltro, billing::sesiones,
+                   budgets::articulos, budgets::presupuestoslista, budgets::stock, catalogs::abmitempaci,
+                   catalogs::abmpanta, catalogs::graficos, catalogs::mantenimiento, catalogs::nuevografi,
+                   catalogs::saveitempaci, config::configemail, config::configuracion, config::configwhatsapp,
+                   config::encabezados, config::encabezadoticket, config::presupuestoemail,
+                   consultations::abmana, consultations::consultagine, consultations::consultapaci,
+                   consultations::estudios, consultations::estudioslista, consultations::plantillas,
+                   core::copia, core::fechaselec, documents::certificadoplantilla, documents::certificados,
+                   history::antefami, history::antegene, history::antegine, history::historiaclinicanew,
+                   history::vacunas, icu::uti, icu::utiinsumos, icu::utipaciente, patients::elecpaci,
+                   patients::listados, patients::modificartel, patients::nuevopaci, patients::pacientes,
                    patients::pacientesalertas, patients::pacientesredu, red::accesored, reports::estadisticas,
                    reports::estadisticas2, shell::acerca, shell::anuncios, shell::fondo, shell::publicidadweb,
                    users::acceso, users::acceso2, users::historial, users::medicos, users::usuariosadmin>();
+    registrarTodas<billing::ordenes, consultations::estudiosimag, consultations::listaconsultas,
+                   consultations::listaexamenes, documents::certificadoshistorial, exams::biomicroscopia,
+                   exams::esquemacolpos, exams::esquemapatomama, exams::fondodeojo, exams::graficasp,
+                   exams::historialpap, exams::historialsignos, exams::lesionesvulva, exams::nerviooptico,
+                   exams::odontograma, history::alimentos, history::cirugias, history::histoclinica,
+                   history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido,
+                   patients::accesosdirectos>();
     registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
     const QSize espacio = espacioChico();
     {

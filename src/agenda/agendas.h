@@ -78,6 +78,7 @@ public:
     // The buttons that lead out of the day view (agendas_botones.cpp).
     void ayuda_Click();
     void agendat_Click();
+    void botagentodas_Click();
     void enviaremail_Click();
     void rezozozadu_Click();
     void buscarprofe_Click();

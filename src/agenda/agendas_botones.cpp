@@ -1,17 +1,25 @@
 #include "agenda/agendabuscarprofe.h"
 #include "agenda/agendahorarios.h"
 #include "agenda/agendas.h"
+#include "agenda/agendastodas.h"
 #include "agenda/agendatele.h"
 #include "catalogs/comun.h"
+#include "core/archivos_estacion.h"
 #include "core/construccion.h"
 #include "core/globales.h"
+#include "core/historial.h"
 #include "core/procesos.h"
 #include "core/servicios_ventana.h"
 #include "core/ubicacion.h"
+#include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "platform/controles/comun.h"
 #include "platform/controles/lista.h"
 #include "platform/dialogos.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QScreen>
 
 namespace agenda {
 
@@ -34,6 +42,7 @@ bool hayProfesional(const platform::controles::Combo& lisdocto) {
 void agendas::conectarbotones() {
     core::manejar(ayuda, &QPushButton::clicked, this, [this] { ayuda_Click(); });
     core::manejar(agendat, &QPushButton::clicked, this, [this] { agendat_Click(); });
+    core::manejar(botagentodas, &QPushButton::clicked, this, [this] { botagentodas_Click(); });
     core::manejar(enviaremail, &QPushButton::clicked, this, [this] { enviaremail_Click(); });
     core::manejar(rezozozadu, &QPushButton::clicked, this, [this] { rezozozadu_Click(); });
     core::manejar(buscarprofe, &QPushButton::clicked, this, [this] { buscarprofe_Click(); });
@@ -58,6 +67,50 @@ void agendas::agendat_Click() {
         throw;
     }
     core::mostrarDeshabilitando(*this, libreta);
+}
+
+void agendas::botagentodas_Click() {
+    if (!core::verificarbase()) return;
+    if (!hayProfesional(*lisdocto)) return;
+    if (!(core::permiteverotrasconsultas() && core::permiteverotrasagendas())) {
+        dialogos::mensaje(
+            QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador "
+                           "del sistema para definir sus permisos de accesos."),
+            dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+        return;
+    }
+    core::PunteroOcupado ocupado;
+    auto& todas = core::ventana<agendastodas>();
+    try {
+        QWidget& marco = core::marcoDe(todas);
+        marco.resize(marco.width(),
+                     core::pantallaprincipal().geometry().height() - platform::controles::aPixeles(2700));
+        core::centrarventana(todas);
+        core::refrescaragenda = 0;
+        core::agendastodaslista = 0;
+        todas.diafecha->setText(fechaactiva->text());
+        const QDate dia = QDate::fromString(fechaactiva->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        todas.diasemana->setText(QLocale().toString(dia, QStringLiteral("dddd")));
+        core::leersetup();
+        if (core::registrosetup.ocultarturnosocupados.trimmed() == QStringLiteral("1"))
+            todas.ocultarturnosocu->setChecked(true);
+        if (core::registrosetup.ocultaragendassinturnos.trimmed() == QStringLiteral("1"))
+            todas.ocultaragensinhoras->setChecked(true);
+        core::agendastodaslista = 1;
+        // Choosing the branch lists the agendas, also when it is the one already chosen.
+        if (todas.sucursal->indice() == sucursal->indice())
+            todas.listaragendas();
+        else
+            todas.sucursal->asignarIndice(sucursal->indice());
+    } catch (...) {
+        todas.descargar();
+        setEnabled(true);
+        throw;
+    }
+    core::mostrarDeshabilitando(*this, todas);
+    core::registrarhistorial(
+        QStringLiteral("Agenda de Turnos"),
+        QStringLiteral("Se ingresó a la ventana que muestra todas las agendas al mismo tiempo."));
 }
 
 void agendas::enviaremail_Click() {

@@ -1,13 +1,16 @@
 #include "agenda/agendabuscarprofe.h"
 #include "agenda/agendahorarios.h"
+#include "agenda/agendastodas.h"
 #include "agenda/agendatele.h"
 #include "core/archivos_estacion.h"
 #include "entorno_botones.h"
 #include "patients/elecpaci.h"
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QThread>
 #include <QUrl>
 
@@ -44,7 +47,9 @@ protected:
     void SetUp() override {
         EntornoBotones::SetUp();
         descargarOtras = [] {
-            core::descargarVentanas<elecpaci, agendabuscarprofe, agendatele, agenda::agendahorarios2>();
+            core::descargarVentanas<elecpaci, agendabuscarprofe, agendatele, agenda::agendahorarios2,
+                                    agenda::agendastodas>();
+            core::agendastodaslista = 0;
             elecpaci::modoelecpaci = elecpaci::elecpacilisto = 0;
         };
     }
@@ -73,9 +78,11 @@ protected:
     void prepararEstado(Estado estado) {
         const int derecho = estado == Estado::SinDerecho ? 0 : -1;
         core::conexion.ejecutar(
-            QStringLiteral("UPDATE [Lista Doctores] SET accesoagendatelefonica = ?, "
-                           "accesorecordatorioturnos = ?, accesoplantillaturnos = ? WHERE id = ?"),
-            {derecho, derecho, derecho, usuario_});
+            QStringLiteral(
+                "UPDATE [Lista Doctores] SET accesoagendatelefonica = ?, accesorecordatorioturnos = ?, "
+                "accesoplantillaturnos = ?, verotrasconsultas = ?, accesoverotrasagendas = -1 "
+                "WHERE id = ?"),
+            {derecho, derecho, derecho, derecho, usuario_});
         if (estado == Estado::SinUsuario)
             core::escribirsetup([this](core::RegistroSetup& r) { r.idusuarioactivo = usuario_ + 1000; });
     }
@@ -121,6 +128,10 @@ TEST_P(BotonesAgenda, CadaBotonComprueba) {
         {"plantillatur1", Estado::SinUsuario, "usuario"},
         {"plantillatur1", Estado::SinDerecho, "permiso"},
         {"plantillatur1", Estado::ConDerecho, ""},
+        {"botagentodas", Estado::Placeholder, "medicos"},
+        {"botagentodas", Estado::SinUsuario, "permiso"},
+        {"botagentodas", Estado::SinDerecho, "permiso"},
+        {"botagentodas", Estado::ConDerecho, ""},
     };
     for (const Caso& c : casos) {
         const QString boton = QString::fromUtf8(c.boton);
@@ -156,6 +167,9 @@ TEST_P(BotonesAgenda, CadaBotonComprueba) {
                 EXPECT_EQ(core::refrescaragenda, 1); // the phone book leaves the refresh running
             } else if (boton == "buscarprofe") {
                 abierta = core::cargada<agendabuscarprofe>();
+                EXPECT_EQ(core::refrescaragenda, 0);
+            } else if (boton == "botagentodas") {
+                abierta = core::cargada<agenda::agendastodas>();
                 EXPECT_EQ(core::refrescaragenda, 0);
             } else if (boton == "plantillatur1") {
                 auto* plantillas = core::cargada<agenda::agendahorarios2>();
@@ -226,6 +240,41 @@ TEST_P(BotonesAgenda, UnaFallaAlLlenarLaVentanaDejaUsableElDia) {
         EXPECT_EQ(core::cargada<agendatele>(), nullptr);
         EXPECT_EQ(core::cargada<agenda::agendahorarios2>(), nullptr);
     }
+}
+
+TEST_P(BotonesAgenda, TodasLasAgendasAbreEnElDiaLaSucursalYLasOpcionesDeLaEstacion) {
+    prepararEstado(Estado::ConDerecho);
+    core::escribirsetup([](core::RegistroSetup& r) {
+        r.ocultarturnosocupados = QStringLiteral("1");
+        r.ocultaragendassinturnos = QStringLiteral("0");
+    });
+    auto& a = diaEn(Estado::ConDerecho);
+    a.fechaactiva->setText(QStringLiteral("02/03/2026"));
+    a.sucursal->asignarIndice(3);
+    const int antes =
+        platform::db::Registros(core::conexion, QStringLiteral("SELECT * FROM Historial")).cantidad();
+    a.botagentodas->click();
+    auto* todas = core::cargada<agenda::agendastodas>();
+    ASSERT_NE(todas, nullptr);
+    EXPECT_EQ(todas->diafecha->text(), QStringLiteral("02/03/2026"));
+    EXPECT_EQ(todas->diasemana->text(), QLocale().toString(QDate(2026, 3, 2), QStringLiteral("dddd")));
+    EXPECT_TRUE(todas->ocultarturnosocu->isChecked());
+    EXPECT_FALSE(todas->ocultaragensinhoras->isChecked());
+    EXPECT_EQ(todas->sucursal->indice(), 3);
+    EXPECT_EQ(todas->listadas, 1);
+    EXPECT_EQ(core::agendastodaslista, 1);
+    EXPECT_FALSE(a.isEnabled());
+    platform::db::Registros log(
+        core::conexion, QStringLiteral("SELECT * FROM Historial WHERE ventana = ? AND accion = ?"),
+        {QStringLiteral("Agenda de Turnos"),
+         QStringLiteral("Se ingresó a la ventana que muestra todas las agendas al mismo tiempo.")});
+    EXPECT_EQ(log.cantidad(), 1);
+    EXPECT_EQ(platform::db::Registros(core::conexion, QStringLiteral("SELECT * FROM Historial")).cantidad(),
+              antes + 1);
+    todas->descargar();
+    procesar();
+    EXPECT_TRUE(a.isEnabled());
+    EXPECT_EQ(core::refrescaragenda, 1);
 }
 
 TEST_P(BotonesAgenda, LaAyudaAbreLaPaginaDeLaAgenda) {

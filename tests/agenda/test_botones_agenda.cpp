@@ -248,9 +248,10 @@ TEST_P(BotonesAgenda, TodasLasAgendasAbreEnElDiaLaSucursalYLasOpcionesDeLaEstaci
         r.ocultarturnosocupados = QStringLiteral("1");
         r.ocultaragendassinturnos = QStringLiteral("0");
     });
+    // The branch first: choosing it lists that branch's professionals again.
+    core::ventana<agenda::agendas>().sucursal->asignarIndice(3);
     auto& a = diaEn(Estado::ConDerecho);
     a.fechaactiva->setText(QStringLiteral("02/03/2026"));
-    a.sucursal->asignarIndice(3);
     const int antes =
         platform::db::Registros(core::conexion, QStringLiteral("SELECT * FROM Historial")).cantidad();
     a.botagentodas->click();

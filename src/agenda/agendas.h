@@ -75,6 +75,14 @@ public:
     void buscarsobreturnohora();
     // "Buscar": the patient chooser to find a patient's appointments.
     void buscar_Click();
+    // The buttons that lead out of the day view (agendas_botones.cpp).
+    void ayuda_Click();
+    void agendat_Click();
+    void botagentodas_Click();
+    void enviaremail_Click();
+    void rezozozadu_Click();
+    void buscarprofe_Click();
+    void plantillatur_Click(int indice);
 
     QCheckBox* faltodosveces12meses;
     Combo* sucursal;
@@ -167,6 +175,7 @@ private:
         return VentanaTrabajo::nuevo<T>(nombre, texto, dentro);
     }
     void disponer();
+    void conectarbotones();
     void lisdocto_Click();
     void actubd_Click();
     void fechaactiva_Change();

@@ -1,21 +1,33 @@
 #pragma once
 
-#include "core/ventanas.h"
+#include "core/ventana_trabajo.h"
 
-#include <QWidget>
+#include <QCheckBox>
+#include <QLabel>
 
 namespace agenda {
 
-// Stand-in of the window with the agendas of every professional for one day: the dialogs it opens
-// enable it again when they close.
-class agendastodas : public QWidget, public core::Ventana {
+// Stand-in of the window with the agendas of every professional for one day: what the day view sets
+// before showing it, its listing entry point and its closing; the dialogs it opens enable it again
+// when they close.
+class agendastodas : public core::VentanaTrabajo {
     Q_OBJECT
 
 public:
     static constexpr char nombreVentana[] = "agendastodas";
 
     agendastodas();
-    bool esHija() const override { return true; }
+
+    void Form_Unload() override;
+    // Does nothing while `agendastodaslista` is 0 or the database cannot be used.
+    void listaragendas();
+
+    QLabel* diafecha;
+    QLabel* diasemana;
+    QCheckBox* ocultarturnosocu;
+    QCheckBox* ocultaragensinhoras;
+    Combo* sucursal;
+    int listadas = 0; // listings run, until the real grids replace this stand-in
 };
 
 } // namespace agenda

@@ -5,6 +5,7 @@
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/instalacion.h"
+#include "core/procesos.h"
 #include "core/usuarios_consultas.h"
 #include "core/ventanas.h"
 #include "core/verificacion.h"
@@ -57,8 +58,6 @@ const QString kSetupSoloLectura = QStringLiteral(
     "El archivo de configuración '%1' es de solo lectura: el programa usará la configuración guardada en él, "
     "pero no podrá guardar los cambios que se hagan en la configuración de esta terminal.");
 
-constexpr long kErrorArchivoNoEncontrado = 53;
-constexpr long kErrorAccesoArchivo = 75;
 
 EnlacesArranque& enlaces() {
     static EnlacesArranque actuales;
@@ -283,11 +282,7 @@ bool actualizarServidor() {
 } // namespace
 
 void lanzarsincronizador() {
-    const QString programa = rutaprograma() + QStringLiteral("/velmora");
-    if (!QFileInfo::exists(programa))
-        throw platform::Error(kErrorArchivoNoEncontrado, QStringLiteral("No se encontró el archivo"));
-    if (!QProcess::startDetached(programa, {}, rutaprograma()))
-        throw platform::Error(kErrorAccesoArchivo, QStringLiteral("Error de acceso a la ruta o el archivo"));
+    lanzarprograma(QStringLiteral("velmora"));
 }
 
 void enlazarArranque(EnlacesArranque nuevos) {

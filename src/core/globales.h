@@ -39,6 +39,7 @@ inline std::int16_t iniciocompleto = 0;
 inline std::int16_t refrescaragenda = 0;
 // 1 once the day view's template window saved or deleted a template or non-working day.
 inline std::int16_t plantillamodificada = 0;
+inline std::int16_t agendastodaslista = 0; // the all-agendas window lists only while 1
 inline std::int16_t baseverificada = 0;
 inline std::int16_t basenueva = 0;
 inline std::int16_t loginarranque = 0;

@@ -1,12 +1,15 @@
 // A new installation started for the first time, on each engine, and every window of the program
 // opened on it: sizes, captions, reachable buttons, the first start's messages and the help.
 
+#include "agenda/agendabuscarprofe.h"
 #include "agenda/agendaconstanciaturno.h"
 #include "agenda/agendahorarios.h"
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
 #include "agenda/agendastodas.h"
+#include "agenda/agendatele.h"
+#include "agenda/nuevoagenda.h"
 #include "agenda/resulbusque.h"
 #include "agenda/resulbusque2.h"
 #include "billing/caja.h"
@@ -387,6 +390,7 @@ template <class... T> void registrarTodas() {
 
 // Every window of the program, opened as its openers open it: placed by the centring rule, then shown.
 TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
+    registrarTodas<agenda::agendabuscarprofe, agenda::agendatele, agenda::nuevoagenda>();
     registrarTodas<agenda::agendaconstanciaturno, agenda::agendastodas>();
     registrarTodas<agenda::agendahorarios, agenda::agendanuevoturno, agenda::agendas, agenda::resulbusque,
                    agenda::resulbusque2, billing::caja, billing::contable, billing::contables,

@@ -198,7 +198,7 @@ private:
     std::int32_t profesional() const;
     QDate primerMes() const;
     void llenarTurno(const platform::db::Registros& rs, int fila, bool ocultarTelefonos, bool ocultarSaldos);
-    void refrescarFilas(const platform::db::Registros& dia, std::int16_t limite, bool resaltar);
+    void refrescarFilas(platform::db::Registros& dia, std::int16_t limite, bool resaltar);
     platform::db::Registros plantilla(const QDate& fecha, std::int32_t idmedico);
     // `horariosparaturnillos`, handing back the template row it read (at its end when none is valid).
     platform::db::Registros leerhorarios(const QDate& fecha, std::int32_t idmedico);

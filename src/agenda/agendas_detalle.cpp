@@ -8,7 +8,6 @@
 #include "patients/panel_orden.h"
 #include "platform/db/formato_vb.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <optional>
@@ -99,31 +98,30 @@ void agendas::disponerDetalle() {
         etiqueta->setWordWrap(true);
         etiqueta->setTextInteractionFlags(Qt::NoTextInteraction);
     }
-    // The backdrops stand behind the texts, so the panel reads as one coloured box.
-    auto* arriba = new QGridLayout(framedetalle);
+    // Each text sits inside its backdrop, so the panel reads as one coloured box.
+    const auto dentroDe = [](QLabel* fondoTexto, QLabel* textoPanel) {
+        auto* capa = new QVBoxLayout(fondoTexto);
+        capa->setContentsMargins(2, 2, 2, 2);
+        capa->addWidget(textoPanel);
+    };
+    dentroDe(Label2, turnoseleccionado0);
+    dentroDe(Label4, turnoseleccionado);
+    dentroDe(Label3, turnoseleccionado2);
+    auto* arriba = new QVBoxLayout(framedetalle);
     arriba->setContentsMargins(0, 0, 0, 0);
     arriba->setSpacing(0);
-    arriba->addWidget(Label19[4], 0, 0);
-    arriba->addWidget(Label19[1], 1, 0);
-    arriba->addWidget(Label19[2], 2, 0);
-    arriba->addWidget(Label2, 3, 0);
-    arriba->addWidget(turnoseleccionado0, 3, 0);
-    arriba->addWidget(Label19[5], 4, 0);
-    arriba->addWidget(Label4, 5, 0);
-    arriba->addWidget(turnoseleccionado, 5, 0);
-    arriba->addWidget(framedetalle2, 6, 0);
-    arriba->setRowStretch(5, 1);
-    arriba->setRowStretch(6, 1);
-    Label2->lower();
-    Label4->lower();
-    auto* abajo = new QGridLayout(framedetalle2);
+    arriba->addWidget(Label19[4]);
+    arriba->addWidget(Label19[1]);
+    arriba->addWidget(Label19[2]);
+    arriba->addWidget(Label2);
+    arriba->addWidget(Label19[5]);
+    arriba->addWidget(Label4, 1);
+    arriba->addWidget(framedetalle2, 1);
+    auto* abajo = new QVBoxLayout(framedetalle2);
     abajo->setContentsMargins(0, 0, 0, 0);
     abajo->setSpacing(0);
-    abajo->addWidget(Label19[3], 0, 0);
-    abajo->addWidget(Label3, 1, 0);
-    abajo->addWidget(turnoseleccionado2, 1, 0);
-    abajo->setRowStretch(1, 1);
-    Label3->lower();
+    abajo->addWidget(Label19[3]);
+    abajo->addWidget(Label3, 1);
     colorpanel(panel::kNeutro);
 
     fraobserturno->setFrameShape(QFrame::Box);

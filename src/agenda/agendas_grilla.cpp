@@ -347,7 +347,7 @@ void agendas::tiempo_Timer() {
         contexto.ocultarSaldos = nomostrarsaldos && core::ocultarsaldos();
         contexto.marcarAusencias = faltodosveces12meses->isChecked();
         lista->asignarRedibujar(false);
-        const Registros diaLeido(core::conexion, consultaDia(dia, doctor, anioActual));
+        Registros diaLeido(core::conexion, consultaDia(dia, doctor, anioActual));
         refrescarFilas(diaLeido, limite, resaltar);
     } catch (...) {
         devolverSeleccion();
@@ -359,12 +359,11 @@ void agendas::tiempo_Timer() {
 }
 
 // Repaints the held rows from `dia` (the day query, in id order); rows are removed, never added.
-void agendas::refrescarFilas(const Registros& dia, std::int16_t limite, bool resaltar) {
+void agendas::refrescarFilas(Registros& rs, std::int16_t limite, bool resaltar) {
     std::unordered_map<int, int> primeroPorMinuto; // the lowest id at each minute
     std::unordered_map<int, int> cuantosPorMinuto;
     std::unordered_map<qlonglong, int> porId;
     const QDate fecha = QDate::fromString(fechaactiva->text(), QStringLiteral("dd/MM/yyyy"));
-    auto& rs = const_cast<Registros&>(dia);
     for (int p = 1; p <= rs.cantidad(); ++p) {
         rs.irA(p);
         porId.emplace(rs.valor("id").aEntero(), p);

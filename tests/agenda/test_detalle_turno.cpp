@@ -254,6 +254,43 @@ TEST_P(DetalleTurno, RefrescoConOtraEstacion) {
     EXPECT_TRUE(v.lista->texto(0, 4).trimmed() == QStringLiteral("Saldo $"));
 }
 
+TEST_P(DetalleTurno, LaSeleccionDebajoDelFinPasaALaUltimaFila) {
+    const int tarde = turno(doctor_, en(kLunes, "17:30"), 7); // an over-booking row at the end
+    agenda::agendas& v = mostrar(doctor_, kLunes);
+    const int ultima = v.lista->filas() - 1;
+    ASSERT_EQ(v.lista->texto(ultima, 7).toInt(), tarde);
+    v.lista->asignarFila(ultima);
+    v.lista->asignarFilaSel(ultima);
+    platform::db::Conexion otra(core::conexion.parametros());
+    otra.ejecutar(QStringLiteral("DELETE FROM [Agenda Turnos] WHERE id = %1").arg(tarde));
+    core::refrescaragenda = 1;
+    v.tiempo_Timer();
+    EXPECT_EQ(v.lista->filas(), ultima);
+    EXPECT_EQ(v.lista->fila(), ultima - 1);
+    EXPECT_EQ(v.lista->filaSel(), ultima - 1);
+    EXPECT_EQ(v.lista->columnaSel(), 6);
+}
+
+// A tick whose statement fails says so once, stops the refresh and leaves the grid usable.
+TEST_P(DetalleTurno, UnRefrescoFallidoAvisaUnaVez) {
+    turno(doctor_, en(kLunes, "09:00"), 7);
+    agenda::agendas& v = mostrar(doctor_, kLunes);
+    const int ultima = v.lista->filas() - 1;
+    v.lista->asignarFila(ultima);
+    v.lista->asignarFilaSel(ultima);
+    ejecutar(QStringLiteral("DROP TABLE [Lista Motivos Consulta]"));
+    platform::dialogos::usarGuion();
+    core::refrescaragenda = 1;
+    v.tiempo_Timer();
+    ASSERT_EQ(platform::dialogos::mostrados().size(), 1u);
+    EXPECT_EQ(platform::dialogos::mostrados().front().icono, platform::dialogos::Icono::Critico);
+    EXPECT_EQ(core::refrescaragenda, 0);
+    EXPECT_TRUE(v.lista->updatesEnabled());
+    EXPECT_EQ(v.lista->fila(), ultima);
+    v.tiempo_Timer();
+    EXPECT_EQ(platform::dialogos::mostrados().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, DetalleTurno, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);
 
 } // namespace

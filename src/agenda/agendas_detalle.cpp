@@ -105,6 +105,8 @@ void agendas::disponerDetalle() {
         capa->addWidget(textoPanel);
     };
     dentroDe(Label2, turnoseleccionado0);
+    // The booking text is three lines; the backdrop keeps room for them when the panel is squeezed.
+    Label2->setMinimumHeight(3 * turnoseleccionado0->fontMetrics().lineSpacing() + 4);
     dentroDe(Label4, turnoseleccionado);
     dentroDe(Label3, turnoseleccionado2);
     auto* arriba = new QVBoxLayout(framedetalle);

@@ -130,7 +130,7 @@ agenda::agendas& ventana() {
     return v;
 }
 
-Tiempo tiempoListado, tiempoDia, tiempoCalendario, tiempoDosMeses;
+Tiempo tiempoListado, tiempoDia, tiempoCalendario, tiempoDosMeses, tiempoRefresco;
 
 void BM_ListarTurnos(benchmark::State& estado) {
     auto& v = ventana();
@@ -144,6 +144,16 @@ void BM_ConsultaDelDia(benchmark::State& estado) {
         platform::db::Registros rs(core::conexion, agenda::consultaDiaAgenda(kDia, kDoctor, false));
         return rs.cantidad();
     });
+}
+
+// One tick of the refresh timer over the listed day.
+void BM_Refresco(benchmark::State& estado) {
+    auto& v = ventana();
+    v.listarturnos();
+    core::refrescaragenda = 1;
+    medir(estado, tiempoRefresco, [&] { v.tiempo_Timer(); });
+    core::refrescaragenda = 0;
+    estado.counters["filas"] = v.lista->filas() - 1;
 }
 
 void BM_Establecerdias(benchmark::State& estado) {
@@ -166,6 +176,7 @@ void BM_ConsultaDosMeses(benchmark::State& estado) {
 
 BENCHMARK(BM_ListarTurnos)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ConsultaDelDia)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Refresco)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Establecerdias)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ConsultaDosMeses)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -183,6 +194,9 @@ int main(int argc, char** argv) {
     if (tiempoDia.promedio() > 0)
         std::printf("listarturnos / consulta del día: %.2f (meta: 3 o menos)\n",
                     tiempoListado.promedio() / tiempoDia.promedio());
+    if (tiempoDia.promedio() > 0 && tiempoRefresco.promedio() > 0)
+        std::printf("tiempo_Timer / consulta del día: %.2f (meta: 3 o menos)\n",
+                    tiempoRefresco.promedio() / tiempoDia.promedio());
     if (tiempoDosMeses.promedio() > 0)
         std::printf("establecerdias / consulta de dos meses: %.2f (meta: 5 o menos)\n",
                     tiempoCalendario.promedio() / tiempoDosMeses.promedio());

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -101,7 +102,19 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     hctra = control<QLabel>(QStringLiteral("hctra"), {}, frahctra);
     framedetalle = control<QFrame>(QStringLiteral("framedetalle"), {}, this);
     framedetalle2 = control<QFrame>(QStringLiteral("framedetalle2"), {}, framedetalle);
-    fraobserturno = control<QFrame>(QStringLiteral("fraobserturno"), {}, framedetalle);
+    fraobserturno = control<QFrame>(QStringLiteral("fraobserturno"), {}, this);
+    tituobserturno =
+        control<QLabel>(QStringLiteral("tituobserturno"), QStringLiteral("Observaciones"), fraobserturno);
+    obserturno = control<QLabel>(QStringLiteral("obserturno"), {}, fraobserturno);
+    turnoseleccionado0 = control<QLabel>(QStringLiteral("turnoseleccionado0"), {}, framedetalle);
+    turnoseleccionado = control<QLabel>(QStringLiteral("turnoseleccionado"), {}, framedetalle);
+    turnoseleccionado2 = control<QLabel>(QStringLiteral("turnoseleccionado2"), {}, framedetalle2);
+    Label2 = control<QLabel>(QStringLiteral("Label2"), {}, framedetalle);
+    Label3 = control<QLabel>(QStringLiteral("Label3"), {}, framedetalle2);
+    Label4 = control<QLabel>(QStringLiteral("Label4"), {}, framedetalle);
+    for (int i = 1; i <= 5; ++i)
+        Label19[i] =
+            control<QLabel>(QStringLiteral("Label19%1").arg(i), {}, i == 3 ? framedetalle2 : framedetalle);
     lista = control<Grilla>(QStringLiteral("lista"), {}, this);
     // Rows hold up to three lines; the afternoon separator stays a thin line below that.
     lista->asignarAltoMinimoFila(kAltoSeparador);
@@ -110,6 +123,8 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     tiempo = new QTimer(this);
     tiempo->setObjectName(QStringLiteral("tiempo"));
     tiempo->setInterval(kMilisegundosRefresco);
+    connect(tiempo, &QTimer::timeout, this, core::protegido([this] { tiempo_Timer(); }));
+    tiempo->start();
     const auto boton = [this](const char* nombre, const QString& texto) {
         return control<QPushButton>(QString::fromLatin1(nombre), texto, this);
     };
@@ -192,6 +207,12 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     conectarbotones();
     for (QWidget* hijo : findChildren<QWidget*>())
         hijo->installEventFilter(this);
+    // The popups follow the pointer without a button held.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             this, lista->viewport(), fechaframe, framedias, tituobserturno, obserturno, turnoseleccionado0,
+             turnoseleccionado, turnoseleccionado2, hcdi, hctra, Label19[1], Label19[2], Label19[3],
+             Label19[4], Label19[5]})
+        w->setMouseTracking(true);
 }
 
 // The grid and its actions on the left; the calendar, the detail panel and the legend on the right.
@@ -261,10 +282,7 @@ void agendas::disponer() {
         for (int k = 0; k < kDiasPorMes; ++k)
             dias->addWidget(fechadia[bloque * kDiasPorMes + k], base + 1 + k / 7, k % 7);
     }
-    auto* detalle = new QVBoxLayout(framedetalle);
-    detalle->setContentsMargins(0, 0, 0, 0);
-    detalle->addWidget(framedetalle2);
-    detalle->addWidget(fraobserturno);
+    disponerDetalle();
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(fechaframe);
     derecha->addWidget(framedetalle, 1);
@@ -289,6 +307,7 @@ void agendas::disponer() {
 bool agendas::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowActivate) core::activarrueda(*this);
     if (evento->type() == QEvent::WindowDeactivate) core::desactivarrueda();
+    if (evento->type() == QEvent::MouseMove) ocultarPopups();
     return VentanaTrabajo::event(evento);
 }
 
@@ -302,8 +321,28 @@ bool agendas::eventFilter(QObject* objeto, QEvent* evento) {
         if (en != fechadia.end()) {
             const int indice = static_cast<int>(en - fechadia.begin()) + 1;
             core::ejecutarManejador([this, indice] { fechadia_MouseMove(indice); });
-        } else if (objeto == lista || objeto == framedias || objeto == fechaframe) {
+        } else if (objeto == lista->viewport() && evento->type() == QEvent::MouseMove) {
+            const QPoint punto = static_cast<QMouseEvent*>(evento)->position().toPoint();
+            core::ejecutarManejador([this, punto] { lista_MouseMove(punto); });
+        } else if (objeto == lista) {
             frahctra->hide();
+        } else if (evento->type() == QEvent::MouseMove) {
+            const std::initializer_list<QObject*> ocultan = {this,
+                                                             fechaframe,
+                                                             framedias,
+                                                             tituobserturno,
+                                                             obserturno,
+                                                             turnoseleccionado0,
+                                                             turnoseleccionado,
+                                                             turnoseleccionado2,
+                                                             hcdi,
+                                                             hctra,
+                                                             Label19[1],
+                                                             Label19[2],
+                                                             Label19[3],
+                                                             Label19[4],
+                                                             Label19[5]};
+            if (std::find(ocultan.begin(), ocultan.end(), objeto) != ocultan.end()) ocultarPopups();
         }
     }
     return VentanaTrabajo::eventFilter(objeto, evento);
@@ -367,7 +406,7 @@ void agendas::ordenar_Click() {
 }
 
 void agendas::lista_SelChange() {
-    // The detail panel of the selected appointment hangs here.
+    verturnoseleccionado();
 }
 
 // The shown date; a change colours the label and, once the window is set up, lists the day.

@@ -53,6 +53,12 @@ public:
     virtual void establecerdias();
     virtual void turnosdisponiblesmes();
     virtual void lista_SelChange();
+    // The detail panel of the selected row: booking, patient and order texts, red on a pending order.
+    virtual void verturnoseleccionado();
+    // The observation popup over the arrival and attended columns, at a pointer position in the grid.
+    void lista_MouseMove(const QPoint& punto);
+    // The refresh of the shown day from the database: repaints the held rows, never adds one.
+    void tiempo_Timer();
     void turnosdisponiblesdia(int dia, int mes, int anio);
     void fechadia_Click(int indice);
     void fechadia_MouseMove(int indice);
@@ -110,6 +116,15 @@ public:
     QFrame* framedetalle;
     QFrame* framedetalle2;
     QFrame* fraobserturno;
+    QLabel* tituobserturno;
+    QLabel* obserturno;
+    QLabel* turnoseleccionado0;
+    QLabel* turnoseleccionado;
+    QLabel* turnoseleccionado2;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    std::array<QLabel*, 6> Label19{}; // titles 1 to 5
     Grilla* lista;
     QPushButton* actubd;
     QTimer* tiempo;
@@ -168,7 +183,7 @@ protected:
 
 private:
     QAction* accionmenu(const char* nombre, const QString& texto, void (agendas::*manejador)());
-    core::Turno turnoseleccionado(std::int16_t tipo) const;
+    core::Turno datosTurnoSeleccionado(std::int16_t tipo) const;
 
     template <class T>
     T* control(const QString& nombre, const QString& texto = {}, QWidget* dentro = nullptr) {
@@ -176,6 +191,9 @@ private:
     }
     void disponer();
     void conectarbotones();
+    void disponerDetalle();
+    void colorpanel(const QColor& color);
+    void ocultarPopups();
     void lisdocto_Click();
     void actubd_Click();
     void fechaactiva_Change();
@@ -188,7 +206,8 @@ private:
     void fechaaniomas_Click();
     std::int32_t profesional() const;
     QDate primerMes() const;
-    void llenarTurno(int fila, bool ocultarTelefonos, bool ocultarSaldos);
+    void llenarTurno(const platform::db::Registros& rs, int fila, bool ocultarTelefonos, bool ocultarSaldos);
+    void refrescarFilas(platform::db::Registros& dia, std::int16_t limite, bool resaltar);
     platform::db::Registros plantilla(const QDate& fecha, std::int32_t idmedico);
     // `horariosparaturnillos`, handing back the template row it read (at its end when none is valid).
     platform::db::Registros leerhorarios(const QDate& fecha, std::int32_t idmedico);

@@ -5,11 +5,13 @@
 #include "agenda/pintura_turno.h"
 #include "agenda/turnos_sentencias.h"
 #include "core/ajustes.h"
+#include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "platform/dialogos.h"
+#include <QTimer>
 
 #include <set>
 #include <unordered_map>
@@ -239,7 +241,7 @@ void agendas::buscarturnohora() {
             lista->asignarFondoCelda(filasagenda, 0, colores::kNumero);
         }
         rsturnosdia.irA(posiciones[k - 1]);
-        llenarTurno(filasagenda, contexto.ocultarTelefonos, contexto.ocultarSaldos);
+        llenarTurno(rsturnosdia, filasagenda, contexto.ocultarTelefonos, contexto.ocultarSaldos);
         lista->asignarTexto(filasagenda, 8, k == 1 ? QStringLiteral("0") : QStringLiteral("1"));
     }
 }
@@ -268,14 +270,13 @@ void agendas::buscarsobreturnohora() {
             lista->asignarNegritaCelda(filasagenda, c, true);
         lista->asignarTexto(filasagenda, 1, textoMinuto(minuto));
         lista->asignarFondoCelda(filasagenda, 0, colores::kNumero);
-        llenarTurno(filasagenda, contexto.ocultarTelefonos, contexto.ocultarSaldos);
+        llenarTurno(rsturnosdia, filasagenda, contexto.ocultarTelefonos, contexto.ocultarSaldos);
         lista->asignarTexto(filasagenda, 8, QStringLiteral("1"));
     }
 }
 
-// Fills row `fila` from the current appointment of `rsturnosdia`.
-void agendas::llenarTurno(int fila, bool ocultarTelefonos, bool ocultarSaldos) {
-    const Registros& rs = rsturnosdia;
+// Fills row `fila` from the current appointment of `rs`.
+void agendas::llenarTurno(const Registros& rs, int fila, bool ocultarTelefonos, bool ocultarSaldos) {
     const auto nrohc = static_cast<std::int32_t>(rs.valor("NroHC").aEntero());
     lista->asignarDatoFila(fila, nrohc);
     const QString id = rs.valor("id").aTexto();
@@ -302,6 +303,116 @@ void agendas::llenarTurno(int fila, bool ocultarTelefonos, bool ocultarSaldos) {
     const platform::db::Valor& observacion = rs.valor("observacionestur");
     lista->asignarTexto(fila, 9, observacion.esNulo() ? QString() : observacion.aTexto().trimmed());
     pintarTurno(*lista, fila, estado);
+}
+
+void agendas::tiempo_Timer() {
+    if (core::refrescaragenda == 0 || !core::verificarbase()) return;
+    tiempo->setInterval(core::leertimeragenda() * 1000);
+    const QDate dia = QDate::fromString(fechaactiva->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!dia.isValid() || lista->filas() < 2) return;
+    const int filaGuardada = lista->fila();
+    const int filaSelGuardada = lista->filaSel();
+    // A failing tick must not leave the grid frozen or the selection moved, nor repeat its box.
+    const auto devolverSeleccion = [this, filaGuardada, filaSelGuardada] {
+        const int ultima = lista->filas() - 1;
+        lista->asignarFila(filaGuardada < lista->filas() ? filaGuardada : ultima);
+        lista->asignarColumna(0);
+        lista->asignarFilaSel(filaSelGuardada < lista->filas() ? filaSelGuardada : ultima);
+        lista->asignarColumnaSel(kColumnasVisibles - 1);
+        lista->asignarRedibujar(true);
+    };
+    try {
+        Registros config(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
+        bool anioActual = false;
+        bool nomostrarsaldos = false;
+        pagocajaagenda = 0;
+        if (config.cantidad() > 0) {
+            config.moverUltimo();
+            const auto uno = [&config](const char* columna) {
+                if (!config.tieneCampo(QString::fromLatin1(columna))) return false;
+                const platform::db::Valor& v = config.valor(columna);
+                return v.esNumero() && v.aEntero() == 1;
+            };
+            anioActual = uno("versaldoanioactual");
+            nomostrarsaldos = uno("nomostrarsaldos");
+            pagocajaagenda = uno("pagocaja") ? 1 : 0;
+        }
+        config.cerrar();
+        lista->asignarTexto(
+            0, 4, ancho(pagocajaagenda == 1 ? QStringLiteral("Importe $") : QStringLiteral("Saldo $"), 17));
+        const std::int32_t doctor = profesional();
+        const std::int16_t limite = vercantidadsobreturnoshora(dia, doctor);
+        const bool resaltar = ResaltarHoraConSobreturnosCompletos(dia, doctor) == -1;
+        contexto.ocultarTelefonos = core::ocultatelemail();
+        contexto.ocultarSaldos = nomostrarsaldos && core::ocultarsaldos();
+        contexto.marcarAusencias = faltodosveces12meses->isChecked();
+        lista->asignarRedibujar(false);
+        Registros diaLeido(core::conexion, consultaDia(dia, doctor, anioActual));
+        refrescarFilas(diaLeido, limite, resaltar);
+    } catch (...) {
+        devolverSeleccion();
+        core::refrescaragenda = 0;
+        core::mostrarError(core::comoError(std::current_exception()));
+        return;
+    }
+    devolverSeleccion();
+}
+
+// Repaints the held rows from `dia` (the day query, in id order); rows are removed, never added.
+void agendas::refrescarFilas(Registros& rs, std::int16_t limite, bool resaltar) {
+    std::unordered_map<int, int> primeroPorMinuto; // the lowest id at each minute
+    std::unordered_map<int, int> cuantosPorMinuto;
+    std::unordered_map<qlonglong, int> porId;
+    const QDate fecha = QDate::fromString(fechaactiva->text(), QStringLiteral("dd/MM/yyyy"));
+    for (int p = 1; p <= rs.cantidad(); ++p) {
+        rs.irA(p);
+        porId.emplace(rs.valor("id").aEntero(), p);
+        const platform::db::FechaReloj f = rs.valor("Fecha").aFechaReloj();
+        if (f.dia == fecha && f.ms % 60000 == 0) {
+            primeroPorMinuto.emplace(f.ms / 60000, p);
+            ++cuantosPorMinuto[f.ms / 60000];
+        }
+    }
+    const QColor textoNormal = lista->palette().color(QPalette::Text);
+    const int pasadas = lista->filas() - 1;
+    int r = 0;
+    for (int pasada = 0; pasada < pasadas; ++pasada) {
+        ++r;
+        if (lista->texto(r, 1).trimmed().isEmpty()) continue;
+        for (int c = 1; c <= 6; ++c) {
+            lista->asignarFondoCelda(r, c, Qt::white);
+            lista->asignarColorTextoCelda(r, c, textoNormal);
+        }
+        lista->asignarFondoCelda(r, 0, colores::kNumero);
+        int posicion = 0;
+        const bool deTurno = esFilaDeTurno(*lista, r);
+        if (deTurno) {
+            const auto en = primeroPorMinuto.find(minutoDeCelda(lista->texto(r, 1)));
+            if (en == primeroPorMinuto.end()) {
+                lista->asignarDatoFila(r, 0);
+                for (int c = 2; c <= 10; ++c)
+                    lista->asignarTexto(r, c, {});
+                continue;
+            }
+            posicion = en->second;
+            if (resaltar && limite >= 0 && cuantosPorMinuto[en->first] - 1 >= limite)
+                lista->asignarFondoCelda(r, 0, colores::kTurnoCompleto);
+        } else {
+            const QString id = lista->texto(r, 7).trimmed();
+            const auto en = porId.find(id.toLongLong());
+            if ((r > 1 && id == lista->texto(r - 1, 7).trimmed()) || en == porId.end()) {
+                lista->quitarFila(r);
+                --r;
+                continue;
+            }
+            posicion = en->second;
+        }
+        rs.irA(posicion);
+        for (int c = 2; c <= 10; ++c)
+            lista->asignarTexto(r, c, {});
+        llenarTurno(rs, r, contexto.ocultarTelefonos, contexto.ocultarSaldos);
+        lista->asignarTexto(r, 8, deTurno ? QStringLiteral("0") : QStringLiteral("1"));
+    }
 }
 
 } // namespace agenda

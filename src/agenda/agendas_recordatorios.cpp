@@ -18,7 +18,7 @@ QAction* agendas::accionmenu(const char* nombre, const QString& texto, void (age
     return accion;
 }
 
-core::Turno agendas::turnoseleccionado(std::int16_t tipo) const {
+core::Turno agendas::datosTurnoSeleccionado(std::int16_t tipo) const {
     const int fila = lista->fila();
     core::Turno turno;
     turno.paciente = lista->datoFila(fila);
@@ -62,18 +62,18 @@ platform::correo::Resultado agendas::Enviar_Recordatorio_Por_Email(std::int32_t 
 }
 
 void agendas::menuwhatsapp_Click() {
-    const core::Turno t = turnoseleccionado(2);
+    const core::Turno t = datosTurnoSeleccionado(2);
     Enviar_Recordatorio_Por_WhatsApp(t.paciente, t.fecha, t.hora, t.profesional, t.tipo, t.sucursal);
 }
 
 void agendas::menuwhatsappanular_Click() {
-    const core::Turno t = turnoseleccionado(3);
+    const core::Turno t = datosTurnoSeleccionado(3);
     Enviar_Recordatorio_Por_WhatsApp(t.paciente, t.fecha, t.hora, t.profesional, t.tipo, t.sucursal);
 }
 
 void agendas::menuemail_Click() {
     core::enviaremailconreintento([this] {
-        const core::Turno t = turnoseleccionado(2);
+        const core::Turno t = datosTurnoSeleccionado(2);
         return Enviar_Recordatorio_Por_Email(t.paciente, t.fecha, t.hora, t.profesional, t.tipo, t.sucursal);
     });
 }

@@ -177,6 +177,91 @@ void noanunciarTurno(FilaTurno& fila) {
                       dialogos::Icono::Exclamacion, QStringLiteral("Aviso"));
 }
 
+std::vector<std::pair<QString, std::int32_t>> ordenesPendientes(std::int32_t nrohc) {
+    const QString& y = core::concatenadorsql;
+    Registros rs(
+        core::conexion,
+        QStringLiteral("SELECT id,sesiones,fecha,numero,(SELECT '(' ") + y + QStringLiteral(" codigo ") + y +
+            QStringLiteral(" ') ' ") + y +
+            QStringLiteral(" nombre FROM [Lista Nomenclador] WHERE [Lista Nomenclador].id = "
+                           "[Pacientes Ordenes].idpractica) AS practica,(SELECT count(id) FROM "
+                           "[Pacientes Sesiones] WHERE [Pacientes Sesiones].idorden = [Pacientes "
+                           "Ordenes].id) AS realizadas FROM [Pacientes Ordenes] WHERE cerrada = 0 and "
+                           "NroPaci = ") +
+            QString::number(nrohc) + QStringLiteral(" ORDER BY fecha"));
+    std::vector<std::pair<QString, std::int32_t>> ordenes;
+    for (; !rs.fin(); rs.moverSiguiente()) {
+        const std::int64_t sesiones = rs.valor("sesiones").esNumero() ? rs.valor("sesiones").aEntero() : 0;
+        const std::int64_t realizadas = rs.valor("realizadas").aEntero();
+        if (realizadas >= sesiones) continue;
+        const Valor& numero = rs.valor("numero");
+        const QString orden = numero.esNumero() && numero.aDoble() > 0 ? u' ' + numero.aTexto().trimmed()
+                                                                       : QStringLiteral("(no tiene)");
+        const Valor& practica = rs.valor("practica");
+        ordenes.emplace_back(QStringLiteral("Nº Orden: ") + orden + QStringLiteral("     -     Fecha: ") +
+                                 rs.valor("fecha").aFecha().date().toString(QStringLiteral("dd/MM/yyyy")) +
+                                 QStringLiteral("     -     Práctica: ") +
+                                 (practica.esNulo() ? QString() : practica.aTexto().trimmed().left(30)) +
+                                 QStringLiteral("...     -     Sesiones Pendientes: ") +
+                                 QString::number(sesiones - realizadas),
+                             static_cast<std::int32_t>(rs.valor("id").aEntero()));
+    }
+    return ordenes;
+}
+
+void alternarAtendido(FilaTurno& fila) {
+    // A blocked slot's id names its blocking row, which must never be marked.
+    if (fila.paciente() == turnos::kBloqueado) return;
+    auto c = comprobar(fila, {"accesoatenderturno",
+                              nullptr,
+                              {},
+                              true,
+                              {"atenderconhc", "atenderconsesiones", "noborraratendidos", "pagocaja"}});
+    if (!c) return;
+    const bool conhc = c->encendido("atenderconhc") && !c->superusuario;
+    const bool noborrar = c->encendido("noborraratendidos") && !c->superusuario;
+    const Valor& atendidoGuardado = c->turno.valor("Atendido");
+    const bool atendido = atendidoGuardado.esNumero() && atendidoGuardado.aDoble() != 0;
+    const Valor& llegadoGuardado = c->turno.valor("llegado");
+    const bool llegado = llegadoGuardado.esNumero() && llegadoGuardado.aDoble() != 0;
+    if (noborrar && atendido) {
+        atencion(kSinPermiso);
+        return;
+    }
+    if (!atendido && !llegado) {
+        atencion(
+            QStringLiteral("Antes de marcar un turno como 'Atendido', primero debe indicar que 'llegó'."));
+        return;
+    }
+    if (conhc && !atendido) {
+        atencion(
+            QStringLiteral("El turno se marcará como 'Atendido' cuando ingrese información en la historia "
+                           "clínica del paciente (ventana Consultas o botón 'Agregar HC' de la ventana "
+                           "Historia Clínica)."));
+        return;
+    }
+    const std::int32_t nrohc = static_cast<std::int32_t>(c->turno.valor("NroHC").aEntero());
+    if (c->encendido("atenderconsesiones") && !atendido && ordenesPendientes(nrohc).empty()) {
+        dialogos::mensaje(QStringLiteral("El paciente no tiene órdenes con sesiones pendienes por realizar."),
+                          dialogos::Botones::Aceptar, dialogos::Icono::Exclamacion,
+                          QStringLiteral("Aviso..."));
+        return;
+    }
+    if (!atendido) {
+        const auto ordenes = ordenesPendientes(nrohc);
+        if (!ordenes.empty()) fila.nuevaSesion(ordenes);
+    }
+    const bool marcar = !turnos::puesta(atendidoGuardado);
+    fila.marcarAtendido(marcar ? QStringLiteral("SI") : QStringLiteral("NO"));
+    c->turno.asignar(QStringLiteral("Atendido"), marcar ? core::valorverdadero : 0);
+    c->turno.actualizar();
+    fila.repintar(estadoGuardado(c->turno, c->encendido("pagocaja")));
+    c->turno.cerrar();
+    core::conexion.ejecutar(QStringLiteral("DELETE FROM [Rezozozadu] WHERE idturno = ") +
+                            QString::number(fila.idTurno()));
+    fila.verSeleccionado();
+}
+
 void eliminarTurnos(FilaTurno& fila) {
     auto c = comprobar(fila, {"accesoeliminarturnos", nullptr, {}, false, {"noborraratendidos"}});
     if (!c) return;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The actions on one appointment, kept apart from the windows that show appointments: the day view
@@ -38,6 +39,12 @@ public:
     virtual void repintar(const EstadoTurno& estado) = 0;
     // Recolours the calendar and lists the day again.
     virtual void releer() = 0;
+    // Writes the attended text ("SI" or "NO") into the row.
+    virtual void marcarAtendido(const QString& texto) = 0;
+    // Refreshes the window's detail of the selected appointment.
+    virtual void verSeleccionado() = 0;
+    // Offers the patient's open orders with pending sessions (text, order id) to register the visit.
+    virtual void nuevaSesion(const std::vector<std::pair<QString, std::int32_t>>& ordenes) = 0;
 };
 
 namespace acciones {
@@ -91,6 +98,13 @@ void alternarBandera(FilaTurno& fila, Bandera bandera);
 // appointment queues and removes nothing.
 void anunciarTurno(FilaTurno& fila);
 void noanunciarTurno(FilaTurno& fila);
+
+// The open orders of a patient with sessions still to be done, oldest first, as the session dialog
+// lists them.
+std::vector<std::pair<QString, std::int32_t>> ordenesPendientes(std::int32_t nrohc);
+// Switches the attended mark after its own checks, offers a session of an open order when marking,
+// and removes the appointment's waiting-room calls of every branch.
+void alternarAtendido(FilaTurno& fila);
 
 // Deletes the booked and blocked rows of the selection after one question: paid ones are kept and
 // listed, attended ones stay under the `noborraratendidos` lock. The deletions and their log line are

@@ -163,6 +163,10 @@ public:
     void liberar_Click();
     void bloquear_Click();
     void anunciar_Click();
+    void sinoatendido_Click();
+    // The session dialog of an attended visit: until it exists, the orders it would offer are kept here.
+    virtual void nuevasesion_abrir(const std::vector<std::pair<QString, std::int32_t>>& ordenes);
+    std::vector<std::pair<QString, std::int32_t>> ordenesofrecidas;
     void noanunciar_Click();
     // The gestures of the grid and the window's keys: each picks the procedure to run by its name.
     void Form_KeyUp(int tecla, Qt::KeyboardModifiers estado);

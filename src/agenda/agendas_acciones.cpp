@@ -47,6 +47,13 @@ public:
                              lista.columnas() > 7 ? lista.texto(f, 7).trimmed().toInt() : 0});
         return filas;
     }
+    void marcarAtendido(const QString& texto) override {
+        if (fila_ > 0 && fila_ < v_.lista->filas()) v_.lista->asignarTexto(fila_, 6, texto);
+    }
+    void verSeleccionado() override { v_.lista_SelChange(); }
+    void nuevaSesion(const std::vector<std::pair<QString, std::int32_t>>& ordenes) override {
+        v_.nuevasesion_abrir(ordenes);
+    }
     void repintar(const EstadoTurno& estado) override {
         auto& lista = *v_.lista;
         if (fila_ < 1 || fila_ >= lista.filas()) return;
@@ -147,12 +154,22 @@ void agendas::noanunciar_Click() {
     acciones::noanunciarTurno(*fila);
 }
 
+void agendas::sinoatendido_Click() {
+    auto fila = filaactual();
+    acciones::alternarAtendido(*fila);
+}
+
+void agendas::nuevasesion_abrir(const std::vector<std::pair<QString, std::int32_t>>& ordenes) {
+    ordenesofrecidas = ordenes;
+}
+
 void agendas::ejecutar(const QString& procedimiento) {
     static const std::map<QString, void (agendas::*)()> kProcedimientos = {
         {QStringLiteral("confirmado_Click"), &agendas::confirmado_Click},
         {QStringLiteral("faltoturno_Click"), &agendas::faltoturno_Click},
         {QStringLiteral("reingresar_Click"), &agendas::reingresar_Click},
         {QStringLiteral("liberar_Click"), &agendas::liberar_Click},
+        {QStringLiteral("sinoatendido_Click"), &agendas::sinoatendido_Click},
         {QStringLiteral("anunciar_Click"), &agendas::anunciar_Click},
         {QStringLiteral("noanunciar_Click"), &agendas::noanunciar_Click},
         {QStringLiteral("bloquear_Click"), &agendas::bloquear_Click},

@@ -615,3 +615,135 @@ TEST_P(Llamados, CadaSucursalLosSuyosYRetirarSiempreAvisa) {
 INSTANTIATE_TEST_SUITE_P(Motores, Llamados, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);
 
 } // namespace
+
+namespace {
+
+using namespace prueba;
+
+class Atendido : public EntornoAgenda {
+protected:
+    void SetUp() override {
+        EntornoAgenda::SetUp();
+        doctor_ = medico(QStringLiteral("Ana Ruiz"), {{"accesoatenderturno", -1}});
+        usuarioActivo(doctor_);
+        plantillaLunes(doctor_);
+        paciente(9, QStringLiteral("Paz"), QStringLiteral("Eva"));
+        turno_ = turno(doctor_, en(kLunes, "09:00"), 9, {{"llegado", -1}});
+    }
+    agenda::agendas& enFila(int fila) {
+        agenda::agendas& v = mostrar(doctor_, kLunes);
+        v.lista->asignarFila(fila);
+        v.ordenesofrecidas.clear();
+        platform::dialogos::usarGuion();
+        return v;
+    }
+    static QStringList textos() {
+        QStringList t;
+        for (const auto& m : platform::dialogos::mostrados())
+            t << m.titulo + u'|' + m.texto;
+        return t;
+    }
+    static std::int64_t atendido(int id) {
+        platform::db::Registros rs(core::conexion,
+                                   QStringLiteral("SELECT Atendido FROM [Agenda Turnos] WHERE id = ?"), {id});
+        return rs.valor("Atendido").aEntero();
+    }
+    int doctor_ = 0;
+    int turno_ = 0;
+};
+
+TEST_P(Atendido, MarcaBorraLosLlamadosYOfreceLasOrdenesPendientes) {
+    for (int sucursal : {1, 2})
+        core::conexion.ejecutar(
+            QStringLiteral("INSERT INTO [Rezozozadu] (idturno, sucursal, sonar) VALUES (?, ?, 1)"),
+            {turno_, sucursal});
+    const int practica = agregar("Lista Nomenclador",
+                                 {{"codigo", QStringLiteral("250101")},
+                                  {"nombre", QStringLiteral("Kinesiología respiratoria en consultorio")}});
+    const int hecha = agregar(
+        "Pacientes Ordenes",
+        {{"NroPaci", 9}, {"cerrada", 0}, {"sesiones", 1}, {"fecha", QDate(2026, 1, 5)}, {"numero", 77}});
+    agregar("Pacientes Sesiones", {{"idorden", hecha}});
+    agregar("Pacientes Ordenes",
+            {{"NroPaci", 9}, {"cerrada", -1}, {"sesiones", 5}, {"fecha", QDate(2026, 1, 6)}});
+    const int abierta = agregar("Pacientes Ordenes", {{"NroPaci", 9},
+                                                      {"cerrada", 0},
+                                                      {"sesiones", 3},
+                                                      {"fecha", QDate(2026, 2, 7)},
+                                                      {"numero", 0},
+                                                      {"idpractica", practica}});
+    agregar("Pacientes Sesiones", {{"idorden", abierta}});
+    agenda::agendas& v = enFila(1);
+    v.ejecutar(QStringLiteral("sinoatendido_Click"));
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(u'\n').toStdString();
+    EXPECT_EQ(atendido(turno_), -1);
+    EXPECT_EQ(v.lista->texto(1, 6), QStringLiteral("SI"));
+    EXPECT_EQ(v.lista->fondoCelda(1, 2), agenda::colores::kAtendido);
+    ASSERT_EQ(v.ordenesofrecidas.size(), 1u);
+    EXPECT_EQ(v.ordenesofrecidas.front().second, abierta);
+    EXPECT_EQ(v.ordenesofrecidas.front().first,
+              QStringLiteral("Nº Orden: (no tiene)     -     Fecha: 07/02/2026     -     Práctica: (250101) "
+                             "Kinesiología respir...     -     Sesiones Pendientes: 2"));
+    platform::db::Registros rs(core::conexion, QStringLiteral("SELECT COUNT(*) AS n FROM [Rezozozadu]"));
+    EXPECT_EQ(rs.valor("n").aEntero(), 0);
+    // Un-marking offers nothing.
+    enFila(1);
+    v.sinoatendido_Click();
+    EXPECT_EQ(atendido(turno_), 0);
+    EXPECT_EQ(v.lista->texto(1, 6), QStringLiteral("NO"));
+    EXPECT_TRUE(v.ordenesofrecidas.empty());
+}
+
+TEST_P(Atendido, SusControles) {
+    const QString atencion = QStringLiteral("Atención...|");
+    const QString sinPermiso = atencion + agenda::acciones::kSinPermiso;
+    const QString llego =
+        atencion +
+        QStringLiteral("Antes de marcar un turno como 'Atendido', primero debe indicar que 'llegó'.");
+    const QString conhc =
+        atencion + QStringLiteral("El turno se marcará como 'Atendido' cuando ingrese información en la "
+                                  "historia clínica del paciente (ventana Consultas o botón 'Agregar HC' de "
+                                  "la ventana Historia Clínica).");
+    const QString sinOrdenes =
+        QStringLiteral("Aviso...|El paciente no tiene órdenes con sesiones pendienes por realizar.");
+    struct Caso {
+        const char* nombre;
+        int atendidoAntes, llegado, conhc, consesiones, noborrar;
+        bool superusuario;
+        QString mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"sin llegar", 0, 0, 0, 0, 0, false, llego},
+        {"atendido sin llegar se desmarca", -1, 0, 0, 0, 0, false, {}},
+        {"con hc", 0, -1, 1, 0, 0, false, conhc},
+        {"con hc, desmarcar", -1, -1, 1, 0, 0, false, {}},
+        {"con hc, superusuario", 0, -1, 1, 0, 0, true, {}},
+        {"sin ordenes", 0, -1, 0, 1, 0, false, sinOrdenes},
+        {"no borrar", -1, -1, 0, 0, 1, false, sinPermiso},
+        {"no borrar, superusuario", -1, -1, 0, 0, 1, true, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        core::conexion.ejecutar(QStringLiteral("UPDATE [Agenda Turnos] SET Atendido = ?, llegado = ?"),
+                                {caso.atendidoAntes, caso.llegado});
+        core::conexion.ejecutar(
+            QStringLiteral(
+                "UPDATE [Config] SET atenderconhc = ?, atenderconsesiones = ?, noborraratendidos = ?"),
+            {caso.conhc, caso.consesiones, caso.noborrar});
+        core::conexion.ejecutar(QStringLiteral("UPDATE [Lista Doctores] SET superusuario = ? WHERE id = ?"),
+                                {caso.superusuario ? core::kMarcaSuperusuario : 0, doctor_});
+        agenda::agendas& v = enFila(1);
+        v.sinoatendido_Click();
+        if (caso.mensaje.isEmpty()) {
+            EXPECT_TRUE(textos().isEmpty()) << textos().join(u'\n').toStdString();
+            EXPECT_EQ(atendido(turno_), caso.atendidoAntes == 0 ? -1 : 0);
+        } else {
+            EXPECT_EQ(textos(), QStringList{caso.mensaje});
+            EXPECT_EQ(atendido(turno_), caso.atendidoAntes);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Atendido, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);
+
+} // namespace

@@ -4,12 +4,17 @@
 #include "core/ajustes.h"
 #include "core/globales.h"
 #include "core/historial.h"
+#include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
+#include "core/ventanas.h"
 #include "core/verificacion.h"
+#include "patients/abrirficha.h"
+#include "patients/pacientes.h"
 #include "platform/db/conexion.h"
 #include "platform/dialogos.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QTime>
 
 #include <algorithm>
@@ -260,6 +265,67 @@ void alternarAtendido(FilaTurno& fila) {
     core::conexion.ejecutar(QStringLiteral("DELETE FROM [Rezozozadu] WHERE idturno = ") +
                             QString::number(fila.idTurno()));
     fila.verSeleccionado();
+}
+
+void abrirFicha(FilaTurno& fila) {
+    if (!core::verificarbase()) return;
+    std::optional<core::PunteroOcupado> ocupado(std::in_place);
+    if (patients::verificarfichaabierta()) return;
+    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
+                      {core::usuarioactivo()});
+    if (usuario.fin()) {
+        ocupado.reset();
+        atencion(kSinUsuario);
+        return;
+    }
+    const bool puedeAtender = permitido(usuario, "accesoatenderturno", fila.dia());
+    usuario.cerrar();
+    const bool conhc = interruptor("atenderconhc");
+    const std::int32_t nrohc = fila.paciente();
+    {
+        Registros paciente(core::conexion, QStringLiteral("SELECT * FROM [Pacientes] WHERE NroHC = ?"),
+                           {nrohc});
+        if (paciente.fin()) {
+            ocupado.reset();
+            atencion(QStringLiteral("Este paciente no Existe, probablemente a sido eliminado."));
+            return;
+        }
+    }
+    const std::int32_t id = fila.idTurno();
+    Registros turno = turnos::leer(id);
+    if (turno.fin()) {
+        ocupado.reset();
+        atencion(kTurnoEliminado);
+        fila.releer();
+        return;
+    }
+    turno.moverUltimo();
+    const bool llegado = turnos::puesta(turno.valor("llegado"));
+    const Valor& atendido = turno.valor("Atendido");
+    const bool sinAtender = !atendido.esNumero() || atendido.aDoble() == 0;
+    const QDate diaTurno = turno.valor("Fecha").aFecha().date();
+    turno.cerrar();
+    if (puedeAtender && !conhc && llegado && sinAtender &&
+        dialogos::mensaje(QStringLiteral("¿Desea marcar este turno como 'Atendido'?"),
+                          dialogos::Botones::SiNo, dialogos::Icono::Pregunta,
+                          kTituloAtencion) == dialogos::Respuesta::Si)
+        alternarAtendido(fila);
+    if (conhc) {
+        Registros profesional(core::conexion,
+                              QStringLiteral("SELECT * FROM [Lista Doctores] WHERE tipo = 0 and id = ?"),
+                              {core::usuarioactivo()});
+        if (!profesional.fin() && turnos::puesta(profesional.valor("accesoatenderturno")) &&
+            diaTurno == QDate::currentDate() && !llegado)
+            dialogos::mensaje(
+                QStringLiteral("Para que al ingresar la Historia Clínica el turno se marque como "
+                               "'Atendido', primero tiene que estar marcado como 'Llegó'."),
+                dialogos::Botones::Aceptar, dialogos::Icono::Informacion, kTituloAtencion);
+    }
+    ocupado.reset();
+    patients::abrirfichapaciente(nrohc, false);
+    if (!core::usafichareducida())
+        if (auto* ficha = core::cargada<patients::pacientes>())
+            ficha->idturnohc->setText(QString::number(id));
 }
 
 void eliminarTurnos(FilaTurno& fila) {

@@ -106,6 +106,10 @@ std::vector<std::pair<QString, std::int32_t>> ordenesPendientes(std::int32_t nro
 // and removes the appointment's waiting-room calls of every branch.
 void alternarAtendido(FilaTurno& fila);
 
+// Opens the record of the appointment's patient, first offering to mark the appointment attended or
+// reminding a professional that it must be marked arrived for the record to mark it.
+void abrirFicha(FilaTurno& fila);
+
 // Deletes the booked and blocked rows of the selection after one question: paid ones are kept and
 // listed, attended ones stay under the `noborraratendidos` lock. The deletions and their log line are
 // one transaction.

@@ -164,6 +164,7 @@ public:
     void bloquear_Click();
     void anunciar_Click();
     void sinoatendido_Click();
+    void atender_Click();
     // The session dialog of an attended visit: until it exists, the orders it would offer are kept here.
     virtual void nuevasesion_abrir(const std::vector<std::pair<QString, std::int32_t>>& ordenes);
     std::vector<std::pair<QString, std::int32_t>> ordenesofrecidas;

@@ -163,12 +163,18 @@ void agendas::nuevasesion_abrir(const std::vector<std::pair<QString, std::int32_
     ordenesofrecidas = ordenes;
 }
 
+void agendas::atender_Click() {
+    auto fila = filaactual();
+    acciones::abrirFicha(*fila);
+}
+
 void agendas::ejecutar(const QString& procedimiento) {
     static const std::map<QString, void (agendas::*)()> kProcedimientos = {
         {QStringLiteral("confirmado_Click"), &agendas::confirmado_Click},
         {QStringLiteral("faltoturno_Click"), &agendas::faltoturno_Click},
         {QStringLiteral("reingresar_Click"), &agendas::reingresar_Click},
         {QStringLiteral("liberar_Click"), &agendas::liberar_Click},
+        {QStringLiteral("atender_Click"), &agendas::atender_Click},
         {QStringLiteral("sinoatendido_Click"), &agendas::sinoatendido_Click},
         {QStringLiteral("anunciar_Click"), &agendas::anunciar_Click},
         {QStringLiteral("noanunciar_Click"), &agendas::noanunciar_Click},

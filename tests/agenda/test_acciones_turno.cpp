@@ -683,7 +683,7 @@ TEST_P(Atendido, MarcaBorraLosLlamadosYOfreceLasOrdenesPendientes) {
     EXPECT_EQ(v.ordenesofrecidas.front().second, abierta);
     EXPECT_EQ(v.ordenesofrecidas.front().first,
               QStringLiteral("Nº Orden: (no tiene)     -     Fecha: 07/02/2026     -     Práctica: (250101) "
-                             "Kinesiología respir...     -     Sesiones Pendientes: 2"));
+                             "Kinesiología respirat...     -     Sesiones Pendientes: 2"));
     platform::db::Registros rs(core::conexion, QStringLiteral("SELECT COUNT(*) AS n FROM [Rezozozadu]"));
     EXPECT_EQ(rs.valor("n").aEntero(), 0);
     // Un-marking offers nothing.

@@ -1,10 +1,12 @@
 #include "agenda/acciones_turno.h"
 #include "agenda/entorno_agenda.h"
 #include "core/usuarios_consultas.h"
+#include "patients/pacientes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -742,6 +744,41 @@ TEST_P(Atendido, SusControles) {
             EXPECT_EQ(atendido(turno_), caso.atendidoAntes);
         }
     }
+}
+
+TEST_P(Atendido, LaFichaOfreceMarcarYRecuerdaLaLlegada) {
+    agenda::agendas& v = enFila(1);
+    platform::dialogos::usarGuion({QStringLiteral("Si")});
+    v.ejecutar(QStringLiteral("atender_Click"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Atención...|¿Desea marcar este turno como 'Atendido'?")});
+    EXPECT_EQ(atendido(turno_), -1);
+    auto* ficha = core::cargada<patients::pacientes>();
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->idturnohc->text(), QString::number(turno_));
+    // A record window in sight stops the next opening.
+    platform::dialogos::usarGuion();
+    v.atender_Click();
+    ASSERT_EQ(platform::dialogos::mostrados().size(), 1u);
+    EXPECT_TRUE(
+        platform::dialogos::mostrados().front().texto.startsWith(QStringLiteral("Un Paciente está siendo")));
+    core::descargarVentanas<patients::pacientes>();
+
+    // Marks from the record: a professional is reminded only of today's appointment not yet arrived.
+    core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET atenderconhc = 1"));
+    const int hoy = turno(doctor_, QDateTime(QDate::currentDate(), QTime(8, 0)), 9);
+    enFila(1);
+    v.lista->asignarTexto(1, 7, QString::number(hoy));
+    v.atender_Click();
+    EXPECT_EQ(textos(),
+              QStringList{QStringLiteral("Atención...|Para que al ingresar la Historia Clínica el turno "
+                                         "se marque como 'Atendido', primero tiene que estar marcado "
+                                         "como 'Llegó'.")});
+    EXPECT_EQ(platform::dialogos::mostrados().front().icono, platform::dialogos::Icono::Informacion);
+    core::descargarVentanas<patients::pacientes>();
+    enFila(1);
+    v.atender_Click();
+    EXPECT_TRUE(textos().isEmpty());
+    core::descargarVentanas<patients::pacientes>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Atendido, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);

@@ -632,6 +632,10 @@ protected:
         paciente(9, QStringLiteral("Paz"), QStringLiteral("Eva"));
         turno_ = turno(doctor_, en(kLunes, "09:00"), 9, {{"llegado", -1}});
     }
+    void TearDown() override {
+        core::descargarVentanas<patients::pacientes>();
+        EntornoAgenda::TearDown();
+    }
     agenda::agendas& enFila(int fila) {
         agenda::agendas& v = mostrar(doctor_, kLunes);
         v.lista->asignarFila(fila);

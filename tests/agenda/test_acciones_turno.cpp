@@ -423,11 +423,12 @@ TEST_P(BorrarYBloquear, RangoMezcladoConCandadoYPagos) {
         const auto& m = platform::dialogos::mostrados();
         ASSERT_EQ(m.size(), static_cast<std::size_t>(2 + caso.candados));
         EXPECT_EQ(m[0].texto, QStringLiteral("¿Seguro que desea Eliminar el/los turno/s seleccionado/s?"));
-        if (caso.candados == 1)
+        if (caso.candados == 1) {
             EXPECT_EQ(m[1].texto,
                       QStringLiteral("No tiene permiso para eliminar el turno de la hora 10:00 porque "
                                      "está marcado como Atendido. Consulte con el Administrador del "
                                      "sistema para definir sus permisos de accesos."));
+        }
         EXPECT_EQ(m.back().texto,
                   QStringLiteral("El/los siguiente/s turno/s no se eliminaron ya que tienen "
                                  "asignados un Pago en Caja. Elimine el Pago antes de eliminar el "

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -205,6 +206,18 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     core::manejar(fechaaniomas, &QPushButton::clicked, this, [this] { fechaaniomas_Click(); });
     core::manejar(lista, &Grilla::seleccionCambiada, this, [this] { lista_SelChange(); });
     conectarbotones();
+    armarmenuagenda();
+    connect(lista, &Grilla::botonSoltado, this, [this](Qt::MouseButton boton) {
+        core::ejecutarManejador([this, boton] { lista_MouseUp(boton, lista->filaPuntero()); });
+    });
+    core::manejar(lista, &Grilla::dobleClic, this, [this] { lista_DblClick(lista->columnaPuntero()); });
+    core::manejar(confirmado, &QPushButton::clicked, this, [this] { confirmado_Click(); });
+    core::manejar(liberar, &QPushButton::clicked, this, [this] { liberar_Click(); });
+    core::manejar(bloquear, &QPushButton::clicked, this, [this] { bloquear_Click(); });
+    core::manejar(anunciar, &QPushButton::clicked, this, [this] { anunciar_Click(); });
+    core::manejar(sinoatendido, &QPushButton::clicked, this, [this] { sinoatendido_Click(); });
+    core::manejar(atender, &QPushButton::clicked, this, [this] { atender_Click(); });
+    core::manejar(noanunciar, &QPushButton::clicked, this, [this] { noanunciar_Click(); });
     for (QWidget* hijo : findChildren<QWidget*>())
         hijo->installEventFilter(this);
     // The popups follow the pointer without a button held.
@@ -315,6 +328,19 @@ bool agendas::eventFilter(QObject* objeto, QEvent* evento) {
     if (isEnabled() && core::esEscape(*evento)) {
         descargar();
         return true;
+    }
+    if (evento->type() == QEvent::KeyRelease && isEnabled()) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->isAutoRepeat()) {
+            const int codigo = tecla->key();
+            const Qt::KeyboardModifiers estado = tecla->modifiers();
+            core::ejecutarManejador([this, codigo, estado] { Form_KeyUp(codigo, estado); });
+        }
+    }
+    if (objeto == lista && evento->type() == QEvent::KeyPress) {
+        const int codigo = static_cast<QKeyEvent*>(evento)->key();
+        if (codigo == Qt::Key_Return || codigo == Qt::Key_Enter)
+            core::ejecutarManejador([this] { lista_KeyPress(13); });
     }
     if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
         const auto en = std::find(fechadia.begin(), fechadia.end(), objeto);

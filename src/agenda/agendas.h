@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "agenda/acciones_turno.h"
 #include "agenda/horario_dia.h"
 #include "core/recordatorios.h"
 #include "core/servicios_ventana.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTime>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -177,11 +179,38 @@ public:
     QAction* menuemail =
         accionmenu("menuemail", QStringLiteral("Enviar Recordatorio por Email"), &agendas::menuemail_Click);
 
+    // The actions on the selected appointment (agendas_acciones.cpp), run on the grid's current row.
+    void confirmado_Click();
+    void faltoturno_Click();
+    void reingresar_Click();
+    void liberar_Click();
+    void bloquear_Click();
+    void anunciar_Click();
+    void sinoatendido_Click();
+    void atender_Click();
+    // The session dialog of an attended visit: until it exists, the orders it would offer are kept here.
+    virtual void nuevasesion_abrir(const std::vector<std::pair<QString, std::int32_t>>& ordenes);
+    std::vector<std::pair<QString, std::int32_t>> ordenesofrecidas;
+    void noanunciar_Click();
+    // The gestures of the grid and the window's keys: each picks the procedure to run by its name.
+    void Form_KeyUp(int tecla, Qt::KeyboardModifiers estado);
+    void lista_KeyPress(int caracter);
+    void lista_DblClick(int columnaPuntero);
+    void lista_MouseUp(Qt::MouseButton boton, int filaPuntero);
+    // Runs a procedure of the window by its name; one not built yet does nothing.
+    virtual void ejecutar(const QString& procedimiento);
+    // The current row as the appointment actions see it.
+    std::unique_ptr<FilaTurno> filaactual();
+
 protected:
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void armarmenuagenda();
+    bool filareservadaunica() const;
+    void copiaratendidos();
+    void reservarpacientenuevo();
     QAction* accionmenu(const char* nombre, const QString& texto, void (agendas::*manejador)());
     core::Turno datosTurnoSeleccionado(std::int16_t tipo) const;
 

@@ -189,6 +189,7 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     core::manejar(fechaaniomenos, &QPushButton::clicked, this, [this] { fechaaniomenos_Click(); });
     core::manejar(fechaaniomas, &QPushButton::clicked, this, [this] { fechaaniomas_Click(); });
     core::manejar(lista, &Grilla::seleccionCambiada, this, [this] { lista_SelChange(); });
+    core::manejar(nuevo, &QPushButton::clicked, this, [this] { nuevo_Click(); });
     for (QWidget* hijo : findChildren<QWidget*>())
         hijo->installEventFilter(this);
 }

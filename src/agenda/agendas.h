@@ -75,6 +75,10 @@ public:
     void buscarsobreturnohora();
     // "Buscar": the patient chooser to find a patient's appointments.
     void buscar_Click();
+    // "Asignar Turno" and "&Duplicar Turno": the booking dialog prepared from the grid
+    // (agendas_reservas.cpp).
+    void nuevo_Click();
+    void menuduplicar_Click();
 
     QCheckBox* faltodosveces12meses;
     Combo* sucursal;

@@ -2,6 +2,7 @@
 
 #include "agenda/agendas.h"
 #include "agenda/agendastodas.h"
+#include "agenda/turnos_sentencias.h"
 #include "catalogs/ranuras.h"
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"

@@ -82,7 +82,7 @@ public:
     QPushButton* orden;
     QPushButton* guardar;
     QPushButton* cancelar;
-    std::array<QFrame*, 2> frame22{}; // (0) the order summary, (1) the hidden order entry
+    std::array<QWidget*, 2> frame22{}; // (0) the order summary, (1) the hidden order entry
     QLabel* fecha1;                   // not empty once an order was entered
     platform::controles::Combo* sesiones;
     platform::controles::Combo* medico;

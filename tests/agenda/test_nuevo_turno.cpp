@@ -1,6 +1,11 @@
 #include "agenda/agendanuevoturno.h"
 #include "agenda/entorno_agenda.h"
 #include "agenda/turnos_sentencias.h"
+#include "support/base_prueba.h"
+
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -274,6 +279,62 @@ TEST_P(NuevoTurno, PrimeraVezSoloEnLaPrimeraLineaYSeSeleccionaElPrimerTurno) {
     ASSERT_GT(fila, 0);
     EXPECT_EQ(v.lista->texto(fila, 7).trimmed().toLongLong(), primero);
     EXPECT_TRUE(v.isEnabled());
+}
+
+TEST_P(NuevoTurno, UnaFallaEnLaTerceraLineaNoDejaNingunTurno) {
+    // The database refuses the patient's third row.
+    const QString condicion =
+        QStringLiteral("nrohc = 7 AND (SELECT COUNT(*) FROM \"agenda turnos\" WHERE nrohc = 7) >= 2");
+    if (core::dialectosql == 0)
+        core::conexion.motor()->ejecutar(
+            QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON \"Agenda Turnos\" WHEN NEW.") + condicion +
+                QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'forzada'); END"),
+            {});
+    else
+        ejecutarEnPostgres(
+            core::conexion.parametros(),
+            QStringLiteral("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                           "NEW.") +
+                condicion +
+                QStringLiteral(" THEN RAISE EXCEPTION 'forzada'; END IF; RETURN NEW; END $$; "
+                               "CREATE TRIGGER falla BEFORE INSERT ON \"agenda turnos\" FOR EACH ROW "
+                               "EXECUTE FUNCTION falla()"));
+    dialogos::usarGuion();
+    agendanuevoturno& d = preparado({"10:00", "10:20", "10:40", "11:00"});
+    d.mostrar();
+    d.guardar->click();
+    ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    EXPECT_EQ(dialogos::mostrados().front().titulo, QStringLiteral("Error..."));
+    EXPECT_EQ(nuevos(), 0);
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST_P(NuevoTurno, DosPuestosPorElUltimoSobreturno) {
+    turno(doctor_, en(kLunes, "09:00"), 8);
+    platform::db::Conexion otro(core::conexion.parametros());
+    std::atomic<bool> tomado = false;
+    std::thread puesto([&] {
+        otro.iniciarTransaccion();
+        otro.ejecutar(QStringLiteral("UPDATE [Lista Doctores] SET NomDoc = NomDoc WHERE id = ") +
+                      QString::number(doctor_));
+        otro.ejecutar(QStringLiteral("INSERT INTO [Agenda Turnos] (NroHC, Fecha, Doctor, motivo, Atendido, "
+                                     "llegado) VALUES (9, ?, ?, 0, 0, 0)"),
+                      {agenda::turnos::valorFecha(en(kLunes, "09:00")), doctor_});
+        tomado = true;
+        QThread::msleep(700);
+        otro.confirmarTransaccion();
+    });
+    while (!tomado)
+        QThread::msleep(10);
+    dialogos::usarGuion();
+    agendanuevoturno& d = preparado({"09:00"});
+    d.guardar->click();
+    puesto.join();
+    otro.cerrar();
+    EXPECT_EQ(nuevos(), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("NroHC = 9")), 1);
+    ASSERT_EQ(textos().size(), 1u);
+    EXPECT_TRUE(textos().front().startsWith(QStringLiteral("No puede registrar más sobreturnos.")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, NuevoTurno, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);

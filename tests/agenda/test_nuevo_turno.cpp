@@ -1,6 +1,7 @@
 #include "agenda/agendanuevoturno.h"
 #include "agenda/entorno_agenda.h"
 #include "agenda/turnos_sentencias.h"
+#include "patients/elecpaci.h"
 #include "support/base_prueba.h"
 
 #include <QThread>
@@ -279,6 +280,46 @@ TEST_P(NuevoTurno, PrimeraVezSoloEnLaPrimeraLineaYSeSeleccionaElPrimerTurno) {
     ASSERT_GT(fila, 0);
     EXPECT_EQ(v.lista->texto(fila, 7).trimmed().toLongLong(), primero);
     EXPECT_TRUE(v.isEnabled());
+}
+
+TEST_P(NuevoTurno, ElBotonPacienteRevisaElUnicoTurno) {
+    struct Caso {
+        const char* nombre;
+        QStringList lineas;
+        bool derecho;
+        std::vector<QString> respuestas;
+        QString mensaje; // beginning; empty: none
+        bool elector;
+    };
+    const std::vector<Caso> casos = {
+        {"bloqueado", {"09:20"}, true, {}, "El turno seleccionado no se puede asignar", false},
+        {"lleno sin derecho", {"09:00"}, false, {}, "Se llegó al límite de sobreturnos. No tiene", false},
+        {"lleno con derecho no", {"09:00"}, true, {"No"}, "Se llegó al límite de sobreturnos. ¿Desea", false},
+        {"lleno con derecho si", {"09:00"}, true, {"Si"}, "Se llegó al límite de sobreturnos. ¿Desea", true},
+        {"dos lineas", {"09:00", "09:20"}, false, {}, "", true},
+        {"libre", {"09:40"}, false, {}, "", true},
+    };
+    turno(doctor_, en(kLunes, "09:00"), 8);
+    turno(doctor_, en(kLunes, "09:00"), 9);
+    turno(doctor_, en(kLunes, "09:20"), agenda::turnos::kBloqueado);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        core::conexion.ejecutar(QStringLiteral("UPDATE [Lista Doctores] SET accesoasignarsobreturnos = ") +
+                                (c.derecho ? QStringLiteral("1") : QStringLiteral("0")) +
+                                QStringLiteral(" WHERE id = ") + QString::number(doctor_));
+        dialogos::usarGuion(c.respuestas);
+        agendanuevoturno& d = preparado(c.lineas);
+        d.pacientes_Click();
+        const auto t = textos();
+        if (c.mensaje.isEmpty())
+            EXPECT_TRUE(t.empty());
+        else {
+            ASSERT_EQ(t.size(), 1u);
+            EXPECT_TRUE(t.front().startsWith(c.mensaje)) << t.front().toStdString();
+        }
+        EXPECT_EQ(core::cargada<patients::elecpaci>() != nullptr, c.elector);
+        core::descargarVentanas<patients::elecpaci, agendanuevoturno>();
+    }
 }
 
 TEST_P(NuevoTurno, UnaFallaEnLaTerceraLineaNoDejaNingunTurno) {

@@ -128,7 +128,7 @@ agendanuevoturno::agendanuevoturno() {
                   [this] { imprimirconstanciaturno_Click(); });
     core::manejar(enviarwhatsapp, &QCheckBox::clicked, this, [this] { enviarwhatsapp_Click(); });
     core::manejar(enviaremail, &QCheckBox::clicked, this, [this] { enviaremail_Click(); });
-    core::manejar(cobertura, &QComboBox::currentIndexChanged, this, [this] { cobertura_Click(); });
+    core::manejar(cobertura, &platform::controles::Combo::clic, this, [this] { cobertura_Click(); });
 }
 
 void agendanuevoturno::keyPressEvent(QKeyEvent* evento) {

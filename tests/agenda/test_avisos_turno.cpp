@@ -14,7 +14,10 @@ protected:
         EntornoRecordatorios::SetUp();
         if (HasFatalFailure()) return;
         medico_ = agregarMedico(u"Juan Carlos Gómez"_s);
-        core::escribirsetup([this](core::RegistroSetup& r) { r.idusuarioactivo = medico_; });
+        core::escribirsetup([this](core::RegistroSetup& r) {
+            r.idusuarioactivo = medico_;
+            r.usarwhatsappweb = 1;
+        });
         agregarPaciente(101, u"Ana María"_s, u"Pérez"_s);
         fijarSucursal(u"codigoarea"_s, u"549"_s);
         fijarSucursal(u"mensajerecordatorio"_s, u"uno-<hora>"_s);
@@ -52,7 +55,8 @@ TEST_P(AvisosTurno, LaSucursalDelFiltroOLaActivaConTodas) {
         d.guardar_Click();
         esperarEnlaces(1, 2000);
         ASSERT_EQ(enlaces_.size(), 1u) << textos().join(u'\n').toStdString();
-        EXPECT_TRUE(enlaces_[0].texto.contains(u"&text="_s + texto)) << enlaces_[0].texto.toStdString();
+        EXPECT_TRUE(enlaces_[0].texto.contains(u"&text="_s + texto))
+            << enlaces_[0].texto.toStdString() << " " << texto.toStdString();
         core::conexion.ejecutar(u"DELETE FROM [Agenda Turnos]"_s);
     }
 }

@@ -50,7 +50,11 @@ agendanuevoturno::agendanuevoturno() {
     gp->addWidget(pacientes = core::crear<QPushButton>(QStringLiteral("pacientes"),
                                                        QStringLiteral("Seleccionar Paciente")),
                   2, 0, 1, 4);
-    disposicion->addWidget(paciente);
+    auto* columnas = new QHBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    columnas->addLayout(izquierda);
+    disposicion->addLayout(columnas);
+    izquierda->addWidget(paciente);
 
     auto* razon = new QGroupBox(QStringLiteral("Motivo:"));
     razon->setObjectName(QStringLiteral("Frame1_1"));
@@ -62,7 +66,7 @@ agendanuevoturno::agendanuevoturno() {
     gm->addWidget(elegirmotivo = core::crear<QPushButton>(QStringLiteral("elegirmotivo"),
                                                           QStringLiteral("Elegir Motivo de la Consulta")),
                   1, 0, 1, 3);
-    disposicion->addWidget(razon);
+    izquierda->addWidget(razon);
 
     auto* frameturno = new QGroupBox(QStringLiteral("Fecha:"));
     frameturno->setObjectName(QStringLiteral("frameturno"));
@@ -87,7 +91,7 @@ agendanuevoturno::agendanuevoturno() {
     gf->addWidget(enviaremail = core::crear<QCheckBox>(QStringLiteral("enviaremail"),
                                                        QStringLiteral("Enviar aviso por Email")),
                   5, 1);
-    disposicion->addWidget(frameturno);
+    columnas->addWidget(frameturno);
 
     disposicion->addWidget(new QLabel(QStringLiteral(" Observaciones:")));
     disposicion->addWidget(observacionestur = core::crear<QLineEdit>(QStringLiteral("observacionestur")));

@@ -2,14 +2,22 @@
 
 #include "core/etiqueta.h"
 #include "core/ventanas.h"
+#include "platform/controles/lista.h"
 
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 
 namespace agenda {
 
-// Stand-in booking dialog: the reason for consultation of the appointment being prepared, and the
-// patient the chooser hands back.
+// "Asignar Nuevo Turno": the patient, the times, the reason and the options of a booking, opened by
+// the day view or the all-agendas window, which write the calling context into its hidden labels.
 class agendanuevoturno : public QWidget, public core::Ventana {
     Q_OBJECT
 
@@ -25,13 +33,70 @@ public:
 
     agendanuevoturno();
 
-    // "Seleccionar Paciente": the patient chooser for a new appointment.
+    void Form_Unload() override;
+
+    // "Seleccionar Paciente": the single-slot checks, then the patient chooser for a new appointment.
     void pacientes_Click();
+    void elegirmotivo_Click();
+    void quitarmotivo_Click();
+    void cobertura_Click();
+    void listarplanespaci();
+    void imprimirconstanciaturno_Click();
+    void enviarwhatsapp_Click();
+    void enviaremail_Click();
+    void infoturno_Click();
+    void guardar_Click();
+    void cancelar_Click();
+
+    // The order frame's lists.
+    void listardoctoresordenes();
+    void listarcoberordenes();
+    void listarderivadoresordenes();
+    void listarusuariosordenes();
+
+    // Ticks an option box as a click would (the option is stored again).
+    void marcar(QCheckBox* casilla, bool marcada);
+
+    // Hidden labels of the calling context.
+    QLabel* llamoventana;
+    QLabel* llamoventanaidmedico;
+    QLabel* llamoventanaindexlista;
+    QLabel* llamoventanafecha;
 
     Motivo* motivo;
     core::Etiqueta* nrohc; // the patient's key in `Tag`, the number as shown in the caption
     QLabel* nompaci;
     QLabel* dnipaci;
+    std::array<QLabel*, 3> Label2{}; // only `Label2(2)`, the number's caption
+    platform::controles::Lista* listaturnos;
+    QLineEdit* observacionestur;
+    QCheckBox* imprimirconstanciaturno;
+    QLineEdit* detallesturno;
+    QCheckBox* enviarwhatsapp;
+    QCheckBox* enviaremail;
+    QPushButton* infoturno;
+    QPushButton* quitarmotivo;
+    QPushButton* pacientes;
+    QPushButton* fechahora;
+    QPushButton* elegirmotivo;
+    QPushButton* orden;
+    QPushButton* guardar;
+    QPushButton* cancelar;
+    std::array<QWidget*, 2> frame22{}; // (0) the order summary, (1) the hidden order entry
+    QLabel* fecha1;                   // not empty once an order was entered
+    platform::controles::Combo* sesiones;
+    platform::controles::Combo* medico;
+    platform::controles::Combo* cobertura;
+    platform::controles::Combo* planes;
+    platform::controles::Combo* derivado;
+    platform::controles::Combo* usuariocarga;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void guardaropciones();
+    void pintardetalles();
 };
 
 } // namespace agenda

@@ -218,6 +218,7 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     core::manejar(sinoatendido, &QPushButton::clicked, this, [this] { sinoatendido_Click(); });
     core::manejar(atender, &QPushButton::clicked, this, [this] { atender_Click(); });
     core::manejar(noanunciar, &QPushButton::clicked, this, [this] { noanunciar_Click(); });
+    core::manejar(nuevo, &QPushButton::clicked, this, [this] { nuevo_Click(); });
     for (QWidget* hijo : findChildren<QWidget*>())
         hijo->installEventFilter(this);
     // The popups follow the pointer without a button held.

@@ -91,6 +91,10 @@ public:
     void rezozozadu_Click();
     void buscarprofe_Click();
     void plantillatur_Click(int indice);
+    // "Asignar Turno" and "&Duplicar Turno": the booking dialog prepared from the grid
+    // (agendas_reservas.cpp).
+    void nuevo_Click();
+    void menuduplicar_Click();
 
     QCheckBox* faltodosveces12meses;
     Combo* sucursal;

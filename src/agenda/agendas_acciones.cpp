@@ -183,6 +183,9 @@ void agendas::ejecutar(const QString& procedimiento) {
         {QStringLiteral("menuwhatsapp_Click"), &agendas::menuwhatsapp_Click},
         {QStringLiteral("menuwhatsappanular_Click"), &agendas::menuwhatsappanular_Click},
         {QStringLiteral("menuemail_Click"), &agendas::menuemail_Click},
+        {QStringLiteral("nuevo_Click"), &agendas::nuevo_Click},
+        {QStringLiteral("menuduplicar_Click"), &agendas::menuduplicar_Click},
+        {QStringLiteral("buscarprofe_Click"), &agendas::buscarprofe_Click},
     };
     const auto en = kProcedimientos.find(procedimiento);
     if (en != kProcedimientos.end()) (this->*(en->second))();

@@ -83,7 +83,7 @@ public:
     QPushButton* guardar;
     QPushButton* cancelar;
     std::array<QWidget*, 2> frame22{}; // (0) the order summary, (1) the hidden order entry
-    QLabel* fecha1;                   // not empty once an order was entered
+    QLabel* fecha1;                    // not empty once an order was entered
     platform::controles::Combo* sesiones;
     platform::controles::Combo* medico;
     platform::controles::Combo* cobertura;

@@ -58,7 +58,6 @@ const QString kSetupSoloLectura = QStringLiteral(
     "El archivo de configuración '%1' es de solo lectura: el programa usará la configuración guardada en él, "
     "pero no podrá guardar los cambios que se hagan en la configuración de esta terminal.");
 
-
 EnlacesArranque& enlaces() {
     static EnlacesArranque actuales;
     return actuales;

@@ -23,6 +23,7 @@ void reiniciarglobales() {
     registroruta = {};
     versionesquema.clear();
     iniciocompleto = refrescaragenda = baseverificada = basenueva = loginarranque = 0;
+    plantillamodificada = agendastodaslista = 0;
     bytesvacios = QByteArray(1, '\0');
     hcbloqueada = 0;
     pacientenuevo = pacienteguardado = puntospermitidos = 0;

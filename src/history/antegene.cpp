@@ -1,5 +1,6 @@
 #include "history/antegene.h"
 
+#include "history/listas_antecedentes.h"
 #include "platform/controles/lista.h"
 
 #include <QFormLayout>
@@ -19,22 +20,11 @@ antegene::antegene() {
     tabaco = crear("tabaco", QStringLiteral("Tabaco:"));
     alcohol = crear("alcohol", QStringLiteral("Alcohol:"));
     drogas = crear("drogas", QStringLiteral("Otras Drogas:"));
-    auto lista = [&](const char* nombre, const QString& rotulo) {
-        auto* l = new platform::controles::Lista(this);
-        l->setObjectName(QString::fromUtf8(nombre));
-        disposicion->addRow(rotulo, l);
-        return l;
-    };
-    auto boton = [&](const char* nombre) {
-        auto* b = new QPushButton(QStringLiteral("Eliminar"), this);
-        b->setObjectName(QString::fromUtf8(nombre));
-        disposicion->addRow(QString(), b);
-        return b;
-    };
-    listaanteper = lista("listaanteper", QStringLiteral("Patologías:"));
-    elimidiagper = boton("elimidiagper");
-    listaantepermedi = lista("listaantepermedi", QStringLiteral("Medicamentos:"));
-    elimimediper = boton("elimimediper");
+    listaanteper = agregarlista(*disposicion, QStringLiteral("listaanteper"), QStringLiteral("Patologías:"));
+    elimidiagper = agregareliminar(*disposicion, QStringLiteral("elimidiagper"));
+    listaantepermedi =
+        agregarlista(*disposicion, QStringLiteral("listaantepermedi"), QStringLiteral("Medicamentos:"));
+    elimimediper = agregareliminar(*disposicion, QStringLiteral("elimimediper"));
 }
 
 } // namespace history

@@ -101,6 +101,30 @@ bool esFilaDeTurno(const platform::controles::Grilla& grilla, int fila) {
     return grilla.texto(fila, 8).trimmed().toDouble() == 0;
 }
 
+// The `Config` switches that the listing and every refresh tick read: a switch is on only when it
+// holds 1 in the last row.
+struct OpcionesDia {
+    bool anioActual = false;
+    bool nomostrarsaldos = false;
+    std::int16_t pagocaja = 0;
+};
+
+OpcionesDia leeropcionesdia() {
+    Registros config(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
+    OpcionesDia opciones;
+    if (config.cantidad() == 0) return opciones;
+    config.moverUltimo();
+    const auto uno = [&config](const char* columna) {
+        if (!config.tieneCampo(QString::fromLatin1(columna))) return false;
+        const platform::db::Valor& v = config.valor(columna);
+        return v.esNumero() && v.aEntero() == 1;
+    };
+    opciones.anioActual = uno("versaldoanioactual");
+    opciones.nomostrarsaldos = uno("nomostrarsaldos");
+    opciones.pagocaja = uno("pagocaja") ? 1 : 0;
+    return opciones;
+}
+
 } // namespace
 
 // The day query of one professional and day, as the listing opens it; public for the benchmarks.
@@ -134,21 +158,8 @@ void agendas::listarturnos() {
     lista->asignarFila(0);
     lista->asignarColumna(0);
 
-    Registros config(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
-    bool anioActual = false;
-    bool nomostrarsaldos = false;
-    pagocajaagenda = 0;
-    if (config.cantidad() > 0) {
-        config.moverUltimo();
-        const auto uno = [&config](const char* columna) {
-            if (!config.tieneCampo(QString::fromLatin1(columna))) return false;
-            const platform::db::Valor& v = config.valor(columna);
-            return v.esNumero() && v.aEntero() == 1;
-        };
-        anioActual = uno("versaldoanioactual");
-        nomostrarsaldos = uno("nomostrarsaldos");
-        pagocajaagenda = uno("pagocaja") ? 1 : 0;
-    }
+    const auto [anioActual, nomostrarsaldos, pagocaja] = leeropcionesdia();
+    pagocajaagenda = pagocaja;
     const QString encabezadoImporte =
         pagocajaagenda == 1 ? QStringLiteral("Importe $") : QStringLiteral("Saldo $");
     lista->asignarTexto(0, 4, ancho(encabezadoImporte, 17));
@@ -322,22 +333,8 @@ void agendas::tiempo_Timer() {
         lista->asignarRedibujar(true);
     };
     try {
-        Registros config(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
-        bool anioActual = false;
-        bool nomostrarsaldos = false;
-        pagocajaagenda = 0;
-        if (config.cantidad() > 0) {
-            config.moverUltimo();
-            const auto uno = [&config](const char* columna) {
-                if (!config.tieneCampo(QString::fromLatin1(columna))) return false;
-                const platform::db::Valor& v = config.valor(columna);
-                return v.esNumero() && v.aEntero() == 1;
-            };
-            anioActual = uno("versaldoanioactual");
-            nomostrarsaldos = uno("nomostrarsaldos");
-            pagocajaagenda = uno("pagocaja") ? 1 : 0;
-        }
-        config.cerrar();
+        const auto [anioActual, nomostrarsaldos, pagocaja] = leeropcionesdia();
+        pagocajaagenda = pagocaja;
         lista->asignarTexto(
             0, 4, ancho(pagocajaagenda == 1 ? QStringLiteral("Importe $") : QStringLiteral("Saldo $"), 17));
         const std::int32_t doctor = profesional();

@@ -123,6 +123,7 @@ agendanuevoturno::agendanuevoturno() {
 
     pintardetalles();
     core::manejar(pacientes, &QPushButton::clicked, this, [this] { pacientes_Click(); });
+    core::manejar(fechahora, &QPushButton::clicked, this, [this] { fechahora_Click(); });
     core::manejar(elegirmotivo, &QPushButton::clicked, this, [this] { elegirmotivo_Click(); });
     core::manejar(quitarmotivo, &QPushButton::clicked, this, [this] { quitarmotivo_Click(); });
     core::manejar(infoturno, &QPushButton::clicked, this, [this] { infoturno_Click(); });

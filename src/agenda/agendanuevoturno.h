@@ -37,6 +37,8 @@ public:
 
     // "Seleccionar Paciente": the single-slot checks, then the patient chooser for a new appointment.
     void pacientes_Click();
+    // "Seleccionar Fecha y Hora": the chooser preset from the calling day and the grid's row.
+    void fechahora_Click();
     void elegirmotivo_Click();
     void quitarmotivo_Click();
     void cobertura_Click();

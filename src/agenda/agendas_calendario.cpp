@@ -27,70 +27,6 @@ const QStringList kTitulos = {
     QStringLiteral("JULIO "),   QStringLiteral("AGOSTO "),    QStringLiteral("SEPTIEMBRE "),
     QStringLiteral("OCTUBRE "), QStringLiteral("NOVIEMBRE "), QStringLiteral("DICIEMBRE ")};
 
-bool empiezaLunes() {
-    bool lunes = false;
-    core::sinErrores([&lunes] {
-        platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
-        if (rs.cantidad() == 0) return;
-        rs.moverUltimo();
-        const platform::db::Valor& v = rs.valor("primerdiaagendaturnos");
-        lunes = v.esNumero() && v.aEntero() == 1;
-    });
-    return lunes;
-}
-
-void pintarDia(QRadioButton& boton, const QColor& color) {
-    QPalette paleta = boton.palette();
-    paleta.setColor(QPalette::Button, color);
-    paleta.setColor(QPalette::Window, color);
-    boton.setPalette(paleta);
-    boton.setAutoFillBackground(true);
-}
-
-// What the calendar needs of one professional over a period, read once: the templates (newest first),
-// the non-working days and the rows by day.
-struct DatosPeriodo {
-    platform::db::Registros plantillas;
-    std::vector<std::array<int, 3>> noLaborables; // dia, mes, anio; 0 any
-    TurnosPorDia turnos;
-};
-
-DatosPeriodo leerPeriodo(std::int32_t doctor) {
-    DatosPeriodo datos;
-    datos.plantillas.abrir(core::conexion,
-                           QStringLiteral("SELECT * FROM [Agenda Turnos Horarios] WHERE iddoctor = ") +
-                               QString::number(doctor) + QStringLiteral(" ORDER BY id DESC"));
-    platform::db::Registros feriados(
-        core::conexion, QStringLiteral("SELECT dia,mes,anio FROM [Agenda Turnos No Se Atiende] WHERE "
-                                       "iddoctor = ") +
-                            QString::number(doctor));
-    for (; !feriados.fin(); feriados.moverSiguiente())
-        datos.noLaborables.push_back({static_cast<int>(feriados.valor("dia").aEntero()),
-                                      static_cast<int>(feriados.valor("mes").aEntero()),
-                                      static_cast<int>(feriados.valor("anio").aEntero())});
-    datos.turnos = agruparPorDia(agendas::rsdiasagenda);
-    return datos;
-}
-
-// The newest template valid on `fecha`, made current; false when none is.
-bool plantillaValida(platform::db::Registros& plantillas, const QDate& fecha) {
-    const platform::db::FechaReloj dia{fecha, 0};
-    if (plantillas.cantidad() == 0) return false;
-    for (plantillas.moverPrimero(); !plantillas.fin(); plantillas.moverSiguiente()) {
-        const platform::db::Valor& desde = plantillas.valor("fechadesde");
-        const platform::db::Valor& hasta = plantillas.valor("fechahasta");
-        if (desde.esNulo() || hasta.esNulo()) continue;
-        if (!(dia < desde.aFechaReloj()) && !(hasta.aFechaReloj() < dia)) return true;
-    }
-    return false;
-}
-
-std::int16_t limite(const platform::db::Registros& plantilla, const char* columna) {
-    const platform::db::Valor& v = plantilla.valor(columna);
-    if (v.esNulo()) throw platform::Error(94, QStringLiteral("Uso no válido de Null"));
-    return static_cast<std::int16_t>(v.aEntero());
-}
-
 // Colour, caption font and hover text of day button `indice` (1 to 84) of month `mes` of `anio`.
 void evaluarBoton(agendas& v, int indice, int mes, int anio, DatosPeriodo& datos) {
     QRadioButton& boton = *v.fechadia[indice - 1];
@@ -104,21 +40,7 @@ void evaluarBoton(agendas& v, int indice, int mes, int anio, DatosPeriodo& datos
     letra.setPointSize(esHoy ? 12 : 8);
     letra.setBold(esHoy);
     boton.setFont(letra);
-    const bool conPlantilla = plantillaValida(datos.plantillas, fecha);
-    const HorarioDia horario = horarioDe(conPlantilla ? &datos.plantillas : nullptr, fecha);
-    bool noLaborable = horario.minutos.empty();
-    for (const auto& [d, m, a] : datos.noLaborables)
-        noLaborable =
-            noLaborable || ((d == fecha.day() || d == 0) && (m == mes || m == 0) && (a == anio || a == 0));
-    const auto en = datos.turnos.find(fecha);
-    const std::span<const TurnoAgendado> filas = en == datos.turnos.end()
-                                                     ? std::span<const TurnoAgendado>()
-                                                     : std::span<const TurnoAgendado>(en->second);
-    const DisponibilidadDia d = evaluarDia(horario, noLaborable, filas, [&] {
-        return LimitesDia{limite(datos.plantillas, "diarojoparasobreturnoscompleto"),
-                          limite(datos.plantillas, "cantidadsobreturnoshora"),
-                          limite(datos.plantillas, "cantidadsobreturnos")};
-    });
+    const DisponibilidadDia d = evaluarFecha(datos, fecha);
     pintarDia(boton, d.color);
     v.fechadiaTag[indice - 1] = d.texto;
 }
@@ -135,7 +57,7 @@ void agendas::establecerdias() {
     core::PunteroOcupado ocupado;
     if (!core::verificarbase()) return;
     core::sinErrores([] { turnos::verCambiosDeOtros(); });
-    const bool lunes = empiezaLunes();
+    const bool lunes = semanaEnLunes();
     const QStringList nombres = lunes ? QStringList{"Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"}
                                       : QStringList{"Dom", "Lun", "Mar", "Mié", "Jue", "Vie", "Sáb"};
     for (int i = 0; i < 14; ++i)
@@ -152,7 +74,7 @@ void agendas::establecerdias() {
     std::optional<DatosPeriodo> datos;
     core::sinErrores([&] {
         abrirDiasAgenda(primero, segundo.addDays(segundo.daysInMonth() - 1), doctor);
-        datos = leerPeriodo(doctor);
+        datos = leerPeriodo(doctor, rsdiasagenda);
     });
     for (int bloque = 0; bloque < 2; ++bloque) {
         const QDate mes = bloque == 0 ? primero : segundo;
@@ -181,7 +103,7 @@ void agendas::turnosdisponiblesmes() {
     if (!primero.isValid()) return;
     const QDate segundo = primero.addMonths(1);
     abrirDiasAgenda(primero, segundo.addDays(segundo.daysInMonth() - 1), profesional());
-    DatosPeriodo datos = leerPeriodo(profesional());
+    DatosPeriodo datos = leerPeriodo(profesional(), rsdiasagenda);
     for (int indice = 1; indice <= 2 * kDiasPorMes; ++indice) {
         if (fechadia[indice - 1]->text().toInt() <= 0) continue;
         const QDate mes = indice > kDiasPorMes ? segundo : primero;
@@ -191,7 +113,7 @@ void agendas::turnosdisponiblesmes() {
 }
 
 void agendas::turnosdisponiblesdia(int dia, int mes, int anio) {
-    DatosPeriodo datos = leerPeriodo(profesional());
+    DatosPeriodo datos = leerPeriodo(profesional(), rsdiasagenda);
     evaluarBoton(*this, dia, mes, anio, datos);
 }
 

@@ -1,7 +1,12 @@
 #include "agenda/disponibilidad_dia.h"
 
 #include "agenda/turnos_sentencias.h"
+#include "core/errores_ui.h"
+#include "core/globales.h"
+#include "platform/error.h"
 
+#include <QPalette>
+#include <QWidget>
 #include <algorithm>
 #include <unordered_map>
 
@@ -14,6 +19,25 @@ const QString kGuiones = QString(31, u'-');
 
 QString total(int cantidad) {
     return QStringLiteral("  >>>>> TOTAL: ") + QString::number(cantidad);
+}
+
+// The newest template valid on `fecha`, made current; false when none is.
+bool plantillaValida(platform::db::Registros& plantillas, const QDate& fecha) {
+    const platform::db::FechaReloj dia{fecha, 0};
+    if (plantillas.cantidad() == 0) return false;
+    for (plantillas.moverPrimero(); !plantillas.fin(); plantillas.moverSiguiente()) {
+        const platform::db::Valor& desde = plantillas.valor("fechadesde");
+        const platform::db::Valor& hasta = plantillas.valor("fechahasta");
+        if (desde.esNulo() || hasta.esNulo()) continue;
+        if (!(dia < desde.aFechaReloj()) && !(hasta.aFechaReloj() < dia)) return true;
+    }
+    return false;
+}
+
+std::int16_t limite(const platform::db::Registros& plantilla, const char* columna) {
+    const platform::db::Valor& v = plantilla.valor(columna);
+    if (v.esNulo()) throw platform::Error(94, QStringLiteral("Uso no válido de Null"));
+    return static_cast<std::int16_t>(v.aEntero());
 }
 
 } // namespace
@@ -122,6 +146,61 @@ DisponibilidadDia evaluarDia(const HorarioDia& horario, bool noLaborable,
                           (l.porDia != -1 && d.sobreturnos >= l.porDia);
     d.color = completo ? colores::kDiaCompleto : colores::kDiaConTurnos;
     return d;
+}
+
+bool semanaEnLunes() {
+    bool lunes = false;
+    core::sinErrores([&lunes] {
+        platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Config]"));
+        if (rs.cantidad() == 0) return;
+        rs.moverUltimo();
+        const platform::db::Valor& v = rs.valor("primerdiaagendaturnos");
+        lunes = v.esNumero() && v.aEntero() == 1;
+    });
+    return lunes;
+}
+
+void pintarDia(QWidget& boton, const QColor& color) {
+    QPalette paleta = boton.palette();
+    paleta.setColor(QPalette::Button, color);
+    paleta.setColor(QPalette::Window, color);
+    boton.setPalette(paleta);
+    boton.setAutoFillBackground(true);
+}
+
+DatosPeriodo leerPeriodo(std::int32_t doctor, platform::db::Registros& filas) {
+    DatosPeriodo datos;
+    datos.plantillas.abrir(core::conexion,
+                           QStringLiteral("SELECT * FROM [Agenda Turnos Horarios] WHERE iddoctor = ") +
+                               QString::number(doctor) + QStringLiteral(" ORDER BY id DESC"));
+    platform::db::Registros feriados(
+        core::conexion, QStringLiteral("SELECT dia,mes,anio FROM [Agenda Turnos No Se Atiende] WHERE "
+                                       "iddoctor = ") +
+                            QString::number(doctor));
+    for (; !feriados.fin(); feriados.moverSiguiente())
+        datos.noLaborables.push_back({static_cast<int>(feriados.valor("dia").aEntero()),
+                                      static_cast<int>(feriados.valor("mes").aEntero()),
+                                      static_cast<int>(feriados.valor("anio").aEntero())});
+    if (filas.abierto()) datos.turnos = agruparPorDia(filas);
+    return datos;
+}
+
+DisponibilidadDia evaluarFecha(DatosPeriodo& datos, const QDate& fecha) {
+    const bool conPlantilla = plantillaValida(datos.plantillas, fecha);
+    const HorarioDia horario = horarioDe(conPlantilla ? &datos.plantillas : nullptr, fecha);
+    bool noLaborable = horario.minutos.empty();
+    for (const auto& [d, m, a] : datos.noLaborables)
+        noLaborable = noLaborable || ((d == fecha.day() || d == 0) && (m == fecha.month() || m == 0) &&
+                                      (a == fecha.year() || a == 0));
+    const auto en = datos.turnos.find(fecha);
+    const std::span<const TurnoAgendado> filas = en == datos.turnos.end()
+                                                     ? std::span<const TurnoAgendado>()
+                                                     : std::span<const TurnoAgendado>(en->second);
+    return evaluarDia(horario, noLaborable, filas, [&] {
+        return LimitesDia{limite(datos.plantillas, "diarojoparasobreturnoscompleto"),
+                          limite(datos.plantillas, "cantidadsobreturnoshora"),
+                          limite(datos.plantillas, "cantidadsobreturnos")};
+    });
 }
 
 } // namespace agenda

@@ -6,11 +6,14 @@
 #include <QColor>
 #include <QDate>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <span>
 #include <vector>
+
+class QWidget;
 
 // How full one day of a professional's book is: the calendar colour and the hover text, worked out
 // from the day's rows in memory. The day view's two-month calendar and the booking chooser's calendar
@@ -58,5 +61,25 @@ struct DisponibilidadDia {
 DisponibilidadDia evaluarDia(const HorarioDia& horario, bool noLaborable,
                              std::span<const TurnoAgendado> filas,
                              const std::function<LimitesDia()>& limites);
+
+// `Config.primerdiaagendaturnos` is a number equal to 1; unreadable settings begin on Sunday.
+bool semanaEnLunes();
+// A day button's background.
+void pintarDia(QWidget& boton, const QColor& color);
+
+// What a calendar reads once of one professional over the days it shows: the templates (newest
+// first), the non-working days and the rows by day.
+struct DatosPeriodo {
+    platform::db::Registros plantillas;
+    std::vector<std::array<int, 3>> noLaborables; // dia, mes, anio; 0 any
+    TurnosPorDia turnos;
+};
+// `filas`: the professional's rows of the period, in booking order; a list that is not open gives
+// no rows.
+DatosPeriodo leerPeriodo(std::int32_t doctor, platform::db::Registros& filas);
+
+// One day as the schedule questions of the day view would answer it, from the data read once. A
+// template limit stored without a value fails with error 94.
+DisponibilidadDia evaluarFecha(DatosPeriodo& datos, const QDate& fecha);
 
 } // namespace agenda

@@ -2,6 +2,10 @@
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
 #include "agenda/entorno_recordatorios.h"
+#include "agenda/turnos_sentencias.h"
+#include "support/buzon_smtp.h"
+
+#include <QJsonObject>
 
 namespace {
 
@@ -62,6 +66,83 @@ TEST_P(AvisosTurno, LaSucursalDelFiltroOLaActivaConTodas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, AvisosTurno, ::testing::ValuesIn(prueba::motoresDePrueba()),
+                         prueba::nombreMotor);
+
+// The e-mail notice of a booking, through the local SMTP sink.
+class AvisosTurnoEmail : public AvisosTurno {
+protected:
+    void SetUp() override {
+        AvisosTurno::SetUp();
+        if (HasFatalFailure()) return;
+        if (!prueba::servidorSmtp().disponible()) GTEST_SKIP() << "sin servidor SMTP de prueba";
+        platform::correo::usarAutoridadesDePrueba(prueba::servidorSmtp().autoridad);
+        destinatario_ = prueba::destinatarioUnico(u"Ana.Turno"_s);
+        core::conexion.ejecutar(u"UPDATE [Pacientes] SET Email = ? WHERE NroHC = 101"_s, {destinatario_});
+        fijarSucursal(u"servidoremail"_s, u"127.0.0.1"_s);
+        fijarSucursal(u"puertoemail"_s, QString::number(prueba::servidorSmtp().plano));
+        fijarSucursal(u"sslemail"_s, 0);
+        fijarSucursal(u"autenticaremail"_s, 0);
+        fijarSucursal(u"usuarioemail"_s, u"turnos@consultorio.test"_s);
+        fijarSucursal(u"asuntoemail"_s, u"Nuevo turno"_s);
+        fijarSucursal(u"mensajeemail"_s, u"Su turno: <fecha> <hora>"_s);
+    }
+    void TearDown() override {
+        platform::correo::usarAutoridadesDePrueba({});
+        AvisosTurno::TearDown();
+    }
+
+    // A booking of the patient on three lines, the first on a blocked slot, with the e-mail box ticked.
+    agenda::agendanuevoturno& reservar() {
+        core::conexion.ejecutar(u"DELETE FROM [Agenda Turnos]"_s);
+        agregarTurno(agenda::turnos::kBloqueado, medico_, QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+        auto& d = core::ventana<agenda::agendanuevoturno>();
+        d.llamoventana->setText(u"1"_s);
+        d.llamoventanaidmedico->setText(QString::number(medico_));
+        d.nrohc->Tag = u"101"_s;
+        for (const char* linea :
+             {"05/01/2026 a las 09:00", "05/01/2026 a las 09:30", "06/01/2026 a las 10:00"})
+            d.listaturnos->agregar(QString::fromLatin1(linea));
+        d.enviaremail->setChecked(true);
+        d.mostrar();
+        return d;
+    }
+    int asignados() const {
+        platform::db::Registros rs(core::conexion, u"SELECT id FROM [Agenda Turnos] WHERE NroHC = 101"_s);
+        return rs.cantidad();
+    }
+
+    QString destinatario_;
+};
+
+TEST_P(AvisosTurnoEmail, NombraElPrimerTurnoAsignado) {
+    dialogos::usarGuion();
+    reservar().guardar->click();
+    ASSERT_EQ(textos().size(), 2);
+    EXPECT_TRUE(textos()[0].startsWith(u"Atención...|El o los siguientes turnos no se asignaron"_s));
+    EXPECT_EQ(textos()[1], u"Aviso...|Email enviado correctamente!"_s);
+    EXPECT_EQ(asignados(), 2);
+    const auto mensajes = prueba::mensajesPara(destinatario_);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.front()["subject"].toString(), u"Nuevo turno"_s);
+    EXPECT_EQ(prueba::parte(mensajes.front(), u"text/plain"_s)["contenido"].toString(),
+              u"Su turno: 05/01/2026 09:30"_s);
+}
+
+TEST_P(AvisosTurnoEmail, UnEnvioQueFallaDosVecesLoDiceYLosTurnosQuedan) {
+    fijarSucursal(u"puertoemail"_s, QString::number(prueba::puertoCerrado()));
+    dialogos::usarGuion();
+    auto& d = reservar();
+    d.guardar->click();
+    ASSERT_EQ(dialogos::mostrados().size(), 2u);
+    const auto& aviso = dialogos::mostrados()[1];
+    EXPECT_EQ(aviso.titulo, u"Aviso..."_s);
+    EXPECT_EQ(aviso.icono, dialogos::Icono::Critico);
+    EXPECT_TRUE(aviso.texto.startsWith(u"Error al enviar el Email: "_s)) << aviso.texto.toStdString();
+    EXPECT_EQ(asignados(), 2);
+    EXPECT_TRUE(prueba::mensajesPara(destinatario_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, AvisosTurnoEmail, ::testing::ValuesIn(prueba::motoresDePrueba()),
                          prueba::nombreMotor);
 
 } // namespace

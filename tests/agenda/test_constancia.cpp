@@ -1,12 +1,15 @@
 // The appointment ticket from the day view's row menu, printed on a printer the test stands in.
 
 #include "agenda/agendaconstanciaturno.h"
+#include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
 #include "agenda/agendastodas.h"
+#include "core/ajustes.h"
 #include "core/globales.h"
 #include "core/impresion.h"
 #include "core/visores.h"
 #include "platform/informes/informe.h"
+#include "platform/shell.h"
 #include "shell/sistema.h"
 #include "support/dialogos_prueba.h"
 #include "support/impresion_qt.h"
@@ -42,7 +45,7 @@ protected:
     }
     void TearDown() override {
         prueba::mostrarDialogosSiFallo();
-        for (const char* nombre : {"agendaconstanciaturno", "agendas", "agendastodas"})
+        for (const char* nombre : {"agendaconstanciaturno", "agendanuevoturno", "agendas", "agendastodas"})
             if (auto* v = core::ventanas().buscar(QString::fromUtf8(nombre))) v->descargar();
         core::descargarvisores();
         core::conexion.cerrar();
@@ -135,6 +138,61 @@ TEST_F(Constancia, DesdeTodasLasAgendasSoloSeHabilitaEsaVentana) {
     EXPECT_TRUE(todas.isEnabled());
     EXPECT_FALSE(d.isEnabled());
     EXPECT_EQ(core::refrescaragenda, 0);
+}
+
+// A booking whose every line is refused still prints its ticket with all of them, and sends nothing.
+TEST_F(Constancia, LaReservaImprimeTodasSusLineasAunqueNingunaQuede) {
+    usarMedico(u"Dra. Irene Sosa"_s);
+    const auto medico = core::usuarioactivo();
+    for (const char* hora : {"09:00", "09:30"})
+        core::conexion.ejecutar(
+            u"INSERT INTO [Agenda Turnos] (NroHC, Fecha, Doctor, motivo, Atendido, llegado) "
+            u"VALUES (-111, ?, ?, 0, 0, 0)"_s,
+            {platform::db::Valor(
+                 QDateTime(QDate(2026, 1, 5), QTime::fromString(QString::fromLatin1(hora), u"HH:mm"_s))),
+             medico});
+    std::vector<QString> enlaces;
+    platform::shell::usarAperturaEnlaces([&enlaces](const QString& enlace) {
+        enlaces.push_back(enlace);
+        return true;
+    });
+    struct Caso {
+        QString detalle, motivo, esperado;
+    };
+    const Caso casos[] = {{u""_s, u""_s, u"Consulta"_s},
+                          {u"  Traer estudios "_s, u"Control"_s, u"Traer estudios"_s},
+                          {u"   "_s, u" Control "_s, u"Control"_s}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado.toStdString());
+        dialogos::usarGuion();
+        QFile::remove(impresos_.filePath(u"Ticket-80.pdf"_s));
+        auto& d = core::ventana<agenda::agendanuevoturno>();
+        d.llamoventana->setText(u"1"_s);
+        d.llamoventanaidmedico->setText(QString::number(medico));
+        d.nrohc->Tag = u"101"_s;
+        d.listaturnos->agregar(u"05/01/2026 a las 09:00"_s);
+        d.listaturnos->agregar(u"05/01/2026 a las 09:30"_s);
+        d.marcar(d.imprimirconstanciaturno, true);
+        d.detallesturno->setText(c.detalle);
+        d.motivo->setText(c.motivo);
+        d.enviarwhatsapp->setChecked(true);
+        d.enviaremail->setChecked(true);
+        d.mostrar();
+        d.guardar->click();
+        ASSERT_EQ(dialogos::mostrados().size(), 1u);
+        EXPECT_EQ(dialogos::mostrados().front().texto,
+                  u"El o los siguientes turnos no se asignaron ya que corresponden a un horario bloqueado:"
+                  u"\r\n\r\n05/01/2026 09:00\r\n05/01/2026 09:30\r\n"_s);
+        EXPECT_EQ(core::cargada<agenda::agendanuevoturno>(), nullptr);
+        EXPECT_EQ(imprimir(u"nrohc"_s).aEntero(), 101);
+        EXPECT_EQ(imprimir(u"impri9"_s).aTexto(), u"Dra. Irene Sosa"_s);
+        EXPECT_EQ(imprimir(u"impri10"_s).aTexto(), c.esperado);
+        EXPECT_EQ(imprimir(u"imprihc3"_s).aTexto(),
+                  u"05/01/2026 a las 09:00\r\n05/01/2026 a las 09:30\r\n"_s);
+        EXPECT_TRUE(QFile::exists(impresos_.filePath(u"Ticket-80.pdf"_s)));
+    }
+    EXPECT_TRUE(enlaces.empty());
+    platform::shell::usarAperturaEnlaces({});
 }
 
 } // namespace

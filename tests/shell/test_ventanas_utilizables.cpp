@@ -4,6 +4,7 @@
 #include "agenda/agendabuscarprofe.h"
 #include "agenda/agendaconstanciaturno.h"
 #include "agenda/agendahorarios.h"
+#include "agenda/agendanuevahora.h"
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
@@ -416,6 +417,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido,
                    patients::accesosdirectos>();
     registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
+    registrarTodas<agenda::agendanuevahora>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

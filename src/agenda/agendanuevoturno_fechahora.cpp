@@ -1,0 +1,72 @@
+#include "agenda/agendanuevahora.h"
+#include "agenda/agendanuevoturno.h"
+#include "agenda/agendas.h"
+#include "core/globales.h"
+#include "core/ubicacion.h"
+#include "core/verificacion.h"
+
+#include <QTime>
+
+namespace agenda {
+
+namespace {
+
+// The first entry whose number is `valor`; none keeps the list as it is.
+void elegirNumero(platform::controles::Combo& lista, int valor) {
+    for (int i = 0; i < lista.cantidad(); ++i)
+        if (lista.texto(i).toInt() == valor) {
+            lista.asignarIndice(i);
+            return;
+        }
+}
+
+} // namespace
+
+void agendanuevoturno::fechahora_Click() {
+    if (!core::verificarbase()) return;
+    // The time of the calling grid's row; the all-agendas window has no grids to read yet.
+    QTime hora(8, 0);
+    if (llamoventana->text().trimmed().toInt() == 1)
+        if (const auto* dia = core::cargada<agendas>(); dia && dia->lista->fila() > 0) {
+            const QString celda = dia->lista->texto(dia->lista->fila(), 1).trimmed();
+            if (const QTime leida = QTime::fromString(celda, QStringLiteral("H:mm")); leida.isValid())
+                hora = leida;
+        }
+    const auto preparar = [&hora](platform::controles::Combo& horas, platform::controles::Combo& minutos) {
+        horas.asignarIndice(8);
+        minutos.asignarIndice(0);
+        elegirNumero(horas, hora.hour());
+        elegirNumero(minutos, hora.minute());
+    };
+    const QDate inicio = QDate::fromString(llamoventanafecha->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QString fecha = inicio.toString(QStringLiteral("dd/MM/yyyy"));
+
+    auto& elegir = core::ventana<agendanuevahora>();
+    core::centrarventana(elegir);
+    elegir.diaunico->setText(fecha);
+    preparar(*elegir.horaunico, *elegir.minutounico);
+    elegir.listaturnosintercalados->limpiar();
+    for (int i = 0; i < listaturnos->cantidad(); ++i)
+        elegir.listaturnosintercalados->agregar(listaturnos->texto(i));
+    if (inicio.isValid()) {
+        elegir.fechaanio->setText(QString::number(inicio.year()));
+        elegir.fechames->asignarIndice(inicio.month() - 1);
+        for (int i = 1; i <= agendanuevahora::kDias; ++i)
+            if (elegir.fechadia[i]->text().toInt() == inicio.day()) {
+                elegir.fechadia[i]->setChecked(true);
+                break;
+            }
+    }
+    preparar(*elegir.horainter, *elegir.minuinter);
+    for (int i = 1; i <= agendanuevahora::kDias; ++i)
+        elegir.fechadia[i]->setEnabled(false);
+    elegir.desde->setText(fecha);
+    elegir.hasta->setText(fecha);
+    preparar(*elegir.hora, *elegir.minu);
+    elegir.diasconsecutivos->asignarIndice(0);
+    elegir.repetir->asignarIndice(0);
+    setEnabled(false);
+    elegir.mostrar();
+}
+
+} // namespace agenda

@@ -200,7 +200,8 @@ void agendanuevahora::disponer() {
         auto* boton = core::crear<QPushButton>(QStringLiteral("fechadia_%1").arg(i), {}, framedias);
         boton->setCheckable(true);
         boton->setAutoExclusive(true);
-        boton->setGeometry(px((i - 1) % 7 * 390), px((i - 1) / 7 * 360), px(345), px(315));
+        boton->setFixedSize(px(345), px(315));
+        boton->move(px((i - 1) % 7 * 390), px((i - 1) / 7 * 360));
         QPalette paleta = boton->palette();
         paleta.setColor(QPalette::ButtonText, QColor(64, 64, 64));
         boton->setPalette(paleta);

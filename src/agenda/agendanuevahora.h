@@ -31,9 +31,9 @@ public:
     static constexpr char nombreVentana[] = "agendanuevahora";
     static constexpr int kDias = 42;
 
+    // Opened by the booking dialog through `core::mostrarDeshabilitando`: however it closes, the
+    // booking dialog is enabled again.
     agendanuevahora();
-
-    void Form_Unload() override;
 
     void opciones_Click(int indice);
     void diaunico_Change();

@@ -224,8 +224,4 @@ void agendanuevahora::cancelar_Click() {
     descargar();
 }
 
-void agendanuevahora::Form_Unload() {
-    if (auto* turno = core::cargada<agendanuevoturno>()) turno->setEnabled(true);
-}
-
 } // namespace agenda

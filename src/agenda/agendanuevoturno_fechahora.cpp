@@ -65,8 +65,7 @@ void agendanuevoturno::fechahora_Click() {
     preparar(*elegir.hora, *elegir.minu);
     elegir.diasconsecutivos->asignarIndice(0);
     elegir.repetir->asignarIndice(0);
-    setEnabled(false);
-    elegir.mostrar();
+    core::mostrarDeshabilitando(*this, elegir);
 }
 
 } // namespace agenda

@@ -424,7 +424,8 @@ TEST_P(NuevaHora, CadaValidacionConSuMensajeYSuFoco) {
         {"sin hasta", 2, "", "02/03/2026", "", false,
          QStringLiteral("Aviso...|Debe ingresar la Fecha Final del Turno."), "hasta"},
         {"hasta invalida con durante", 2, "", "02/03/2026", "30/02/2026", true,
-         fechaError + QStringLiteral("ERROR en la Fecha Final del Turno.") + formato, "hasta"},
+         fechaError + QStringLiteral("ERROR en la Fecha Final del Turno.") + formato,
+         ""}, // the disabled box cannot take the focus
         {"hasta antes de desde", 2, "", "09/03/2026", "02/03/2026", false,
          QStringLiteral("Aviso...|La Fecha Final del Turno no puede ser anterior a la Fecha Inicial."),
          "hasta"},

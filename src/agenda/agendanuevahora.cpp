@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace agenda {
 
@@ -159,6 +160,12 @@ void agendanuevahora::disponer() {
     filaSolo->addWidget(soloTexto, 1);
     gp->addLayout(filaSolo, 5, 0, 1, 5);
     izquierda->addWidget(fraturperiodo);
+    izquierda->addStretch();
+    const int anchoFecha = QFontMetrics(font()).horizontalAdvance(QStringLiteral("00/00/00000")) + 12;
+    for (QLineEdit* fecha : {diaunico, desde, hasta})
+        fecha->setMinimumWidth(anchoFecha);
+    for (QPushButton* selector : {modifdiaunico, modifdesde, modifhasta})
+        selector->setFixedWidth(28);
     controlesperiodo_ = {desdeTexto,  desde, modifdesde, hasta1, hasta2,      fradiasperiodo,
                          horaPeriodo, hora,  minPeriodo, minu,   soloasignar, soloTexto};
 
@@ -503,7 +510,12 @@ void agendanuevahora::fechadia_MouseMove(int indice) {
     QPushButton& boton = *fechadia[indice];
     hcdi->setText(boton.text() + QStringLiteral(" de ") + fechames->texto());
     hctra->setText(fechadiaTag[indice]);
-    const int ancho = QFontMetrics(hcdi->font()).horizontalAdvance(hcdi->text()) + 8;
+    // The heading is as wide as the longest line, so that the body keeps its lines whole.
+    const QFontMetrics medida(hctra->font());
+    int ancho = QFontMetrics(hcdi->font()).horizontalAdvance(hcdi->text());
+    for (const QString& linea : hctra->text().split(QStringLiteral("\r\n")))
+        ancho = std::max(ancho, medida.horizontalAdvance(linea));
+    ancho += 8;
     hcdi->setGeometry(0, 0, ancho, px(245));
     hctra->setGeometry(0, px(245), ancho, hctra->heightForWidth(ancho));
     frahctra->resize(ancho, hctra->height() + px(245));

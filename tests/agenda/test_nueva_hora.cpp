@@ -231,6 +231,27 @@ TEST_P(NuevaHora, LasFechasSoloTomanBarraYDigitos) {
     }
 }
 
+TEST_P(NuevaHora, LosBotonesDeFechaAbrenElSelectorSobreSuCampo) {
+    agendanuevahora& h = abrir();
+    for (auto [boton, campo, modo] :
+         {std::tuple{h.modifdiaunico, h.diaunico, 0}, std::tuple{h.modifdesde, h.desde, 2},
+          std::tuple{h.modifhasta, h.hasta, 2}}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        h.opciones[modo]->click();
+        boton->click();
+        auto* selector = core::cargada<core::fechaselec>();
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->Tag, QStringLiteral("agendanuevahora"));
+        EXPECT_EQ(selector->destino.data(), campo);
+        int dia = 1;
+        while (selector->fechadia[dia]->text() != QStringLiteral("15"))
+            ++dia;
+        selector->fechadia_Click(dia);
+        EXPECT_TRUE(campo->text().startsWith(QStringLiteral("15/"))) << campo->text().toStdString();
+        core::descargarVentanas<core::fechaselec>();
+    }
+}
+
 TEST_P(NuevaHora, SemanasDesdeElLunesYFebrero) {
     struct Caso {
         int primerDia;

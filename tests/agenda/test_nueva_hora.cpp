@@ -541,6 +541,9 @@ TEST_P(NuevaHora, CadaModoEscribeSusLineas) {
         {"solo en horario: bloqueado",
          periodo("02/03/2026", "16/03/2026", {2}, "09", "20", true),
          {QStringLiteral("02/03/2026 a las 09:20")}},
+        {"sin solo en horario: bloqueado",
+         periodo("02/03/2026", "16/03/2026", {2}, "09", "20", false),
+         {QStringLiteral("02/03/2026 a las 09:20"), QStringLiteral("16/03/2026 a las 09:20")}},
         {"sin solo en horario",
          periodo("02/03/2026", "16/03/2026", {2}, "13", "00", false),
          {QStringLiteral("02/03/2026 a las 13:00"), QStringLiteral("16/03/2026 a las 13:00")}},
@@ -653,6 +656,24 @@ TEST_P(NuevaHora, UnaFallaEnMedioDelPeriodoDejaLaListaComoEstaba) {
         EXPECT_EQ(lineas(), QStringList{previa});
         core::descargarVentanas<agendanuevahora, agendanuevoturno>();
     }
+}
+
+TEST_P(NuevaHora, UnaFallaAlProbarElDiaMuestraElErrorYNoCierra) {
+    const QString previa = QStringLiteral("16/03/2026 a las 10:00");
+    agendanuevahora& h = abrir(QStringLiteral("02/03/2026"), {previa});
+    core::conexion.ejecutar(QStringLiteral("DROP TABLE [Agenda Turnos No Se Atiende]"));
+    h.guardar->click();
+    h.opciones[1]->click();
+    h.agregar->click();
+    const auto& mostrados = dialogos::mostrados();
+    ASSERT_EQ(mostrados.size(), 2u);
+    for (const auto& m : mostrados) {
+        EXPECT_EQ(m.titulo, QStringLiteral("Error..."));
+        EXPECT_TRUE(m.texto.startsWith(u'(')) << m.texto.toStdString();
+    }
+    EXPECT_EQ(core::cargada<agendanuevahora>(), &h);
+    EXPECT_EQ(h.listaturnosintercalados->cantidad(), 1);
+    EXPECT_EQ(lineas(), QStringList{previa});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, NuevaHora, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);

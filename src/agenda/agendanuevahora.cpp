@@ -61,9 +61,8 @@ agendanuevahora::agendanuevahora() {
     setWindowTitle(QStringLiteral("Fecha y Hora del Turno"));
     disponer();
     conectar();
-    opciones[0]->setChecked(true);
     hasta1->setChecked(true);
-    opciones_Click(0);
+    opciones[0]->setChecked(true); // runs the mode switch
 }
 
 void agendanuevahora::disponer() {

@@ -309,6 +309,7 @@ TEST_P(CambiosTurno, ElUltimoTurnoEsElMasLejano) {
 }
 
 TEST_P(CambiosTurno, DosPuestosPorElUltimoSobreturnoMuevenUno) {
+    usuario(usuario_, {{"accesoasignarsobreturnos", 0}});
     platform::db::Conexion otra(core::conexion.parametros());
     agendamodifturno& d = abrirMovimiento(turno_);
     elegir(d, kLunes, "09:20", doctor_);

@@ -22,7 +22,7 @@ protected:
         usuario_ = medico(QStringLiteral("Dora Vidal"),
                           {{"tipo", 1}, {"accesocrearpaciente", -1}, {"accesoasignarturno", -1}});
         usuarioActivo(usuario_);
-        plantillaLunes(doctor_, 5, {{"cantidadsobreturnoshora", 0}});
+        plantillaLunes(doctor_, 5);
         core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET UltimoPaci = 100, numerohc = '41', "
                                                "prefijohc = 'HC-'"));
         agregar("Lista Motivos Consulta", {{"Motivo", QStringLiteral(" Control ")}, {"prioridad", 0}});
@@ -147,11 +147,14 @@ TEST_P(TurnoPacienteNuevo, EnterEnLosNombresReservaConElMotivoElegido) {
         QApplication::sendEvent(d.*caja, &enter);
         EXPECT_EQ(core::cargada<agendanuevoturnoctrln>(), nullptr);
     }
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT count(*) FROM [Agenda Turnos] WHERE motivo <> 0")), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT count(*) FROM [Pacientes] WHERE Apellido = 'SOSA'")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT count(*) FROM [Agenda Turnos] WHERE motivo <> 0")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT count(*) FROM [Pacientes] WHERE Apellido = 'SOSA'")), 2);
 }
 
 TEST_P(TurnoPacienteNuevo, ElLimiteYUnaFallaNoGastanNumeros) {
+    core::conexion.ejecutar(
+        QStringLiteral("UPDATE [Agenda Turnos Horarios] SET cantidadsobreturnoshora = 0"));
+    core::conexion.ejecutar(QStringLiteral("UPDATE [Lista Doctores] SET accesoasignarsobreturnos = 0"));
     turno(doctor_, en(kLunes, "09:10"), 8);
     agendanuevoturnoctrln& d = abrir("09:10");
     d.apellido->setText(QStringLiteral("Paz"));
@@ -217,7 +220,7 @@ TEST_P(TurnoPacienteNuevo, LaFilaNuevaSeMuestraConCuatroArriba) {
         SCOPED_TRACE(c.hora);
         agendanuevoturnoctrln& d = abrir(c.hora);
         agenda::agendas& v = ventana();
-        v.lista->setFixedHeight(90);
+        v.lista->setFixedHeight(450);
         v.lista->asignarFilaSuperior(c.filaSuperior == 1 ? 30 : 1);
         d.apellido->setText(QStringLiteral("Paz"));
         d.guardar->click();

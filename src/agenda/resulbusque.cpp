@@ -447,10 +447,13 @@ void resulbusque::imprimir_Click() {
 }
 
 std::int32_t resulbusque2::paciente() const {
-    if (Tag.trimmed() == QStringLiteral("1"))
-        if (const auto* ficha = core::cargada<patients::pacientes>())
-            return ficha->HC->text().trimmed().toInt();
-    return 0;
+    const QLabel* hc = nullptr;
+    if (Tag.trimmed() == QStringLiteral("1")) {
+        if (const auto* ficha = core::cargada<patients::pacientes>()) hc = ficha->HC;
+    } else if (Tag.trimmed() == QStringLiteral("2")) {
+        if (const auto* reducida = core::cargada<patients::pacientesredu>()) hc = reducida->HC;
+    }
+    return hc ? hc->text().trimmed().toInt() : 0;
 }
 
 std::int16_t& resulbusque2::motivoscambiados() const {

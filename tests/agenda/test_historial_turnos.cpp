@@ -2,6 +2,8 @@
 #include "agenda/resulbusque2.h"
 #include "catalogs/abmitempaci.h"
 #include "core/impresion.h"
+#include "patients/pacientes.h"
+#include "patients/pacientesredu.h"
 #include "platform/informes/informe.h"
 #include "support/pdf_prueba.h"
 
@@ -298,6 +300,23 @@ TEST_P(HistorialTurnos, ElImpresoMuestraElNombreComoSeEscribio) {
     core::reporteactual->exportarPdf(archivo);
     EXPECT_TRUE(textoPdf(archivo).contains(QStringLiteral("ANA <B>RUIZ</B> & CO")))
         << textoPdf(archivo).toStdString();
+}
+
+TEST_P(HistorialTurnos, LaSegundaVentanaListaElPacienteDeSuAbridor) {
+    core::registrarVentana(QString::fromUtf8(agenda::resulbusque2::nombreVentana),
+                           [] { return new agenda::resulbusque2; });
+    const int id = turno(doctor_, en(kLunes, "09:00"), 9);
+    core::ventana<patients::pacientes>().HC->setText(QStringLiteral("9"));
+    core::ventana<patients::pacientesredu>().HC->setText(QStringLiteral(" 9 "));
+    for (const auto& [tag, listado] : {std::pair{"1", id}, std::pair{"2", id}, std::pair{"3", 0}}) {
+        SCOPED_TRACE(tag);
+        auto& h = core::ventana<agenda::resulbusque2>();
+        h.Tag = QString::fromLatin1(tag);
+        h.listar();
+        ASSERT_EQ(h.lista->cantidad(), 1);
+        EXPECT_EQ(h.lista->datoItem(0), listado);
+    }
+    core::descargarVentanas<patients::pacientes, patients::pacientesredu>();
 }
 
 TEST_P(HistorialTurnos, EscCierraYDevuelveLaVentanaAbridora) {

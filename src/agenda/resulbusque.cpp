@@ -319,7 +319,7 @@ void resulbusque::eliminar_Click() {
     for (int i = 0; i < lista->cantidad(); ++i)
         if (lista->seleccionado(i) && lista->datoItem(i) != 0)
             elegidos.emplace_back(lista->datoItem(i), lista->texto(i));
-    if (marcados().empty() || elegidos.empty()) {
+    if (elegidos.empty()) {
         atencion(QStringLiteral("No hay turnos seleccionados para eliminar."));
         return;
     }

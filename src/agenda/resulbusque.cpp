@@ -269,7 +269,6 @@ void resulbusque::modifdesde_Click() {
     auto& picker = core::ventana<core::fechaselec>();
     picker.ubicarJuntoA(*modifdesde);
     picker.Tag = nombre();
-    picker.fechaframe->setProperty("Tag", QStringLiteral("desde"));
     picker.destino = desde;
     picker.cargar();
 }
@@ -278,7 +277,6 @@ void resulbusque::modifhasta_Click() {
     auto& picker = core::ventana<core::fechaselec>();
     picker.ubicarJuntoA(*modifhasta);
     picker.Tag = nombre();
-    picker.fechaframe->setProperty("Tag", QStringLiteral("hasta"));
     picker.destino = hasta;
     picker.cargar();
 }

@@ -125,8 +125,8 @@ TEST_P(CambiosTurno, ValoresFueraDeLasListasQuedanEnLaPrimeraEntrada) {
 TEST_P(CambiosTurno, UnPagoEnCajaSoloImpideCambiarDeProfesional) {
     const int caja = agregar("Caja", {{"Fecha", Valor(QDateTime(kLunes, QTime(9, 0)))}});
     core::conexion.ejecutar(
-        QStringLiteral("UPDATE [Agenda Turnos] SET idcaja = ?, motivo = 4, confirmado = -1 "
-                       "WHERE id = ?"),
+        QStringLiteral("UPDATE [Agenda Turnos] SET idcaja = ?, motivo = 4, confirmado = -1, llegado = -1, "
+                       "observacionestur = 'ayuno', usuarioasigtur = 'Lía' WHERE id = ?"),
         {caja, turno_});
     agendamodifturno& d = abrirMovimiento(turno_);
     elegir(d, kLunes, "09:20", doctor_);
@@ -136,6 +136,9 @@ TEST_P(CambiosTurno, UnPagoEnCajaSoloImpideCambiarDeProfesional) {
     EXPECT_EQ(columna(turno_, "idcaja").aEntero(), caja);
     EXPECT_EQ(columna(turno_, "motivo").aEntero(), 4);
     EXPECT_EQ(columna(turno_, "confirmado").aEntero(), -1);
+    EXPECT_EQ(columna(turno_, "llegado").aEntero(), -1);
+    EXPECT_EQ(columna(turno_, "observacionestur").aTexto(), QStringLiteral("ayuno"));
+    EXPECT_EQ(columna(turno_, "usuarioasigtur").aTexto(), QStringLiteral("Lía"));
 
     agendamodifturno& otra = abrirMovimiento(turno_);
     elegir(otra, kLunes, "09:20", otro_);

@@ -45,6 +45,11 @@ public:
     virtual void verSeleccionado() = 0;
     // Offers the patient's open orders with pending sessions (text, order id) to register the visit.
     virtual void nuevaSesion(const std::vector<std::pair<QString, std::int32_t>>& ordenes) = 0;
+    // The patient as the row shows it, line breaks included.
+    virtual QString textoPaciente() const { return {}; }
+    // Write a changed reason or observation into the row without listing the day again.
+    virtual void asignarMotivo(const QString& texto) { (void)texto; }
+    virtual void asignarObservacion(const QString& texto) { (void)texto; }
 };
 
 namespace acciones {
@@ -116,6 +121,13 @@ void abrirFicha(FilaTurno& fila);
 void eliminarTurnos(FilaTurno& fila);
 // Turns every free slot of the selection into a blocked one, in one transaction.
 void bloquearTurnos(FilaTurno& fila);
+
+// The openers that change an appointment run these checks first; each gives the appointment row on
+// success. "Hora" also honours the attended lock of `noborraratendidos`, which the super-user passes.
+std::optional<Comprobado> comprobarHora(FilaTurno& fila);
+std::optional<Comprobado> comprobarCambio(FilaTurno& fila);
+// Sets the reason to none after its question; the row is written before its reason cell is emptied.
+void eliminarMotivo(FilaTurno& fila);
 
 } // namespace acciones
 } // namespace agenda

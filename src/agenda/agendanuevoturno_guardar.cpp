@@ -247,19 +247,7 @@ void agendanuevoturno::guardar_Click() {
     if (llamo == 1 && dia.isVisible()) {
         dia.turnosdisponiblesmes();
         dia.listarturnos();
-        if (asignados > 0) {
-            for (int fila = 1; fila < dia.lista->filas(); ++fila) {
-                if (dia.lista->texto(fila, 7).trimmed().toLongLong() != primerid) continue;
-                if (!dia.lista->filaVisible(fila)) dia.lista->asignarFilaSuperior(fila < 5 ? 1 : fila - 4);
-                dia.lista->asignarFila(fila);
-                dia.lista->asignarFilaSel(fila);
-                dia.lista->asignarColumna(0);
-                dia.lista->asignarColumnaSel(6);
-                dia.lista_SelChange();
-                dia.lista->setFocus();
-                break;
-            }
-        }
+        if (asignados > 0) dia.seleccionarturno(primerid);
     }
 }
 

@@ -95,6 +95,16 @@ public:
     // (agendas_reservas.cpp).
     void nuevo_Click();
     void menuduplicar_Click();
+    // Changing the selected appointment: the move, the reason, the observation, and Ctrl+N's quick
+    // booking of a new patient (agendas_cambios.cpp).
+    void modifhora_Click();
+    void modifmoticonsul_Click();
+    void menuelimotivo_Click();
+    void modifobservacion_Click();
+    void abrirnuevoturnoctrln();
+    // Selects the row of an appointment across the time to the attended column, scrolling it into
+    // view, and shows its detail.
+    void seleccionarturno(std::int32_t id);
 
     QCheckBox* faltodosveces12meses;
     Combo* sucursal;
@@ -224,6 +234,7 @@ private:
     }
     void disponer();
     void conectarbotones();
+    void conectarcambios();
     void disponerDetalle();
     void colorpanel(const QColor& color);
     void ocultarPopups();

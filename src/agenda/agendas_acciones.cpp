@@ -51,6 +51,14 @@ public:
         if (fila_ > 0 && fila_ < v_.lista->filas()) v_.lista->asignarTexto(fila_, 6, texto);
     }
     void verSeleccionado() override { v_.lista_SelChange(); }
+    QString textoPaciente() const override { return fila_ > 0 ? v_.lista->texto(fila_, 2) : QString(); }
+    void asignarMotivo(const QString& texto) override {
+        if (fila_ > 0 && fila_ < v_.lista->filas()) v_.lista->asignarTexto(fila_, 3, texto);
+    }
+    void asignarObservacion(const QString& texto) override {
+        if (fila_ > 0 && fila_ < v_.lista->filas() && v_.lista->columnas() > 9)
+            v_.lista->asignarTexto(fila_, 9, texto);
+    }
     void nuevaSesion(const std::vector<std::pair<QString, std::int32_t>>& ordenes) override {
         v_.nuevasesion_abrir(ordenes);
     }
@@ -186,6 +194,11 @@ void agendas::ejecutar(const QString& procedimiento) {
         {QStringLiteral("nuevo_Click"), &agendas::nuevo_Click},
         {QStringLiteral("menuduplicar_Click"), &agendas::menuduplicar_Click},
         {QStringLiteral("buscarprofe_Click"), &agendas::buscarprofe_Click},
+        {QStringLiteral("modifhora_Click"), &agendas::modifhora_Click},
+        {QStringLiteral("modifmoticonsul_Click"), &agendas::modifmoticonsul_Click},
+        {QStringLiteral("menuelimotivo_Click"), &agendas::menuelimotivo_Click},
+        {QStringLiteral("modifobservacion_Click"), &agendas::modifobservacion_Click},
+        {QStringLiteral("agendanuevoturnoctrln"), &agendas::abrirnuevoturnoctrln},
     };
     const auto en = kProcedimientos.find(procedimiento);
     if (en != kProcedimientos.end()) (this->*(en->second))();

@@ -31,4 +31,9 @@ void agendastodas::listaragendas() {
     ++listadas;
 }
 
+void agendastodas::listarturnos(int indice) {
+    if (core::agendastodaslista == 0 || !core::verificarbase()) return;
+    columnaslistadas.push_back(indice);
+}
+
 } // namespace agenda

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <vector>
 
 namespace agenda {
 
@@ -21,6 +22,8 @@ public:
     void Form_Unload() override;
     // Does nothing while `agendastodaslista` is 0 or the database cannot be used.
     void listaragendas();
+    // Lists one column again (its index among the columns); the same gate as `listaragendas`.
+    void listarturnos(int indice);
 
     QLabel* diafecha;
     QLabel* diasemana;
@@ -28,6 +31,7 @@ public:
     QCheckBox* ocultaragensinhoras;
     Combo* sucursal;
     int listadas = 0; // listings run, until the real grids replace this stand-in
+    std::vector<int> columnaslistadas;
 };
 
 } // namespace agenda

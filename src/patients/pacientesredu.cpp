@@ -19,6 +19,7 @@ pacientesredu::pacientesredu() {
     setWindowTitle(QStringLiteral("Paciente (vista reducida)"));
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(tituloid = crear<QLabel>(QStringLiteral("tituloid")));
+    disposicion->addWidget(HC = crear<QLabel>(QStringLiteral("HC")));
     for (auto [control, nombre] : {std::pair{&telcel, "telcel"}, std::pair{&telpar, "telpar"},
                                    std::pair{&tellab, "tellab"}, std::pair{&email, "email"}})
         disposicion->addWidget(*control = crear<QLineEdit>(QString::fromUtf8(nombre)));

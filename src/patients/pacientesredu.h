@@ -36,6 +36,7 @@ public:
     bool pacienteinsertado = false;
 
     QPushButton* ayuda;
+    QLabel* HC; // the patient's `NroHC`
     QFrame* frameaccesoordenes;
     platform::controles::Combo* medico;
     platform::controles::Combo* medicop;

@@ -527,8 +527,28 @@ TEST_P(Seleccion, UnaFallaEnElTerceroDeCincoNoGuardaNadaNiAgregaDescripciones) {
 
 // --- Reason for consultation ----------------------------------------------------------------------
 
+// The two appointment histories, listing patient kPaciente whatever window opened them.
+template <class Historial> class HistorialDelPaciente : public Historial {
+protected:
+    std::int32_t paciente() const override { return kPaciente; }
+};
+
 class Motivos : public Seleccion {
 protected:
+    void SetUp() override {
+        Seleccion::SetUp();
+        core::fabricarComo<agenda::resulbusque, HistorialDelPaciente<agenda::resulbusque>>();
+        core::fabricarComo<agenda::resulbusque2, HistorialDelPaciente<agenda::resulbusque2>>();
+    }
+    void TearDown() override {
+        core::descargarVentanas<agenda::resulbusque, agenda::resulbusque2>();
+        core::registrarVentana(QString::fromUtf8(agenda::resulbusque::nombreVentana),
+                               [] { return new agenda::resulbusque; });
+        core::registrarVentana(QString::fromUtf8(agenda::resulbusque2::nombreVentana),
+                               [] { return new agenda::resulbusque2; });
+        Seleccion::TearDown();
+    }
+
     static abmitempaci& abrirDesde(core::Ventana& abridor, int ranura) {
         catalogs::Apertura apertura;
         apertura.ranura = ranura;

@@ -1,9 +1,11 @@
+#include "platform/db/conexion.h"
 #include "platform/db/errores.h"
 #include "platform/db/registros.h"
 #include "support/base_prueba.h"
 #include "support/definiciones_prueba.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace platform::db;
 
@@ -194,6 +196,20 @@ TEST_P(RegistrosPrueba, TransaccionDeshechaNoDejaNada) {
     rs.asignar(QStringLiteral("nombre"), QStringLiteral("Beto"));
     rs.actualizar();
     cn().deshacerTransaccion();
+    EXPECT_FALSE(cn().enTransaccion());
+    EXPECT_EQ(Registros(cn(), QStringLiteral("SELECT * FROM [Personas]")).cantidad(), 0);
+}
+
+// Writes run inside another transaction are that transaction's: its failure takes them back too.
+TEST_P(RegistrosPrueba, UnaTransaccionDentroDeOtraSeUneAElla) {
+    EXPECT_THROW(platform::db::enTransaccion(cn(),
+                                             [&] {
+                                                 platform::db::enTransaccion(
+                                                     cn(), [&] { agregar(QStringLiteral("Ana"), 30); });
+                                                 EXPECT_TRUE(cn().enTransaccion());
+                                                 throw std::runtime_error("falla");
+                                             }),
+                 std::runtime_error);
     EXPECT_FALSE(cn().enTransaccion());
     EXPECT_EQ(Registros(cn(), QStringLiteral("SELECT * FROM [Personas]")).cantidad(), 0);
 }

@@ -4,8 +4,11 @@
 #include "agenda/agendabuscarprofe.h"
 #include "agenda/agendaconstanciaturno.h"
 #include "agenda/agendahorarios.h"
+#include "agenda/agendamodifturno.h"
 #include "agenda/agendanuevahora.h"
 #include "agenda/agendanuevoturno.h"
+#include "agenda/agendanuevoturnoctrln.h"
+#include "agenda/agendaobser.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
 #include "agenda/agendastodas.h"
@@ -393,6 +396,7 @@ template <class... T> void registrarTodas() {
 TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
     registrarTodas<agenda::agendabuscarprofe, agenda::agendatele, agenda::nuevoagenda>();
     registrarTodas<agenda::agendaconstanciaturno, agenda::agendastodas>();
+    registrarTodas<agenda::agendamodifturno, agenda::agendaobser, agenda::agendanuevoturnoctrln>();
     registrarTodas<agenda::agendahorarios, agenda::agendanuevoturno, agenda::agendas, agenda::resulbusque,
                    agenda::resulbusque2, billing::caja, billing::contable, billing::contables,
                    billing::nomenclador, billing::precios, billing::saldosfiltro, billing::sesiones,

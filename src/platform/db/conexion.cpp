@@ -104,6 +104,11 @@ Catalogo& Conexion::catalogo() {
 }
 
 void enTransaccion(Conexion& conexion, const std::function<void()>& escrituras) {
+    // Inside another one the writes join it: its owner commits them or rolls them back.
+    if (conexion.enTransaccion()) {
+        escrituras();
+        return;
+    }
     conexion.iniciarTransaccion();
     try {
         escrituras();

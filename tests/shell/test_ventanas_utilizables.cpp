@@ -5,6 +5,7 @@
 #include "agenda/agendaconstanciaturno.h"
 #include "agenda/agendahorarios.h"
 #include "agenda/agendanuevoturno.h"
+#include "agenda/agendaorden.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
 #include "agenda/agendastodas.h"
@@ -38,6 +39,7 @@
 #include "consultations/abmana.h"
 #include "consultations/consultagine.h"
 #include "consultations/consultapaci.h"
+#include "consultations/elegirprac.h"
 #include "consultations/estudios.h"
 #include "consultations/estudiosimag.h"
 #include "consultations/estudioslista.h"
@@ -416,6 +418,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido,
                    patients::accesosdirectos>();
     registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
+    registrarTodas<agenda::agendaorden, consultations::elegirprac>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

@@ -195,6 +195,40 @@ TEST_P(OrdenTurno, PrimeraAperturaYNoPorDefecto) {
     }
 }
 
+TEST_P(OrdenTurno, ListasDelMarcoDeLaOrden) {
+    medico(QStringLiteral("Beto Primero"), {{"prioridad", 5}});
+    medico(QStringLiteral("Carla Sinsucursal"), {{"sucursal1", 0}});
+    medico(QStringLiteral("Dina Secretaria"), {{"tipo", 1}});
+    medico(QStringLiteral("Eli Agenda"), {{"tipo", 2}});
+    agregar("Lista Derivadores", {{"nombre", QStringLiteral(" Zulema ")}, {"prioridad", 1}});
+    agregar("Lista Derivadores", {{"nombre", QStringLiteral("Abel")}, {"prioridad", 0}});
+    agregar("Lista Coberturas", {{"nombre", QStringLiteral("AMSA")}, {"prioridad", 0}});
+    agregar("Lista Coberturas", {{"nombre", QStringLiteral("Zeta Salud")}, {"prioridad", 2}});
+    const auto textos = [](const platform::controles::Combo& lista) {
+        QStringList t;
+        for (int i = 0; i < lista.cantidad(); ++i)
+            t << lista.texto(i);
+        return t;
+    };
+    agendanuevoturno& d = reserva();
+    EXPECT_EQ(textos(*d.medico), (QStringList{"<Médico sin Identificar>", "Beto Primero", "Ana Ruiz"}));
+    EXPECT_EQ(d.medico->datoItem(d.medico->indice()), doctor_);
+    EXPECT_EQ(textos(*d.usuariocarga),
+              (QStringList{"<Usuario sin Identificar>", "Beto Primero", "Ana Ruiz", "Dina Secretaria"}));
+    EXPECT_EQ(d.usuariocarga->datoItem(d.usuariocarga->indice()), doctor_);
+    EXPECT_EQ(textos(*d.derivado), (QStringList{"", "Zulema", "Abel"}));
+    EXPECT_EQ(d.derivado->indice(), 0);
+    EXPECT_EQ(textos(*d.cobertura), (QStringList{"", "Zeta Salud", "AMSA", "OSDE"}));
+    EXPECT_EQ(d.cobertura->indice(), 0);
+    EXPECT_EQ(textos(*d.planes), QStringList{"<Sin Plan>"});
+    EXPECT_EQ(d.sesiones->cantidad(), 101);
+    EXPECT_EQ(d.sesiones->indice(), 0);
+    // An active user who is not listed leaves the no-value entry.
+    usuarioActivo(9999);
+    d.listarusuariosordenes();
+    EXPECT_EQ(d.usuariocarga->indice(), 0);
+}
+
 TEST_P(OrdenTurno, SinVerOtrasConsultasElMedicoQuedaFijo) {
     core::conexion.ejecutar(QStringLiteral("UPDATE [Lista Doctores] SET verotrasconsultas = 0"));
     agendaorden& o = abrir(reserva());
@@ -335,6 +369,18 @@ TEST_P(OrdenTurno, FechaDeHoyAlElegirSi) {
     ASSERT_EQ(dialogos::mostrados().size(), 1u);
     EXPECT_EQ(dialogos::mostrados().front().titulo, QStringLiteral("Ayuda"));
     EXPECT_TRUE(dialogos::mostrados().front().texto.startsWith(QStringLiteral("Nº Sesiones: Es útil")));
+    // Each calendar button hands its own box to the date picker.
+    for (auto [boton, caja] : {std::pair{&agendaorden::modiffecha_Click, o.fecha},
+                               std::pair{&agendaorden::modiffechaentrega_Click, o.fechaentrega},
+                               std::pair{&agendaorden::modiffechaautorizacion_Click, o.fechaautorizacion},
+                               std::pair{&agendaorden::modiffechaderivacion_Click, o.fechaderivacion}}) {
+        (o.*boton)();
+        auto* picker = core::cargada<core::fechaselec>();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->Tag, QStringLiteral("agendaorden"));
+        EXPECT_EQ(picker->destino.data(), caja);
+        core::descargarVentanas<core::fechaselec>();
+    }
 }
 
 TEST_P(OrdenTurno, AceptarRevisaEnOrden) {

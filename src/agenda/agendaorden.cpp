@@ -79,8 +79,7 @@ QWidget* columna(std::initializer_list<QRadioButton*> opciones) {
     return w;
 }
 
-} // namespace
-
+// The amount boxes' key filter: the typed character to insert, or none.
 QChar filtrarimporte(QChar tecla, const QString& actual, bool conmenos) {
     const QString separador = QLocale().decimalPoint();
     if ((tecla.isDigit() && tecla.unicode() < 128) || tecla.unicode() == kRetroceso) return tecla;
@@ -89,6 +88,8 @@ QChar filtrarimporte(QChar tecla, const QString& actual, bool conmenos) {
         return actual.contains(separador) ? QChar() : separador.front();
     return {};
 }
+
+} // namespace
 
 agendaorden::agendaorden() : CostosDeCampos(*this, timercostos) {
     setWindowTitle(QStringLiteral("Ingresar Orden"));

@@ -78,7 +78,4 @@ private:
     bool validar(); // the acceptance's checks, with their messages
 };
 
-// The amount boxes' key filter: the typed character to insert, or none.
-QChar filtrarimporte(QChar tecla, const QString& actual, bool conmenos);
-
 } // namespace agenda

@@ -122,8 +122,8 @@ OrdenRegistrada registrarorden(const agendanuevoturno& turno, std::int32_t pacie
     // An order without a practice code uses no stock: an empty code would match articles of none.
     const QString codigo = turno.elegirpractica->Tag.trimmed();
     if (core::leeractualizarstock() && !codigo.isEmpty()) {
-        Registros usos(core::conexion, QStringLiteral("SELECT * FROM [Lista Usos] WHERE nomencla = ?"),
-                       {codigo});
+        Registros usos(core::conexion,
+                       QStringLiteral("SELECT * FROM [Lista Usos] WHERE nomencla = ? ORDER BY id"), {codigo});
         for (; !usos.fin(); usos.moverSiguiente()) {
             const QString aviso =
                 usarstock(usos.valor("producto").aTexto().trimmed(), usos.valor("cantidad").aDoble(), medico);

@@ -96,22 +96,7 @@ agendanuevoturno::agendanuevoturno() {
     disposicion->addWidget(new QLabel(QStringLiteral(" Observaciones:")));
     disposicion->addWidget(observacionestur = core::crear<QLineEdit>(QStringLiteral("observacionestur")));
 
-    frame22[0] = core::crear<QGroupBox>(QStringLiteral("frame22_0"), QStringLiteral("Orden:"));
-    auto* go = new QHBoxLayout(frame22[0]);
-    go->addWidget(fecha1 = core::crear<QLabel>(QStringLiteral("fecha1")));
-    go->addWidget(orden =
-                      core::crear<QPushButton>(QStringLiteral("orden"), QStringLiteral("Ingresar Orden")));
-    disposicion->addWidget(frame22[0]);
-    frame22[1] = core::crear<QFrame>(QStringLiteral("frame22_1"), {}, this);
-    auto* gh = new QVBoxLayout(frame22[1]);
-    for (auto [nombre, combo] :
-         {std::pair{"sesiones", &sesiones}, std::pair{"medico", &medico}, std::pair{"cobertura", &cobertura},
-          std::pair{"planes", &planes}, std::pair{"derivado", &derivado},
-          std::pair{"usuariocarga", &usuariocarga}}) {
-        *combo = core::crear<platform::controles::Combo>(QString::fromLatin1(nombre));
-        gh->addWidget(*combo);
-    }
-    frame22[1]->hide();
+    crearframesorden(*disposicion);
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -133,7 +118,6 @@ agendanuevoturno::agendanuevoturno() {
                   [this] { imprimirconstanciaturno_Click(); });
     core::manejar(enviarwhatsapp, &QCheckBox::clicked, this, [this] { enviarwhatsapp_Click(); });
     core::manejar(enviaremail, &QCheckBox::clicked, this, [this] { enviaremail_Click(); });
-    core::manejar(cobertura, &platform::controles::Combo::clic, this, [this] { cobertura_Click(); });
 }
 
 void agendanuevoturno::keyPressEvent(QKeyEvent* evento) {
@@ -209,50 +193,7 @@ void agendanuevoturno::cobertura_Click() {
 }
 
 void agendanuevoturno::listarplanespaci() {
-    if (!core::verificarbase()) return;
-    planes->limpiar();
-    planes->asignarDatoItem(planes->agregar(QStringLiteral("<Sin Plan>")), 0);
-    const int idcobertura = cobertura->indice() >= 0 ? cobertura->datoItem(cobertura->indice()) : 0;
-    Registros rs(core::conexion,
-                 QStringLiteral("SELECT id, nombre FROM [Lista Planes] WHERE idcobertura = ") +
-                     QString::number(idcobertura) + QStringLiteral(" ORDER BY nombre"));
-    for (; !rs.fin(); rs.moverSiguiente())
-        planes->asignarDatoItem(planes->agregar(rs.valor("nombre").aTexto().trimmed()),
-                                static_cast<int>(rs.valor("id").aEntero()));
-    planes->asignarIndice(0);
-}
-
-void agendanuevoturno::listardoctoresordenes() {
-    medico->limpiar();
-    medico->asignarDatoItem(medico->agregar(QString()), 0);
-    Registros rs(core::conexion, QStringLiteral("SELECT id, NomDoc FROM [Lista Doctores] ORDER BY NomDoc"));
-    for (; !rs.fin(); rs.moverSiguiente())
-        medico->asignarDatoItem(medico->agregar(rs.valor("NomDoc").aTexto().trimmed()),
-                                static_cast<int>(rs.valor("id").aEntero()));
-    medico->asignarIndice(0);
-}
-
-void agendanuevoturno::listarcoberordenes() {
-    cobertura->limpiar();
-    cobertura->asignarDatoItem(cobertura->agregar(QString()), 0);
-    Registros rs(core::conexion, QStringLiteral("SELECT id, nombre FROM [Lista Coberturas] ORDER BY nombre"));
-    for (; !rs.fin(); rs.moverSiguiente())
-        cobertura->asignarDatoItem(cobertura->agregar(rs.valor("nombre").aTexto().trimmed()),
-                                   static_cast<int>(rs.valor("id").aEntero()));
-    cobertura->asignarIndice(0);
-    listarplanespaci();
-}
-
-void agendanuevoturno::listarderivadoresordenes() {
-    derivado->limpiar();
-    derivado->asignarDatoItem(derivado->agregar(QString()), 0);
-    derivado->asignarIndice(0);
-}
-
-void agendanuevoturno::listarusuariosordenes() {
-    usuariocarga->limpiar();
-    usuariocarga->asignarDatoItem(usuariocarga->agregar(QString()), 0);
-    usuariocarga->asignarIndice(0);
+    if (core::verificarbase()) listarplanes(*cobertura, *planes);
 }
 
 void agendanuevoturno::pintardetalles() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "agenda/orden_campos.h"
 #include "core/etiqueta.h"
 #include "core/ventanas.h"
 #include "platform/controles/lista.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFrame>
@@ -18,7 +20,7 @@ namespace agenda {
 
 // "Asignar Nuevo Turno": the patient, the times, the reason and the options of a booking, opened by
 // the day view or the all-agendas window, which write the calling context into its hidden labels.
-class agendanuevoturno : public QWidget, public core::Ventana {
+class agendanuevoturno : public QWidget, public core::Ventana, public CamposOrden {
     Q_OBJECT
 
 public:
@@ -86,17 +88,20 @@ public:
     QPushButton* cancelar;
     std::array<QWidget*, 2> frame22{}; // (0) the order summary, (1) the hidden order entry
     QLabel* fecha1;                    // not empty once an order was entered
-    platform::controles::Combo* sesiones;
-    platform::controles::Combo* medico;
-    platform::controles::Combo* cobertura;
-    platform::controles::Combo* planes;
-    platform::controles::Combo* derivado;
-    platform::controles::Combo* usuariocarga;
+
+    // The insurer order of the booking (agendanuevoturno_orden.cpp): the order dialog works on a copy
+    // of the hidden frame's controls and copies them back when accepted.
+    void orden_Click();
+    void quitarorden_Click();
+    QLabel* numero1;
+    QLabel* practica1;
+    QPushButton* quitarorden;
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    void crearframesorden(QBoxLayout& disposicion);
     void guardaropciones();
     void pintardetalles();
 };

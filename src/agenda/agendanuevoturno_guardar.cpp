@@ -1,6 +1,7 @@
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
 #include "agenda/libro_profesional.h"
+#include "agenda/registro_orden.h"
 #include "agenda/turnos_sentencias.h"
 #include "core/ajustes.h"
 #include "core/globales.h"
@@ -158,6 +159,7 @@ void agendanuevoturno::guardar_Click() {
     const QString razon = motivo->Tag.trimmed();
     const QString observacion = observacionestur->text().trimmed();
     const QString usuarioasigtur = core::nombreusuarioactivo();
+    OrdenRegistrada ordenregistrada;
     platform::db::enTransaccion(core::conexion, [&] {
         turnos::tomarlibro(doctor);
         for (const QString& linea : lineas) {
@@ -192,7 +194,11 @@ void agendanuevoturno::guardar_Click() {
                 primerahora = linea.right(5);
             }
         }
+        ordenregistrada = registrarorden(*this, paciente);
     });
+
+    for (const QString& aviso : ordenregistrada.avisos)
+        platform::dialogos::mensaje(aviso, Botones::Aceptar, Icono::Critico, kAviso);
 
     if (rechazados > 0)
         platform::dialogos::mensaje(
@@ -209,6 +215,7 @@ void agendanuevoturno::guardar_Click() {
                 "El o los siguientes turnos no se asignaron ya que corresponden a un horario bloqueado:") +
                 QStringLiteral("\r\n\r\n") + listabloqueados,
             Botones::Aceptar, Icono::Critico, kAtencion);
+    imprimirreciboorden(ordenregistrada, paciente);
     const int llamo = llamoventana->text().trimmed().toInt();
 
     if (imprimirconstanciaturno->isChecked()) {

@@ -115,8 +115,8 @@ public:
     QTimer* tiempo;
 
     // Receipts and appointment tickets (sistema_recibos.cpp), printed for the money and appointment windows.
-    void imprimirrecibo(std::int32_t nrohc, const QString& detalle, const QString& detalle2, double importe,
-                        int clase);
+    virtual void imprimirrecibo(std::int32_t nrohc, const QString& detalle, const QString& detalle2,
+                                double importe, int clase);
     void imprimirreciboturno(std::int32_t nrohc, const QString& motivo, const QString& turnos,
                              const QString& medico);
 

@@ -9,6 +9,7 @@
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendanuevoturnoctrln.h"
 #include "agenda/agendaobser.h"
+#include "agenda/agendaorden.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
 #include "agenda/agendastodas.h"
@@ -42,6 +43,7 @@
 #include "consultations/abmana.h"
 #include "consultations/consultagine.h"
 #include "consultations/consultapaci.h"
+#include "consultations/elegirprac.h"
 #include "consultations/estudios.h"
 #include "consultations/estudiosimag.h"
 #include "consultations/estudioslista.h"
@@ -422,6 +424,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    patients::accesosdirectos>();
     registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
     registrarTodas<agenda::agendanuevahora>();
+    registrarTodas<agenda::agendaorden, consultations::elegirprac>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

@@ -69,6 +69,20 @@ public:
         v_.turnosdisponiblesmes();
         v_.listarturnos();
     }
+    QString marcaDialogos() const override { return QStringLiteral("1"); }
+    QString textoPaciente() const override { return fila_ > 0 ? v_.lista->texto(fila_, 2) : QString(); }
+    void escribirLlegada(const QString& texto) override {
+        if (fila_ > 0 && fila_ < v_.lista->filas()) v_.lista->asignarTexto(fila_, 5, texto);
+    }
+    void escribirImporte(const QString& texto, bool marcado) override {
+        auto& lista = *v_.lista;
+        if (fila_ < 1 || fila_ >= lista.filas()) return;
+        lista.asignarTexto(fila_, 4, texto);
+        if (marcado) lista.asignarFondoCelda(fila_, 4, colores::kMarcaPago);
+        lista.asignarFila(fila_);
+        lista.asignarColumna(0);
+        lista.asignarColumnaSel(6);
+    }
 
 private:
     agendas& v_;
@@ -186,6 +200,8 @@ void agendas::ejecutar(const QString& procedimiento) {
         {QStringLiteral("nuevo_Click"), &agendas::nuevo_Click},
         {QStringLiteral("menuduplicar_Click"), &agendas::menuduplicar_Click},
         {QStringLiteral("buscarprofe_Click"), &agendas::buscarprofe_Click},
+        {QStringLiteral("sinollego_Click"), &agendas::sinollego_Click},
+        {QStringLiteral("registrarpago_Click"), &agendas::registrarpago_Click},
     };
     const auto en = kProcedimientos.find(procedimiento);
     if (en != kProcedimientos.end()) (this->*(en->second))();

@@ -5,6 +5,8 @@
 #include "agenda/agendaconstanciaturno.h"
 #include "agenda/agendahorarios.h"
 #include "agenda/agendanuevoturno.h"
+#include "agenda/agendapagocaja.h"
+#include "agenda/agendapagoorden.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
 #include "agenda/agendastodas.h"
@@ -392,6 +394,7 @@ template <class... T> void registrarTodas() {
 TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
     registrarTodas<agenda::agendabuscarprofe, agenda::agendatele, agenda::nuevoagenda>();
     registrarTodas<agenda::agendaconstanciaturno, agenda::agendastodas>();
+    registrarTodas<agenda::agendapagocaja, agenda::agendapagoorden>();
     registrarTodas<agenda::agendahorarios, agenda::agendanuevoturno, agenda::agendas, agenda::resulbusque,
                    agenda::resulbusque2, billing::caja, billing::contable, billing::contables,
                    billing::nomenclador, billing::precios, billing::saldosfiltro, billing::sesiones,

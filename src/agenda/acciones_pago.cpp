@@ -141,9 +141,9 @@ void registrarPago(FilaTurno& fila) {
     if (QWidget* opener = abridor(marca)) opener->setEnabled(false);
     auto& orden = core::ventana<agendapagoorden>();
     try {
+        orden.Tag = marca;
         core::centrarventana(orden);
         if (marca.trimmed().toInt() == 1) core::refrescaragenda = 0;
-        orden.Tag = marca;
         orden.fecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         orden.nropa->setText(QString::number(fila.paciente()));
         orden.listarusuariocarga();

@@ -267,9 +267,9 @@ bool agendapagocaja::abrir(const AperturaPagoCaja& apertura, bool avisar) {
     auto& dialogo = core::ventana<agendapagocaja>();
     bool mostrar = false;
     try {
+        dialogo.Tag = apertura.tag;
         core::centrarventana(dialogo);
         if (apertura.tag.trimmed().toInt() == 1) core::refrescaragenda = 0;
-        dialogo.Tag = apertura.tag;
         mostrar = dialogo.llenar(apertura);
     } catch (...) {
         // Its unload gives the opener and the day view's refresh back before the error is shown.

@@ -11,7 +11,8 @@ namespace acciones = agenda::acciones;
 class Llegada : public EntornoPagos {};
 
 TEST_P(Llegada, MarcaYDesmarcaConservandoLaHora) {
-    fila("Agenda Turnos", turno_, {{"llegado", Valor()}}); // no value counts as not arrived
+    // No value counts as not arrived; the embedded file keeps the column from taking one later.
+    if (!esJet()) fila("Agenda Turnos", turno_, {{"llegado", Valor()}});
     agenda::agendas& v = enFila();
     v.ejecutar(QStringLiteral("sinollego_Click"));
     EXPECT_TRUE(textos().isEmpty()) << textos().join(u'\n').toStdString();

@@ -3,6 +3,8 @@
 #include "agenda/entorno_pagos.h"
 #include "users/claves.h"
 
+#include <QButtonGroup>
+
 namespace {
 
 using namespace prueba;
@@ -120,7 +122,7 @@ TEST_P(PagoOrden, ComprobacionesEnOrden) {
          {kAviso + QStringLiteral("El Importe del Pago Recibido debe ser mayor a cero.")},
          "importe"},
         {[](agenda::agendapagoorden& d) {
-             d.turnop[2]->setAutoExclusive(false);
+             d.turnop[2]->group()->setExclusive(false);
              d.turnop[2]->setChecked(false);
          },
          {},
@@ -174,13 +176,12 @@ TEST_P(PagoOrden, GuardaLaFilaYElRecibo) {
         bool recibo;
         QString concepto;
     };
-    const Caso casos[] = {{1, true, QStringLiteral("( 420101 ) Consulta médica")},
-                          {0, true, QStringLiteral("Consulta")},
-                          {1, false, {}}};
+    const Caso casos[] = {{1, false, {}},
+                          {1, true, QStringLiteral("( 420101 ) Consulta médica")},
+                          {0, true, QStringLiteral("Consulta")}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.concepto.toStdString());
         core::conexion.ejecutar(QStringLiteral("DELETE FROM [Pacientes Pagos]"));
-        core::conexion.ejecutar(QStringLiteral("DELETE FROM [Imprimir]"));
         auto& d = abrir();
         completar(d);
         d.imprireci->setChecked(caso.recibo);
@@ -239,7 +240,7 @@ TEST_P(PagoOrden, ElCobradorConfirmaConSuClave) {
         {1,
          1,
          QStringLiteral(" vieja "),
-         {QStringLiteral("VIEJA"), QStringLiteral("vieja")},
+         {QStringLiteral("VIEJA"), QStringLiteral("Aceptar"), QStringLiteral("vieja")},
          {pide, invalida, pide},
          true},
         {1, 1, QStringLiteral("vieja"), {QStringLiteral("Cancelar")}, {pide}, false},

@@ -1,6 +1,7 @@
 // "&Pagar" on the day view and the cash dialog: its opening, filling, save and delete.
 
 #include "agenda/entorno_pagos.h"
+#include "core/errores_ui.h"
 
 namespace {
 
@@ -97,6 +98,19 @@ TEST_P(PagoCaja, AperturaSegunConfiguracionYDerechos) {
         EXPECT_TRUE(v.isEnabled());
         EXPECT_EQ(core::refrescaragenda, 1);
     }
+}
+
+TEST_P(PagoCaja, UnFalloAlLlenarDevuelveLaAgenda) {
+    core::refrescaragenda = 1;
+    agenda::agendas& v = enFila();
+    core::conexion.ejecutar(QStringLiteral("DROP TABLE [Lista Motivos Consulta]"));
+    // As the row menu runs it: inside the handlers' error path.
+    core::ejecutarManejador([&v] { v.ejecutar(QStringLiteral("registrarpago_Click")); });
+    ASSERT_EQ(platform::dialogos::mostrados().size(), 1U);
+    EXPECT_EQ(platform::dialogos::mostrados().front().titulo, QStringLiteral("Error..."));
+    EXPECT_EQ(caja(), nullptr);
+    EXPECT_TRUE(v.isEnabled());
+    EXPECT_EQ(core::refrescaragenda, 1);
 }
 
 TEST_P(PagoCaja, BloqueoDeAtendidos) {

@@ -236,6 +236,7 @@ TEST_P(PagoOrden, ElCobradorConfirmaConSuClave) {
     const Caso casos[] = {
         {0, 0, {}, {}, {kAtencion + acciones::kSinPermiso}, false},
         {1, 0, {}, {}, {kAtencion + acciones::kSinPermiso}, false},
+        {0, 1, QStringLiteral("vieja"), {}, {kAtencion + acciones::kSinPermiso}, false},
         {1, 1, users::cifrarclave(QStringLiteral("Secreta1")), {QStringLiteral("Secreta1")}, {pide}, true},
         {1,
          1,

@@ -28,18 +28,6 @@ namespace dialogos = platform::dialogos;
 
 namespace {
 
-const QString kModos[] = {QStringLiteral("Efectivo"),       QStringLiteral("Tarjeta Crédito"),
-                          QStringLiteral("Cheque"),         QStringLiteral("Electrónico"),
-                          QStringLiteral("Tarjeta Débito"), QStringLiteral("Mercado Pago")};
-const char* const kNombresModo[] = {"opcimodoe",    "opcimodot",  "opcimodoc",
-                                    "opcimodoelec", "opcimodotd", "opcimodom"};
-const QString kTurnos[] = {{},
-                           QStringLiteral("Mañana"),
-                           QStringLiteral("Tarde"),
-                           QStringLiteral("Noche"),
-                           QStringLiteral("Gym Mañana"),
-                           QStringLiteral("Gym Tarde")};
-
 bool numeroIgual(const Valor& v, int numero) {
     return !v.esNulo() && v.esNumero() && v.aEntero() == numero;
 }
@@ -71,12 +59,6 @@ void seleccionar(std::array<QRadioButton*, 6>& opciones, const Valor& codigo, st
         opciones[i]->setChecked(numeroIgual(codigo, static_cast<int>(i)));
         opciones[i]->setAutoExclusive(true);
     }
-}
-
-int elegido(const std::array<QRadioButton*, 6>& opciones, std::size_t desde) {
-    for (std::size_t i = desde; i < opciones.size(); ++i)
-        if (opciones[i]->isChecked()) return static_cast<int>(i);
-    return -1;
 }
 
 } // namespace
@@ -164,11 +146,12 @@ agendapagocaja::agendapagocaja()
     renglon(QStringLiteral("Médico: "), doctor);
     renglon(QStringLiteral("Fecha: "), fecha, modiffecha);
     renglon(QStringLiteral("Importe Paciente: $ "), importe);
-    renglon(QStringLiteral("Modo de Pago: "),
-            grupo(opcimodo, 0, kModos, [](std::size_t i) { return QString::fromLatin1(kNombresModo[i]); }));
+    renglon(QStringLiteral("Modo de Pago: "), grupo(opcimodo, 0, kModosPago.data(), [](std::size_t i) {
+                return QString::fromLatin1(kOpcionesModo[i]);
+            }));
     renglon(QStringLiteral("2º Importe Paciente: $ "), importe2);
-    renglon(QStringLiteral("2º Modo de Pago: "), grupo(opcimodo2, 0, kModos, [](std::size_t i) {
-                return QString::fromLatin1(kNombresModo[i]) + u'2';
+    renglon(QStringLiteral("2º Modo de Pago: "), grupo(opcimodo2, 0, kModosPago.data(), [](std::size_t i) {
+                return QString::fromLatin1(kOpcionesModo[i]) + u'2';
             }));
     renglon(QStringLiteral("Cobertura Médica: "), idcoberturacaja);
     renglon(QStringLiteral("Costo Cobertura: $ "), importecobertura);
@@ -180,8 +163,9 @@ agendapagocaja::agendapagocaja()
     filaHonor->addWidget(porcenhonorcaja);
     filaHonor->addStretch();
     renglon(QStringLiteral("Descuento Honor.: $ "), honorarios);
-    renglon(QStringLiteral("Turno del Pago: "),
-            grupo(turnocaja, 1, kTurnos, [](std::size_t i) { return QStringLiteral("turnocaja%1").arg(i); }));
+    renglon(QStringLiteral("Turno del Pago: "), grupo(turnocaja, 1, kTurnosPago.data(), [](std::size_t i) {
+                return QStringLiteral("turnocaja%1").arg(i);
+            }));
     renglon(QStringLiteral("Sucursal: "), sucursal);
     renglon(QStringLiteral("Código: "), codigopago);
     renglon(QStringLiteral("Concepto: "), detallepago);

@@ -16,6 +16,20 @@
 
 namespace agenda {
 
+// The payment-mode captions by code (0 to 5) with the names of their options, and the shift captions
+// by code (1 to 5), as both payment dialogs offer them.
+inline const std::array<QString, 6> kModosPago = {
+    QStringLiteral("Efectivo"),    QStringLiteral("Tarjeta Crédito"), QStringLiteral("Cheque"),
+    QStringLiteral("Electrónico"), QStringLiteral("Tarjeta Débito"),  QStringLiteral("Mercado Pago")};
+inline constexpr std::array<const char*, 6> kOpcionesModo = {"opcimodoe",    "opcimodot",  "opcimodoc",
+                                                             "opcimodoelec", "opcimodotd", "opcimodom"};
+inline const std::array<QString, 6> kTurnosPago = {QString(),
+                                                   QStringLiteral("Mañana"),
+                                                   QStringLiteral("Tarde"),
+                                                   QStringLiteral("Noche"),
+                                                   QStringLiteral("Gym Mañana"),
+                                                   QStringLiteral("Gym Tarde")};
+
 // The active user's rights on the cash rows of appointments.
 struct DerechosCaja {
     bool agregar = false;

@@ -85,21 +85,10 @@ agendapagoorden::agendapagoorden()
     setWindowTitle(QStringLiteral("Registrar Pago de una Orden"));
     nropa->setVisible(false);
     fecha->setReadOnly(true);
-    const QString turnos[] = {{},
-                              QStringLiteral("Mañana"),
-                              QStringLiteral("Tarde"),
-                              QStringLiteral("Noche"),
-                              QStringLiteral("Gym Mañana"),
-                              QStringLiteral("Gym Tarde")};
     for (std::size_t i = 1; i < turnop.size(); ++i)
-        turnop[i] = core::crear<QRadioButton>(QStringLiteral("turnop%1").arg(i), turnos[i]);
-    const char* const nombresModo[] = {"opcimodoe",    "opcimodot",  "opcimodoc",
-                                       "opcimodoelec", "opcimodotd", "opcimodom"};
-    const QString modos[] = {QStringLiteral("Efectivo"),       QStringLiteral("Tarjeta Crédito"),
-                             QStringLiteral("Cheque"),         QStringLiteral("Electrónico"),
-                             QStringLiteral("Tarjeta Débito"), QStringLiteral("Mercado Pago")};
+        turnop[i] = core::crear<QRadioButton>(QStringLiteral("turnop%1").arg(i), kTurnosPago[i]);
     for (std::size_t i = 0; i < opcimodo.size(); ++i)
-        opcimodo[i] = core::crear<QRadioButton>(QString::fromLatin1(nombresModo[i]), modos[i]);
+        opcimodo[i] = core::crear<QRadioButton>(QString::fromLatin1(kOpcionesModo[i]), kModosPago[i]);
     librons->setChecked(true);
     opcimodo[0]->setChecked(true);
     imprireci->setChecked(true);

@@ -45,8 +45,16 @@ public:
     virtual void verSeleccionado() = 0;
     // Offers the patient's open orders with pending sessions (text, order id) to register the visit.
     virtual void nuevaSesion(const std::vector<std::pair<QString, std::int32_t>>& ordenes) = 0;
-    // The patient as the row shows it, line breaks included.
-    virtual QString textoPaciente() const { return {}; }
+    // The marker of the dialogs this window opens ("1" the day view, "2" the all-agendas window):
+    // their unload gives that window back.
+    virtual QString marcaDialogos() const = 0;
+    // The patient text of the row as shown.
+    virtual QString textoPaciente() const = 0;
+    // Writes the arrival text ("NO", or "SI", a line break and the time) into the row.
+    virtual void escribirLlegada(const QString& texto) = 0;
+    // Writes the cash amount text into the row; `marcado` paints its cell in the markers' colour.
+    // The row ends selected, as after a repaint.
+    virtual void escribirImporte(const QString& texto, bool marcado) = 0;
     // Write a changed reason or observation into the row without listing the day again.
     virtual void asignarMotivo(const QString& texto) { (void)texto; }
     virtual void asignarObservacion(const QString& texto) { (void)texto; }
@@ -128,6 +136,14 @@ std::optional<Comprobado> comprobarHora(FilaTurno& fila);
 std::optional<Comprobado> comprobarCambio(FilaTurno& fila);
 // Sets the reason to none after its question; the row is written before its reason cell is emptied.
 void eliminarMotivo(FilaTurno& fila);
+
+// Marks the patient arrived, or takes the mark back. With `pagocaja` on, marking opens the cash
+// dialog when the user may use it there, and un-marking offers to delete the appointment's cash row,
+// which goes in one transaction with the flag.
+void alternarLlegada(FilaTurno& fila);
+
+// "&Pagar": the cash dialog on the appointment with `pagocaja` on, else the order payment dialog.
+void registrarPago(FilaTurno& fila);
 
 } // namespace acciones
 } // namespace agenda

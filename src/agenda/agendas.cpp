@@ -217,6 +217,7 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     core::manejar(bloquear, &QPushButton::clicked, this, [this] { bloquear_Click(); });
     core::manejar(anunciar, &QPushButton::clicked, this, [this] { anunciar_Click(); });
     core::manejar(sinoatendido, &QPushButton::clicked, this, [this] { sinoatendido_Click(); });
+    core::manejar(sinollego, &QPushButton::clicked, this, [this] { sinollego_Click(); });
     core::manejar(atender, &QPushButton::clicked, this, [this] { atender_Click(); });
     core::manejar(noanunciar, &QPushButton::clicked, this, [this] { noanunciar_Click(); });
     core::manejar(nuevo, &QPushButton::clicked, this, [this] { nuevo_Click(); });

@@ -202,6 +202,9 @@ public:
     void anunciar_Click();
     void sinoatendido_Click();
     void atender_Click();
+    // Arrival and payment at the desk (agendas_pagos.cpp).
+    void sinollego_Click();
+    void registrarpago_Click();
     // The session dialog of an attended visit: until it exists, the orders it would offer are kept here.
     virtual void nuevasesion_abrir(const std::vector<std::pair<QString, std::int32_t>>& ordenes);
     std::vector<std::pair<QString, std::int32_t>> ordenesofrecidas;

@@ -77,6 +77,19 @@ public:
         v_.turnosdisponiblesmes();
         v_.listarturnos();
     }
+    QString marcaDialogos() const override { return QStringLiteral("1"); }
+    void escribirLlegada(const QString& texto) override {
+        if (fila_ > 0 && fila_ < v_.lista->filas()) v_.lista->asignarTexto(fila_, 5, texto);
+    }
+    void escribirImporte(const QString& texto, bool marcado) override {
+        auto& lista = *v_.lista;
+        if (fila_ < 1 || fila_ >= lista.filas()) return;
+        lista.asignarTexto(fila_, 4, texto);
+        if (marcado) lista.asignarFondoCelda(fila_, 4, colores::kMarcaPago);
+        lista.asignarFila(fila_);
+        lista.asignarColumna(0);
+        lista.asignarColumnaSel(6);
+    }
 
 private:
     agendas& v_;
@@ -199,6 +212,8 @@ void agendas::ejecutar(const QString& procedimiento) {
         {QStringLiteral("menuelimotivo_Click"), &agendas::menuelimotivo_Click},
         {QStringLiteral("modifobservacion_Click"), &agendas::modifobservacion_Click},
         {QStringLiteral("agendanuevoturnoctrln"), &agendas::abrirnuevoturnoctrln},
+        {QStringLiteral("sinollego_Click"), &agendas::sinollego_Click},
+        {QStringLiteral("registrarpago_Click"), &agendas::registrarpago_Click},
     };
     const auto en = kProcedimientos.find(procedimiento);
     if (en != kProcedimientos.end()) (this->*(en->second))();

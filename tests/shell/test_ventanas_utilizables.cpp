@@ -10,6 +10,8 @@
 #include "agenda/agendanuevoturnoctrln.h"
 #include "agenda/agendaobser.h"
 #include "agenda/agendaorden.h"
+#include "agenda/agendapagocaja.h"
+#include "agenda/agendapagoorden.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
 #include "agenda/agendastodas.h"
@@ -399,6 +401,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
     registrarTodas<agenda::agendabuscarprofe, agenda::agendatele, agenda::nuevoagenda>();
     registrarTodas<agenda::agendaconstanciaturno, agenda::agendastodas>();
     registrarTodas<agenda::agendamodifturno, agenda::agendaobser, agenda::agendanuevoturnoctrln>();
+    registrarTodas<agenda::agendapagocaja, agenda::agendapagoorden>();
     registrarTodas<agenda::agendahorarios, agenda::agendanuevoturno, agenda::agendas, agenda::resulbusque,
                    agenda::resulbusque2, billing::caja, billing::contable, billing::contables,
                    billing::nomenclador, billing::precios, billing::saldosfiltro, billing::sesiones,

@@ -45,6 +45,8 @@ public:
     virtual void verSeleccionado() = 0;
     // Offers the patient's open orders with pending sessions (text, order id) to register the visit.
     virtual void nuevaSesion(const std::vector<std::pair<QString, std::int32_t>>& ordenes) = 0;
+    // The calling window's left edge in twips: a record window in the way is put beside it.
+    virtual double izquierda() const { return 0; }
 };
 
 namespace acciones {

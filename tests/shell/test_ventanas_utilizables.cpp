@@ -16,6 +16,7 @@
 #include "billing/contable.h"
 #include "billing/contables.h"
 #include "billing/nomenclador.h"
+#include "billing/nuevasesion.h"
 #include "billing/ordenes.h"
 #include "billing/precios.h"
 #include "billing/saldosfiltro.h"
@@ -416,6 +417,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido,
                    patients::accesosdirectos>();
     registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
+    registrarTodas<billing::nuevasesion>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

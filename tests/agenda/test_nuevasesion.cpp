@@ -119,6 +119,8 @@ protected:
 };
 
 TEST_P(NuevaSesion, ElAtendidoLaAbreLlenaYCadaCierreDevuelveLaAgenda) {
+    // Requiring an order with sessions to do lets this one through.
+    core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET atenderconsesiones = 1"));
     for (const char* cierre : {"no", "cerrar"}) {
         SCOPED_TRACE(cierre);
         billing::nuevasesion& s = abrir();
@@ -133,6 +135,10 @@ TEST_P(NuevaSesion, ElAtendidoLaAbreLlenaYCadaCierreDevuelveLaAgenda) {
         ASSERT_EQ(s.lisorden->cantidad(), 1);
         EXPECT_EQ(s.lisorden->indice(), 0);
         EXPECT_EQ(s.lisorden->datoItem(0), orden_);
+        EXPECT_EQ(s.lisorden->texto(0),
+                  QStringLiteral("Nº Orden:  77     -     Fecha: 05/01/2026     -     "
+                                 "Práctica: (250101) Kinesiología...     -     Sesiones "
+                                 "Pendientes: 2"));
         // Professionals and collectors of some branch, by priority then name; no branch and `tipo` 2 left
         // out; the day view's professional and the active user chosen.
         EXPECT_EQ(entradas(*s.lisdocto), (QStringList{"<Médico sin Identificar>", "Ana Ruiz", "Beto Sanz"}));

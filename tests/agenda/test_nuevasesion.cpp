@@ -206,6 +206,8 @@ TEST_P(NuevaSesion, SiSinPagoRegistraLaSesionYEnlazaElTurno) {
 TEST_P(NuevaSesion, SiConPagoLoRegistraImprimeElReciboYRelistaElDia) {
     platform::informes::Informe::fijarCarpetaPredeterminada(qEnvironmentVariable("ORBELIA_PROGRAMA") +
                                                             QStringLiteral("/informes"));
+    // The main window prints the receipt; its closing must not copy the test database anywhere.
+    core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET hacerbackupautomatico = 0"));
     auto& principal = core::ventana<shell::sistema>();
     principal.tiempo->stop();
     principal.timerbackup->stop();

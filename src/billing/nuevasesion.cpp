@@ -185,16 +185,22 @@ void nuevasesion::abrir(core::Ventana& llamador, const QString& tag,
     v.lisorden->limpiar();
     for (const auto& [texto, id] : ordenes)
         v.lisorden->asignarDatoItem(v.lisorden->agregar(texto), id);
-    llamador.widget().setEnabled(false);
-    core::centrarventana(v);
-    v.lisorden->asignarIndice(v.lisorden->cantidad() > 0 ? 0 : -1);
+    // The tag first: a failure while filling unloads the dialog, which gives the opener back.
     v.Tag = tag;
-    v.lisdoctocarga();
-    v.listarusuariocarga();
-    v.idtur->setText(QString::number(idturno));
-    v.nropa->setText(QString::number(nrohc));
-    v.verproximoturno(nrohc);
-    v.mostrar();
+    llamador.widget().setEnabled(false);
+    try {
+        core::centrarventana(v);
+        v.lisorden->asignarIndice(v.lisorden->cantidad() > 0 ? 0 : -1);
+        v.lisdoctocarga();
+        v.listarusuariocarga();
+        v.idtur->setText(QString::number(idturno));
+        v.nropa->setText(QString::number(nrohc));
+        v.verproximoturno(nrohc);
+        v.mostrar();
+    } catch (...) {
+        v.descargar();
+        throw;
+    }
 }
 
 void nuevasesion::lisdoctocarga() {

@@ -173,6 +173,22 @@ TEST_P(NuevaSesion, ElAtendidoLaAbreLlenaYCadaCierreDevuelveLaAgenda) {
     }
 }
 
+TEST_P(NuevaSesion, UnaFallaAlLlenarlaDevuelveLaAgenda) {
+    agenda::agendas& v = mostrar(doctor_, kLunes);
+    v.lista->asignarFila(1);
+    // The professionals' list can no longer be read.
+    core::conexion.ejecutar(QStringLiteral("ALTER TABLE [Lista Doctores] DROP COLUMN prioridad"));
+    dialogos::usarGuion();
+    core::refrescaragenda = 1;
+    v.sinoatendido->click();
+    ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    EXPECT_EQ(dialogos::mostrados().front().titulo, QStringLiteral("Error..."));
+    EXPECT_EQ(core::cargada<billing::nuevasesion>(), nullptr);
+    EXPECT_TRUE(v.isEnabled());
+    EXPECT_EQ(core::refrescaragenda, 1);
+    EXPECT_EQ(agenda::turnos::leer(turno_).valor("Atendido").aEntero(), 0);
+}
+
 TEST_P(NuevaSesion, SiSinPagoRegistraLaSesionYEnlazaElTurno) {
     billing::nuevasesion& s = abrir();
     s.lisdocto->asignarIndice(indiceDe(*s.lisdocto, otro_));

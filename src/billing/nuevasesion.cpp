@@ -10,7 +10,6 @@
 #include "core/globales.h"
 #include "core/servicios_ventana.h"
 #include "core/ubicacion.h"
-#include "core/usuarios_consultas.h"
 #include "core/ventana_trabajo.h"
 #include "core/verificacion.h"
 #include "platform/db/conexion.h"
@@ -268,12 +267,7 @@ void nuevasesion::si_Click() {
     }
     const QString textopago = pago->text().remove(u' ');
     const int elegidocobra = usuariocarga->indice() >= 0 ? usuariocarga->datoItem(usuariocarga->indice()) : 0;
-    if (!textopago.isEmpty() && elegidocobra > 0 && !core::perteneceasucursal(elegidocobra) &&
-        dialogos::mensaje(QStringLiteral("El usuario o profesional seleccionado no corresponde a ninguna "
-                                         "sucursal. ¿Desea continuar con el proceso?"),
-                          dialogos::Botones::SiNo, dialogos::Icono::Exclamacion, kAtencion,
-                          2) != dialogos::Respuesta::Si)
-        return;
+    if (!textopago.isEmpty() && !core::continuarsinsucursal(elegidocobra)) return;
     if (!textopago.isEmpty()) {
         Registros cobra(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
                         {elegidocobra > 0 ? elegidocobra : core::usuarioactivo()});

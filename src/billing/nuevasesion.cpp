@@ -266,9 +266,10 @@ void nuevasesion::si_Click() {
         return;
     }
     const QString textopago = pago->text().remove(u' ');
+    const bool conpago = !textopago.isEmpty();
     const int elegidocobra = usuariocarga->indice() >= 0 ? usuariocarga->datoItem(usuariocarga->indice()) : 0;
-    if (!textopago.isEmpty() && !core::continuarsinsucursal(elegidocobra)) return;
-    if (!textopago.isEmpty()) {
+    if (conpago && !core::continuarsinsucursal(elegidocobra)) return;
+    if (conpago) {
         Registros cobra(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
                         {elegidocobra > 0 ? elegidocobra : core::usuarioactivo()});
         if (cobra.fin()) {
@@ -290,7 +291,7 @@ void nuevasesion::si_Click() {
     const bool forzarclave = agenda::acciones::interruptor("forzarusuarioclave");
 
     double importe = 0;
-    if (!textopago.isEmpty()) {
+    if (conpago) {
         bool numero = false;
         importe = QLocale().toDouble(textopago, &numero);
         if (!numero) {
@@ -306,7 +307,6 @@ void nuevasesion::si_Click() {
             return;
         }
     }
-    const bool conpago = !textopago.isEmpty();
     if (conpago) {
         if (turnoelegido() == 0) {
             rechazar(QStringLiteral("Debe indicar a que Turno del día corresponde el pago."),

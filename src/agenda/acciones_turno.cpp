@@ -270,7 +270,7 @@ void alternarAtendido(FilaTurno& fila) {
 void abrirFicha(FilaTurno& fila) {
     if (!core::verificarbase()) return;
     std::optional<core::PunteroOcupado> ocupado(std::in_place);
-    if (patients::verificarfichaabierta()) return;
+    if (patients::verificarfichaabierta({0, fila.izquierda() - 500})) return;
     Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
                       {core::usuarioactivo()});
     if (usuario.fin()) {

@@ -58,6 +58,8 @@ public:
     // Write a changed reason or observation into the row without listing the day again.
     virtual void asignarMotivo(const QString& texto) { (void)texto; }
     virtual void asignarObservacion(const QString& texto) { (void)texto; }
+    // The calling window's left edge in twips: a record window in the way is put beside it.
+    virtual double izquierda() const { return 0; }
 };
 
 namespace acciones {

@@ -205,9 +205,8 @@ public:
     // Arrival and payment at the desk (agendas_pagos.cpp).
     void sinollego_Click();
     void registrarpago_Click();
-    // The session dialog of an attended visit: until it exists, the orders it would offer are kept here.
+    // The session dialog of an attended visit, offering these orders for the current row's appointment.
     virtual void nuevasesion_abrir(const std::vector<std::pair<QString, std::int32_t>>& ordenes);
-    std::vector<std::pair<QString, std::int32_t>> ordenesofrecidas;
     void noanunciar_Click();
     // The gestures of the grid and the window's keys: each picks the procedure to run by its name.
     void Form_KeyUp(int tecla, Qt::KeyboardModifiers estado);

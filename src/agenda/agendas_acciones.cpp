@@ -1,10 +1,13 @@
 #include "agenda/acciones_turno.h"
 #include "agenda/agendas.h"
 #include "agenda/turnos_sentencias.h"
+#include "billing/nuevasesion.h"
 #include "core/ajustes.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
+#include "core/ubicacion.h"
 #include "core/verificacion.h"
+#include "platform/controles/comun.h"
 #include "platform/dialogos.h"
 
 #include <QAction>
@@ -59,6 +62,7 @@ public:
         if (fila_ > 0 && fila_ < v_.lista->filas() && v_.lista->columnas() > 9)
             v_.lista->asignarTexto(fila_, 9, texto);
     }
+    double izquierda() const override { return platform::controles::aTwips(core::marcoDe(v_).x()); }
     void nuevaSesion(const std::vector<std::pair<QString, std::int32_t>>& ordenes) override {
         v_.nuevasesion_abrir(ordenes);
     }
@@ -181,7 +185,11 @@ void agendas::sinoatendido_Click() {
 }
 
 void agendas::nuevasesion_abrir(const std::vector<std::pair<QString, std::int32_t>>& ordenes) {
-    ordenesofrecidas = ordenes;
+    const int fila = lista->fila();
+    if (fila < 1 || fila >= lista->filas()) return;
+    core::refrescaragenda = 0;
+    billing::nuevasesion::abrir(*this, QStringLiteral("1"), ordenes, lista->texto(fila, 7).trimmed().toInt(),
+                                lista->datoFila(fila));
 }
 
 void agendas::atender_Click() {

@@ -92,4 +92,12 @@ bool bloqueado(const QDateTime& momento, std::int32_t doctor) {
     return rs.cantidad() > 0;
 }
 
+platform::db::Registros pendientes(std::int32_t nrohc, const QDateTime& ahora) {
+    return platform::db::Registros(
+        core::conexion, QStringLiteral("SELECT * FROM [Agenda Turnos] WHERE NroHC = ") +
+                            QString::number(nrohc) + QStringLiteral(" AND Fecha > ") + minuto(ahora) +
+                            QStringLiteral(" AND ") + banderaSinPoner(QStringLiteral("Atendido")) +
+                            QStringLiteral(" ORDER BY Fecha"));
+}
+
 } // namespace agenda::turnos

@@ -57,4 +57,7 @@ void eliminar(std::int32_t id);
 // The professional has a blocked row at exactly that minute.
 bool bloqueado(const QDateTime& momento, std::int32_t doctor);
 
+// The patient's appointments after `ahora` cut to the minute that are not attended, earliest first.
+platform::db::Registros pendientes(std::int32_t nrohc, const QDateTime& ahora);
+
 } // namespace agenda::turnos

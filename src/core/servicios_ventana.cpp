@@ -1,6 +1,7 @@
 #include "core/servicios_ventana.h"
 
 #include "core/archivos_estacion.h"
+#include "core/usuarios_consultas.h"
 #include "platform/controles/grilla.h"
 #include "platform/dialogos.h"
 
@@ -99,6 +100,14 @@ void desplazargrilla(platform::controles::Grilla& grilla, std::int32_t rotacion)
     const int superior = grilla.filaSuperior();
     grilla.asignarFilaSuperior(rotacion <= 0 ? std::min(superior + kFilasPorMensaje, grilla.filas() - 1)
                                              : std::max(superior - kFilasPorMensaje, 1));
+}
+
+bool continuarsinsucursal(std::int32_t id) {
+    return id <= 0 || perteneceasucursal(id) ||
+           dialogos::mensaje(QStringLiteral("El usuario o profesional seleccionado no corresponde a ninguna "
+                                            "sucursal. ¿Desea continuar con el proceso?"),
+                             dialogos::Botones::SiNo, dialogos::Icono::Exclamacion,
+                             QStringLiteral("Atención..."), 2) == dialogos::Respuesta::Si;
 }
 
 std::optional<QString> pedirclaveusuario() {

@@ -44,6 +44,10 @@ void desplazargrilla(platform::controles::Grilla& grilla, std::int32_t rotacion)
 // program's title. No value when cancelled.
 std::optional<QString> pedirclaveusuario();
 
+// A user or professional chosen for an action (`id` above 0) who belongs to no branch: asks whether
+// to go on anyway. False when the answer is No.
+bool continuarsinsucursal(std::int32_t id);
+
 // Writes `imagen` as a JPEG file at `ruta` (no extension added). On failure shows
 // "(" status ") No se pudo guardar la imagen." under "Error..." and goes on.
 void guardarjpg(const QImage& imagen, const QString& ruta, std::uint8_t calidad);

@@ -114,7 +114,7 @@ void abrircompleta(std::int32_t nrohc, bool nuevo) {
 
 } // namespace
 
-bool verificarfichaabierta() {
+bool verificarfichaabierta(const core::Posicion& lugar) {
     for (core::Ventana* ficha : {static_cast<core::Ventana*>(core::cargada<pacientesredu>()),
                                  static_cast<core::Ventana*>(core::cargada<pacientes>())}) {
         if (!ficha || !shell::apertura::mostrada(*ficha)) continue;
@@ -123,7 +123,7 @@ bool verificarfichaabierta() {
                                          "Paciente que se encuentra oculta detrás de alguna ventana"),
                           dialogos::Botones::Aceptar, dialogos::Icono::Critico,
                           QStringLiteral("Atención..."));
-        core::ubicar(core::marcoDe(*ficha), {0, 0});
+        core::ubicar(core::marcoDe(*ficha), lugar);
         return true;
     }
     return false;

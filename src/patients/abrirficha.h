@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ubicacion.h"
+
 #include <cstdint>
 
 namespace patients {
@@ -8,9 +10,9 @@ namespace patients {
 // appointment books, the bed board).
 
 // True when a patient record window (full or reduced) is shown: the user has been told, and that
-// window moved to the top-left corner; the caller abandons its action. A loaded but hidden one
-// does not count.
-bool verificarfichaabierta();
+// window moved into sight at `lugar` (twips), the top-left corner unless the caller says otherwise;
+// the caller abandons its action. A loaded but hidden one does not count.
+bool verificarfichaabierta(const core::Posicion& lugar = {0, 0});
 
 // Prepares and shows the record window, or the reduced view for a user who works with it, for the
 // patient `nrohc`, or empty for a new patient (`nuevo`; `nrohc` is then not used). The caller has

@@ -6,6 +6,7 @@
 #include "core/archivos_estacion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
+#include "core/servicios_ventana.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "platform/controles/comun.h"
@@ -172,12 +173,7 @@ void anuncios::enviar_Click() {
         return;
     }
     const std::int32_t destino = lisdocto->datoItem(elegido);
-    if (destino > 0 && !core::perteneceasucursal(destino) &&
-        dialogos::mensaje(
-            QStringLiteral("El usuario o profesional seleccionado no corresponde a ninguna sucursal. "
-                           "¿Desea continuar con el proceso?"),
-            dialogos::Botones::SiNo, dialogos::Icono::Exclamacion, kAtencion, 2) != dialogos::Respuesta::Si)
-        return;
+    if (!core::continuarsinsucursal(destino)) return;
     bool guardado = false;
     core::ejecutarManejador([&] {
         // Sending needs the chat right too, whichever window the message comes from.

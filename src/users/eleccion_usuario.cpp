@@ -4,7 +4,7 @@
 #include "core/construccion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
-#include "core/usuarios_consultas.h"
+#include "core/servicios_ventana.h"
 #include "core/verificacion.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
@@ -31,13 +31,6 @@ const QString kTitulo = QStringLiteral("Atención...");
 
 void error(const QString& texto) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico, kTitulo);
-}
-
-bool continuarSinSucursal() {
-    return dialogos::mensaje(QStringLiteral("El usuario o profesional seleccionado no corresponde a ninguna "
-                                            "sucursal. ¿Desea continuar con el proceso?"),
-                             dialogos::Botones::SiNo, dialogos::Icono::Exclamacion, kTitulo,
-                             2) == dialogos::Respuesta::Si;
 }
 
 QLabel* etiqueta(const QString& texto, QWidget* padre) {
@@ -131,7 +124,7 @@ std::optional<std::int32_t> EleccionUsuario::usuarioaceptado() {
         return std::nullopt;
     }
     const std::int32_t id = lisusuarios->datoItem(lisusuarios->indice());
-    if (id > 0 && !core::perteneceasucursal(id) && !continuarSinSucursal()) return std::nullopt;
+    if (!core::continuarsinsucursal(id)) return std::nullopt;
 
     Registros rs(core::conexion, QStringLiteral("SELECT id,claveusuario FROM [Lista Doctores] WHERE id = ?"),
                  {id});

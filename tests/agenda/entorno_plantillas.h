@@ -7,6 +7,7 @@
 #include "agenda/agendahorarios.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
+#include "agenda/falla_forzada.h"
 #include "core/archivos_estacion.h"
 #include "core/fechaselec.h"
 #include "core/globales.h"
@@ -114,28 +115,6 @@ protected:
         for (int d = 1; d <= 7; ++d)
             horas[QStringLiteral("durtur%1").arg(d)] = 15;
         return agregarPlantilla(medico, QDate(2020, 1, 1), QDate(2040, 12, 31), horas);
-    }
-
-    // The database refuses to write a row of `tabla` for which `condicion` holds, on the new row of an
-    // insert or the old row of a delete: a failure part-way through an action, set up outside the layer.
-    static void rehusar(const QString& tabla, bool borrar, const QString& condicion) {
-        const QString fila = borrar ? QStringLiteral("OLD") : QStringLiteral("NEW");
-        const QString evento = borrar ? QStringLiteral("DELETE") : QStringLiteral("INSERT");
-        if (core::dialectosql == 0) {
-            core::conexion.motor()->ejecutar(
-                QStringLiteral("CREATE TRIGGER falla BEFORE %1 ON \"%2\" WHEN %3.%4 "
-                               "BEGIN SELECT RAISE(ABORT, 'forzada'); END")
-                    .arg(evento, tabla, fila, condicion),
-                {});
-            return;
-        }
-        ejecutarEnPostgres(
-            core::conexion.parametros(),
-            QStringLiteral("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
-                           "%3.%4 THEN RAISE EXCEPTION 'forzada'; END IF; RETURN %3; END $$; "
-                           "CREATE TRIGGER falla BEFORE %1 ON \"%2\" FOR EACH ROW EXECUTE FUNCTION "
-                           "falla()")
-                .arg(evento, tabla.toLower(), fila, condicion));
     }
 
     // The users window with `medico` on its current row, then its button "Plantilla de Horarios".

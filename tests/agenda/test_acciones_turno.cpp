@@ -1,7 +1,12 @@
 #include "agenda/acciones_turno.h"
 #include "agenda/entorno_agenda.h"
+#include "agenda/falla_forzada.h"
+#include "billing/nuevasesion.h"
+#include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "patients/pacientes.h"
+#include "patients/pacientesredu.h"
+#include "platform/controles/comun.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,6 +111,8 @@ TEST_P(AccionesTurno, BanderasConSusControlesEnOrden) {
         {"faltoturno_Click", "faltoturno", 0, 1, false, -1, 1, false, sinPermiso, {}},
         {"reingresar_Click", "reingresar", 0, 1, false, -1, 1, true, {}, colores::kReingresar},
         {"faltoturno_Click", "faltoturno", 1, 0, true, 0, 0, false, sinPermiso, {}},
+        {"reingresar_Click", "reingresar", 0, 0, true, -1, 1, false, sinPermiso, {}},
+        {"confirmado_Click", "confirmado", 1, 0, false, 0, 1, false, profesConfirmado, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.procedimiento) + " tipo " + std::to_string(caso.tipo) + " permiso " +
@@ -188,10 +195,10 @@ TEST_P(AccionesTurno, TurnoLibreEliminadoYBloqueado) {
     // A blocked slot never takes a mark.
     enFila(2);
     ASSERT_EQ(v.lista->datoFila(2), agenda::turnos::kBloqueado);
-    for (const char* p : {"confirmado_Click", "faltoturno_Click", "reingresar_Click"})
+    for (const char* p : {"confirmado_Click", "faltoturno_Click", "reingresar_Click", "sinoatendido_Click"})
         v.ejecutar(QString::fromLatin1(p));
     EXPECT_TRUE(textos().isEmpty());
-    for (const char* c : {"confirmado", "faltoturno", "reingresar"})
+    for (const char* c : {"confirmado", "faltoturno", "reingresar", "Atendido"})
         EXPECT_NE(columna(bloqueo, c).aEntero(), -1) << c;
 }
 
@@ -462,6 +469,23 @@ TEST_P(BorrarYBloquear, UnRangoLargoDejaUnaLineaDe250Caracteres) {
         QStringLiteral("Eliminación de turnos. (FECHA/HORA: 02/03/2026 09:00")));
 }
 
+TEST_P(BorrarYBloquear, UnaFallaTrasLaSegundaBorraNadaNiDejaRegistro) {
+    const int a = turno(doctor_, en(kLunes, "09:00"), 9);
+    const int b = turno(doctor_, en(kLunes, "09:20"), 9);
+    const int c = turno(doctor_, en(kLunes, "09:40"), 9);
+    rehusar(QStringLiteral("Agenda Turnos"), true, QStringLiteral("id = %1").arg(c));
+    agenda::agendas& v = rango(1, 3, {QStringLiteral("Si")});
+    v.liberar->click();
+    const auto& m = platform::dialogos::mostrados();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1].titulo, QStringLiteral("Error..."));
+    EXPECT_EQ(m[1].icono, platform::dialogos::Icono::Critico);
+    for (const int id : {a, b, c})
+        EXPECT_FALSE(agenda::turnos::leer(id).fin()) << id;
+    EXPECT_TRUE(historial().isEmpty());
+    EXPECT_TRUE(v.isEnabled());
+}
+
 TEST_P(BorrarYBloquear, NoSinPermisoNiEnDiasPasados) {
     turno(doctor_, en(kLunes, "09:00"), 9);
     struct Caso {
@@ -634,13 +658,13 @@ protected:
         turno_ = turno(doctor_, en(kLunes, "09:00"), 9, {{"llegado", -1}});
     }
     void TearDown() override {
-        core::descargarVentanas<patients::pacientes>();
+        core::descargarVentanas<patients::pacientes, patients::pacientesredu, billing::nuevasesion>();
         EntornoAgenda::TearDown();
     }
     agenda::agendas& enFila(int fila) {
+        core::descargarVentanas<billing::nuevasesion>();
         agenda::agendas& v = mostrar(doctor_, kLunes);
         v.lista->asignarFila(fila);
-        v.ordenesofrecidas.clear();
         platform::dialogos::usarGuion();
         return v;
     }
@@ -686,19 +710,27 @@ TEST_P(Atendido, MarcaBorraLosLlamadosYOfreceLasOrdenesPendientes) {
     EXPECT_EQ(atendido(turno_), -1);
     EXPECT_EQ(v.lista->texto(1, 6), QStringLiteral("SI"));
     EXPECT_EQ(v.lista->fondoCelda(1, 2), agenda::colores::kAtendido);
-    ASSERT_EQ(v.ordenesofrecidas.size(), 1u);
-    EXPECT_EQ(v.ordenesofrecidas.front().second, abierta);
-    EXPECT_EQ(v.ordenesofrecidas.front().first,
+    auto* sesion = core::cargada<billing::nuevasesion>();
+    ASSERT_NE(sesion, nullptr);
+    ASSERT_EQ(sesion->lisorden->cantidad(), 1);
+    EXPECT_EQ(sesion->lisorden->datoItem(0), abierta);
+    EXPECT_EQ(sesion->lisorden->texto(0),
               QStringLiteral("Nº Orden: (no tiene)     -     Fecha: 07/02/2026     -     Práctica: (250101) "
                              "Kinesiología respirat...     -     Sesiones Pendientes: 2"));
     platform::db::Registros rs(core::conexion, QStringLiteral("SELECT COUNT(*) AS n FROM [Rezozozadu]"));
     EXPECT_EQ(rs.valor("n").aEntero(), 0);
-    // Un-marking offers nothing.
+    // Un-marking offers nothing, and takes the calls of every branch away too.
     enFila(1);
+    for (int sucursal : {1, 2})
+        core::conexion.ejecutar(
+            QStringLiteral("INSERT INTO [Rezozozadu] (idturno, sucursal, sonar) VALUES (?, ?, 1)"),
+            {turno_, sucursal});
     v.sinoatendido_Click();
+    platform::db::Registros quedan(core::conexion, QStringLiteral("SELECT COUNT(*) AS n FROM [Rezozozadu]"));
+    EXPECT_EQ(quedan.valor("n").aEntero(), 0);
     EXPECT_EQ(atendido(turno_), 0);
     EXPECT_EQ(v.lista->texto(1, 6), QStringLiteral("NO"));
-    EXPECT_TRUE(v.ordenesofrecidas.empty());
+    EXPECT_EQ(core::cargada<billing::nuevasesion>(), nullptr);
 }
 
 TEST_P(Atendido, SusControles) {
@@ -749,6 +781,75 @@ TEST_P(Atendido, SusControles) {
             EXPECT_EQ(atendido(turno_), caso.atendidoAntes);
         }
     }
+    // A past day under `aplicaraturnos` 1 is refused before anything else, un-marking too.
+    core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET atenderconhc = 0, noborraratendidos = 0"));
+    core::conexion.ejecutar(
+        QStringLiteral("UPDATE [Lista Doctores] SET superusuario = 0, aplicaraturnos = 1 WHERE id = ?"),
+        {doctor_});
+    for (int antes : {0, -1}) {
+        core::conexion.ejecutar(QStringLiteral("UPDATE [Agenda Turnos] SET Atendido = ?, llegado = -1"),
+                                {antes});
+        enFila(1).sinoatendido_Click();
+        EXPECT_EQ(textos(), QStringList{sinPermiso});
+        EXPECT_EQ(atendido(turno_), antes);
+    }
+}
+
+TEST_P(Atendido, LaFichaDelTurnoSegunLosDerechosDelUsuario) {
+    core::escribirsetup([](core::RegistroSetup& r) { r.seccionpaciente = QStringLiteral("2"); });
+    struct Caso {
+        const char* nombre;
+        const char* derechos;
+        bool reducida;
+        int ancho; // twips
+    };
+    const std::vector<Caso> casos = {
+        {"completa parcial", "accesoparcialpaciente = -1, verfichareducida = 0", false, 9300},
+        {"reducida sin órdenes", "verfichareducida = -1, accesoordenes = 0", true, 4440},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        core::conexion.ejecutar(
+            QStringLiteral("UPDATE [Lista Doctores] SET ocultartelemail = -1, %1").arg(caso.derechos));
+        enFila(1);
+        platform::dialogos::usarGuion({QStringLiteral("No")});
+        ventana().atender_Click();
+        EXPECT_EQ(atendido(turno_), 0);
+        if (caso.reducida) {
+            auto* redu = core::cargada<patients::pacientesredu>();
+            ASSERT_NE(redu, nullptr);
+            EXPECT_EQ(redu->width(), platform::controles::aPixeles(caso.ancho));
+            EXPECT_TRUE(redu->ayuda->isHidden());
+            EXPECT_TRUE(redu->email->isReadOnly());
+            EXPECT_EQ(core::cargada<patients::pacientes>(), nullptr);
+        } else {
+            auto* ficha = core::cargada<patients::pacientes>();
+            ASSERT_NE(ficha, nullptr);
+            EXPECT_EQ(ficha->width(), platform::controles::aPixeles(caso.ancho));
+            EXPECT_EQ(ficha->secciones->indice(), 2);
+            EXPECT_FALSE(ficha->secciones->isEnabled());
+            EXPECT_EQ(ficha->telcel->echoMode(), QLineEdit::Password);
+            EXPECT_EQ(ficha->idturnohc->text(), QString::number(turno_));
+        }
+        core::descargarVentanas<patients::pacientes, patients::pacientesredu>();
+    }
+}
+
+TEST_P(Atendido, UnaFichaALaVistaSeMueveJuntoALaAgenda) {
+    agenda::agendas& v = enFila(1);
+    core::marcoDe(v).move(40, 30);
+    auto& ficha = core::ventana<patients::pacientes>();
+    ficha.mostrar();
+    core::marcoDe(ficha).move(300, 200);
+    platform::dialogos::usarGuion();
+    v.atender_Click();
+    EXPECT_EQ(textos(),
+              QStringList{QStringLiteral("Atención...|Un Paciente está siendo atendido, para seguir debe "
+                                         "cerrar la ficha del Paciente que se encuentra oculta detrás "
+                                         "de alguna ventana")});
+    // 500 twips left of the day view (600 twips), at the top: 100 twips are 7 pixels.
+    EXPECT_EQ(core::marcoDe(ficha).pos(), QPoint(7, 0));
+    EXPECT_EQ(atendido(turno_), 0);
 }
 
 TEST_P(Atendido, LaFichaOfreceMarcarYRecuerdaLaLlegada) {

@@ -221,8 +221,8 @@ TEST_P(Feriados, AplicarATodasLasAgendasGuardaUnaFilaPorProfesionalConAgenda) {
 TEST_P(Feriados, UnaFallaAlAplicarATodasNoGuardaNingunaFilaYElDialogoQuedaAbierto) {
     const int segundo = agregarUsuario(QStringLiteral("Segundo"), 0);
     agregarUsuario(QStringLiteral("Tercero"), 2);
-    rehusar(QStringLiteral("Agenda Turnos No Se Atiende"), false,
-            QStringLiteral("iddoctor = %1").arg(segundo));
+    prueba::rehusar(QStringLiteral("Agenda Turnos No Se Atiende"), false,
+                    QStringLiteral("iddoctor = %1").arg(segundo));
     agendahorarios* v = abrirDesdeUsuarios(medico());
     ASSERT_NE(v, nullptr);
     agregar(*v, 1, 5, 0, true);

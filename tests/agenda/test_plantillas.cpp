@@ -626,7 +626,7 @@ TEST_P(Plantillas, UnaFallaAlEliminarVariasNoEliminaNinguna) {
     std::vector<int> ids;
     for (int m = 1; m <= 3; ++m)
         ids.push_back(agregarPlantilla(medico(), QDate(2026, m, 1), QDate(2026, m, 28)));
-    rehusar(QStringLiteral("Agenda Turnos Horarios"), true, QStringLiteral("id = %1").arg(ids[1]));
+    prueba::rehusar(QStringLiteral("Agenda Turnos Horarios"), true, QStringLiteral("id = %1").arg(ids[1]));
     agendahorarios* v = abrirDesdeUsuarios(medico());
     ASSERT_NE(v, nullptr);
     v->lista->asignarFila(1);

@@ -23,6 +23,7 @@
 #include "billing/contable.h"
 #include "billing/contables.h"
 #include "billing/nomenclador.h"
+#include "billing/nuevasesion.h"
 #include "billing/ordenes.h"
 #include "billing/precios.h"
 #include "billing/saldosfiltro.h"
@@ -428,6 +429,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
     registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
     registrarTodas<agenda::agendanuevahora>();
     registrarTodas<agenda::agendaorden, consultations::elegirprac>();
+    registrarTodas<billing::nuevasesion>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

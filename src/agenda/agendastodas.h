@@ -57,11 +57,11 @@ public:
     void Form_Unload() override;
 
     // Does nothing while `agendastodaslista` is 0 or the database cannot be used.
-    void listaragendas();
+    virtual void listaragendas();
     // 1 when grid k was laid out for the day and its professional, 0 (grid unchanged) otherwise.
-    std::int16_t listarturnos(std::int16_t& k);
-    void buscarturnohora(std::int16_t& k);
-    void buscarsobreturnohora(std::int16_t& k);
+    virtual std::int16_t listarturnos(std::int16_t k);
+    void buscarturnohora(std::int16_t k);
+    void buscarsobreturnohora(std::int16_t k);
     // Recolours the current row of grid k from its appointment as just saved (`turno` on its row).
     void repintarturno(std::int16_t k, const platform::db::Registros& turno);
 
@@ -121,7 +121,6 @@ protected:
 private:
     // What every row of the column being filled needs, read once per column.
     struct ContextoColumna {
-        QDate dia;
         std::int16_t limite = -1;
         bool resaltar = false;
         bool ausencias = false;

@@ -105,10 +105,9 @@ void agendastodas::listaragendas() {
         espedocto[k]->setText(especialidadDoctor.isEmpty() ? QString() : u' ' + especialidadDoctor);
         nomdocto[k]->setText(u' ' + rs.valor("NomDoc").aTexto());
         hayturnoslibres = false;
-        auto columna = static_cast<std::int16_t>(k);
         std::int16_t listada = 0;
         try {
-            listada = listarturnos(columna);
+            listada = listarturnos(static_cast<std::int16_t>(k));
         } catch (...) {
             fallo = core::comoError(std::current_exception());
         }
@@ -118,7 +117,7 @@ void agendastodas::listaragendas() {
     if (fallo) core::mostrarError(*fallo);
 }
 
-std::int16_t agendastodas::listarturnos(std::int16_t& k) {
+std::int16_t agendastodas::listarturnos(std::int16_t k) {
     if (!core::verificarbase()) return 0;
     turnos::verCambiosDeOtros();
     Grilla& grilla = *lista[k];
@@ -129,13 +128,13 @@ std::int16_t agendastodas::listarturnos(std::int16_t& k) {
     CierreDia cierre;
     agendas::rsturnosdia.abrir(core::conexion, consultaColumnaTodas(dia, doctor));
     agendas& vista = core::ventana<agendas>();
-    vista.horariosparaturnillos(dia, doctor);
+    const Registros plantilla = vista.leerhorarios(dia, doctor);
     if (vista.dianolaborable(dia, doctor) != 0) return 0;
 
-    // Both depend only on the professional and the day: one lookup serves every row.
-    contexto_.dia = dia;
-    contexto_.limite = vista.vercantidadsobreturnoshora(dia, doctor);
-    contexto_.resaltar = vista.ResaltarHoraConSobreturnosCompletos(dia, doctor) == -1;
+    // The over-booking limit and its highlight depend only on the professional and the day: the
+    // template row the slots came from answers them for every row.
+    contexto_.limite = numeroPlantilla(plantilla, "cantidadsobreturnoshora", -1);
+    contexto_.resaltar = banderaPlantilla(plantilla, "sobreturnoshoraresaltar") == -1;
     contexto_.ausencias = vista.faltodosveces12meses->isChecked();
     contexto_.porMinuto.clear();
     for (int p = 1; p <= agendas::rsturnosdia.cantidad(); ++p) {
@@ -181,7 +180,7 @@ std::int16_t agendastodas::listarturnos(std::int16_t& k) {
     return 1;
 }
 
-void agendastodas::buscarturnohora(std::int16_t& k) {
+void agendastodas::buscarturnohora(std::int16_t k) {
     Grilla& grilla = *lista[k];
     const int r = agendas::filasagenda;
     const int minuto = minutoDeCelda(grilla.texto(r, 1));
@@ -214,7 +213,7 @@ void agendastodas::buscarturnohora(std::int16_t& k) {
     }
 }
 
-void agendastodas::buscarsobreturnohora(std::int16_t& k) {
+void agendastodas::buscarsobreturnohora(std::int16_t k) {
     Grilla& grilla = *lista[k];
     auto& rs = agendas::rsturnosdia;
     for (int p = 1; p <= rs.cantidad(); ++p) {

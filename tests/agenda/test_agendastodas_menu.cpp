@@ -41,8 +41,7 @@ protected:
         // Column 1 with its only slot taken and hidden: a grid without data rows.
         t.ocultarturnosocu->blockSignals(true);
         t.ocultarturnosocu->setChecked(true);
-        std::int16_t uno = 1;
-        t.listarturnos(uno);
+        t.listarturnos(1);
         t.ocultarturnosocu->setChecked(false);
         t.ocultarturnosocu->blockSignals(false);
     }

@@ -13,6 +13,7 @@
 
 #include <QTime>
 #include <optional>
+#include <set>
 
 namespace agenda {
 
@@ -45,9 +46,19 @@ QString consultaColumnaTodas(const QDate& dia, std::int32_t doctor) {
 
 namespace {
 
+// The minute of a time cell "hh:nn", -1 for anything else. Read by hand: a listing reads thousands.
 int minutoDeCelda(const QString& texto) {
-    const QTime hora = QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm"));
-    return hora.isValid() ? minutoDe(hora) : -1;
+    const QStringView hora = QStringView(texto).trimmed();
+    if (hora.size() != 5 || hora[2] != u':') return -1;
+    int cifras[4];
+    for (int i = 0, j = 0; i < 5; ++i) {
+        if (i == 2) continue;
+        if (!hora[i].isDigit()) return -1;
+        cifras[j++] = hora[i].digitValue();
+    }
+    const int horas = cifras[0] * 10 + cifras[1];
+    const int minutos = cifras[2] * 10 + cifras[3];
+    return horas <= 23 && minutos <= 59 ? horas * 60 + minutos : -1;
 }
 
 // A slot row (free or holding the slot's first booking) rather than an extra booking row.
@@ -215,15 +226,17 @@ void agendastodas::buscarturnohora(std::int16_t k) {
 
 void agendastodas::buscarsobreturnohora(std::int16_t k) {
     Grilla& grilla = *lista[k];
+    // The rows added below are extra rows, so the slot rows' times stay what they are now.
+    std::set<int> mostrados;
+    for (int f = 1; f < grilla.filas(); ++f)
+        if (esFilaDeTurno(grilla, f))
+            if (const int m = minutoDeCelda(grilla.texto(f, 1)); m >= 0) mostrados.insert(m);
     auto& rs = agendas::rsturnosdia;
     for (int p = 1; p <= rs.cantidad(); ++p) {
         rs.irA(p);
         if (rs.valor("NroHC").aEntero() == turnos::kBloqueado) continue;
         const int minuto = rs.valor("Fecha").aFechaReloj().ms / 60000;
-        bool mostrado = false;
-        for (int f = 1; f < grilla.filas() && !mostrado; ++f)
-            mostrado = minutoDeCelda(grilla.texto(f, 1)) == minuto && esFilaDeTurno(grilla, f);
-        if (mostrado) continue;
+        if (mostrados.contains(minuto)) continue;
         agendas::filasagenda = 1;
         for (int f = grilla.filas() - 1; f >= 1; --f) {
             const int m = minutoDeCelda(grilla.texto(f, 1));

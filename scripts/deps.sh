@@ -16,7 +16,7 @@ PROGRAMA=(
 PRUEBAS=(
   postgresql postgresql-contrib mariadb-server sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  poppler-utils unrtf python3 python3-aiosmtpd python3-pyftpdlib openssl
+  poppler-utils unrtf python3 python3-aiosmtpd python3-pyftpdlib python3-openpyxl openssl
   locales xdotool clang-format
 )
 

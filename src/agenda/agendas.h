@@ -69,6 +69,8 @@ public:
 
     // The schedule of a professional on a date, and the tests built on it.
     void horariosparaturnillos(const QDate& fecha, std::int32_t idmedico);
+    // `horariosparaturnillos`, handing back the template row it read (at its end when none is valid).
+    platform::db::Registros leerhorarios(const QDate& fecha, std::int32_t idmedico);
     std::int16_t dianolaborable(const QDate& fecha, std::int32_t idmedico);
     std::int16_t EsPrimeraVez(std::int32_t nrohc, const QDateTime& fecha, std::int32_t idmedico);
     std::int16_t vercantidadsobreturnos(const QDate& fecha, std::int32_t idmedico);
@@ -255,8 +257,6 @@ private:
     void llenarTurno(const platform::db::Registros& rs, int fila, bool ocultarTelefonos, bool ocultarSaldos);
     void refrescarFilas(platform::db::Registros& dia, std::int16_t limite, bool resaltar);
     platform::db::Registros plantilla(const QDate& fecha, std::int32_t idmedico);
-    // `horariosparaturnillos`, handing back the template row it read (at its end when none is valid).
-    platform::db::Registros leerhorarios(const QDate& fecha, std::int32_t idmedico);
 };
 
 // The day query of the grid for one professional and day (`anioActual`: balances of this year only).

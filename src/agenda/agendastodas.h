@@ -1,37 +1,151 @@
 #pragma once
 
+#include "core/etiqueta.h"
+#include "core/servicios_ventana.h"
 #include "core/ventana_trabajo.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+class QAction;
+class QMenu;
+
+namespace platform::db {
+class Registros;
+}
 
 namespace agenda {
 
-// Stand-in of the window with the agendas of every professional for one day: what the day view sets
-// before showing it, its listing entry point and its closing; the dialogs it opens enable it again
-// when they close.
-class agendastodas : public core::VentanaTrabajo {
+// The shown date of the all-agendas window: every change of its text, by code or by the date picker,
+// is a change the window answers.
+class EtiquetaFecha : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY cambio)
+
+public:
+    using QLabel::QLabel;
+    void setText(const QString& texto);
+
+signals:
+    void cambio();
+};
+
+// The appointment books of one day for all professionals of a branch, one grid per professional side
+// by side. Columns are numbered 1 to 80 by the professional's place in the last listing; every row
+// action takes its column from that number.
+class agendastodas : public core::VentanaTrabajo, public core::ConRueda {
     Q_OBJECT
 
 public:
     static constexpr char nombreVentana[] = "agendastodas";
+    static constexpr int kColumnas = 80;
+    static constexpr int kAnchoColumna = 3000; // twips
+
+    // Set by a slot fill when the column has a free slot of its template.
+    inline static bool hayturnoslibres = false;
 
     agendastodas();
 
     void Form_Unload() override;
-    // Does nothing while `agendastodaslista` is 0 or the database cannot be used.
-    void listaragendas();
-    // Lists one column again (its index among the columns); the same gate as `listaragendas`.
-    void listarturnos(int indice);
 
-    QLabel* diafecha;
+    // Does nothing while `agendastodaslista` is 0 or the database cannot be used.
+    virtual void listaragendas();
+    // 1 when grid k was laid out for the day and its professional, 0 (grid unchanged) otherwise.
+    virtual std::int16_t listarturnos(std::int16_t k);
+    void buscarturnohora(std::int16_t k);
+    void buscarsobreturnohora(std::int16_t k);
+    // Recolours the current row of grid k from its appointment as just saved (`turno` on its row).
+    void repintarturno(std::int16_t k, const platform::db::Registros& turno);
+
+    void exportar_Click();
+    void lista_MouseDown(std::int16_t k, Qt::MouseButton boton, int filaPuntero);
+    void lista_DblClick(std::int16_t k, int columnaPuntero);
+    // Runs the window's procedure of that name on column k; one not built yet does nothing.
+    virtual void ejecutar(const QString& procedimiento, std::int16_t k);
+
+    void MouseWheel(std::int32_t& teclas, std::int32_t& rotacion, std::int32_t& x, std::int32_t& y) override;
+
+    void diaanterior_Click();
+    void diasiguiente_Click();
+    void modifdiafecha_Click();
+    void diafecha_Change();
+    void sucursal_Click();
+    void especialidad_KeyPress(int caracter);
+    void actualizar_Click();
+    void ocultarturnosocu_Click();
+    void ocultaragensinhoras_Click();
+    void desplazador_Change();
+
+    // The shown day; invalid when the label holds no date.
+    QDate fechamostrada() const;
+    bool columnamostrada(int k) const;
+
+    EtiquetaFecha* diafecha;
     QLabel* diasemana;
+    QPushButton* diaanterior;
+    QPushButton* diasiguiente;
+    QPushButton* modifdiafecha;
+    Combo* sucursal;
+    QLineEdit* especialidad;
     QCheckBox* ocultarturnosocu;
     QCheckBox* ocultaragensinhoras;
-    Combo* sucursal;
-    int listadas = 0; // listings run, until the real grids replace this stand-in
-    std::vector<int> columnaslistadas;
+    QPushButton* actualizar;
+    QPushButton* exportar;
+    QFrame* framegeneral;
+    QFrame* framelistas;
+    QLabel* nohayagendas;
+    QScrollBar* desplazador;
+    // Index 0 unused: lista[k], espedocto[k] and nomdocto[k] are column k.
+    std::array<Grilla*, kColumnas + 1> lista{};
+    std::array<QLabel*, kColumnas + 1> espedocto{};
+    std::array<core::Etiqueta*, kColumnas + 1> nomdocto{}; // `Tag`: the professional's id
+    std::int32_t anchoagendas = 0;
+
+    QMenu* menuagendatodas;
+    QString menuagendatodasTag;      // the column of the last right-button press, as text
+    std::vector<QAction*> itemsmenu; // in the menu's order, separators included
+
+protected:
+    bool event(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
+
+private:
+    // What every row of the column being filled needs, read once per column.
+    struct ContextoColumna {
+        std::int16_t limite = -1;
+        bool resaltar = false;
+        bool ausencias = false;
+        std::unordered_map<int, std::vector<int>> porMinuto; // positions in `rsturnosdia`, id order
+    };
+
+    template <class T> T* control(const char* nombre, const QString& texto, QWidget* dentro) {
+        return VentanaTrabajo::nuevo<T>(QString::fromLatin1(nombre), texto, dentro);
+    }
+    void disponer();
+    void crearMenu();
+    void ajustaralturas();
+    void mostrarcolumna(int k, bool mostrar);
+    void ubicarcolumnas();
+    void escribirturno(Grilla& grilla, int fila);
+    void cambiardia(int dias);
+    void guardaropcion(bool turnos);
+    void relistar();
+    bool filareservada(const Grilla& grilla) const;
+
+    ContextoColumna contexto_;
 };
+
+// The day statement of one column: the professional's bookings of the day with the patient's name; public
+// for the benchmarks.
+QString consultaColumnaTodas(const QDate& dia, std::int32_t doctor);
 
 } // namespace agenda

@@ -262,7 +262,7 @@ TEST_P(BotonesAgenda, TodasLasAgendasAbreEnElDiaLaSucursalYLasOpcionesDeLaEstaci
     EXPECT_TRUE(todas->ocultarturnosocu->isChecked());
     EXPECT_FALSE(todas->ocultaragensinhoras->isChecked());
     EXPECT_EQ(todas->sucursal->indice(), 3);
-    EXPECT_EQ(todas->listadas, 1);
+    EXPECT_FALSE(todas->nohayagendas->isHidden()); // listed once: branch 3 has no professional
     EXPECT_EQ(core::agendastodaslista, 1);
     EXPECT_FALSE(a.isEnabled());
     platform::db::Registros log(

@@ -15,6 +15,18 @@ using agenda::agendamodifturno;
 using agenda::agendaobser;
 namespace dialogos = platform::dialogos;
 
+// Counts the listings the move asks of the all-agendas window instead of running them.
+class todasContadas : public agenda::agendastodas {
+public:
+    void listaragendas() override { ++listadas; }
+    std::int16_t listarturnos(std::int16_t k) override {
+        columnaslistadas.push_back(k);
+        return 1;
+    }
+    int listadas = 0;
+    std::vector<int> columnaslistadas;
+};
+
 class CambiosTurno : public EntornoAgenda {
 protected:
     void SetUp() override {
@@ -271,9 +283,10 @@ TEST_P(CambiosTurno, ElTurnoMovidoNoCuentaContraSiMismo) {
 
 TEST_P(CambiosTurno, DesdeTodasLasAgendasRefrescaUnaOTodasLasColumnas) {
     core::agendastodaslista = 1;
+    core::fabricarComo<agenda::agendastodas, todasContadas>();
     for (const bool otroProfesional : {false, true}) {
         SCOPED_TRACE(otroProfesional);
-        auto& todas = core::ventana<agenda::agendastodas>();
+        auto& todas = dynamic_cast<todasContadas&>(core::ventana<agenda::agendastodas>());
         todas.columnaslistadas.clear();
         todas.listadas = 0;
         todas.setEnabled(false);

@@ -322,9 +322,4 @@ void agendastodas::ubicarcolumnas() {
     }
 }
 
-void agendastodas::listarturnos(int indice) {
-    if (core::agendastodaslista == 0 || !core::verificarbase()) return;
-    columnaslistadas.push_back(indice);
-}
-
 } // namespace agenda

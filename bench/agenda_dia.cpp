@@ -1,7 +1,8 @@
 // The day view of one professional over 1,000,000 appointments of 200 professionals on the embedded
 // file at the current schema: the day listing against its day statement run alone, and the two-month
 // calendar build against its two-month statement run alone.
-// Goals: the listing within 3 times the day statement; the calendar within 5 times the two-month one.
+// Goals: the listing within 3 times the day statement; the calendar within 5 times the two-month one;
+// one refresh tick over a busy day of 60 appointments within 3 times that day's statement.
 #include "agenda/agendas.h"
 #include "agenda/turnos_sentencias.h"
 #include "core/archivos_estacion.h"
@@ -30,6 +31,9 @@ constexpr int kPorDia = 20; // appointments of one professional on one working d
 const QDate kInicio(2025, 1, 6);
 const QDate kDia(2025, 6, 2); // a Monday
 constexpr int kDoctor = 17;
+// kDoctor's busy day: the usual appointments, one more at each of them and over-bookings after hours.
+const QDate kDiaLleno(2025, 6, 9);
+constexpr int kExtrasDiaLleno = 40;
 
 struct Programa {
     QTemporaryDir carpeta;
@@ -93,16 +97,22 @@ struct Programa {
             "INSERT INTO [Agenda Turnos] (NroHC, Fecha, Doctor, motivo, Atendido, llegado, confirmado, "
             "faltoturno, "
             "reingresar, primeravez, altapaciweb, idcaja) VALUES (?, ?, ?, 0, 0, ?, 0, 0, 0, 0, 0, 0)");
+        const auto hora = [](int t) {
+            const int minuto = (t < 9 ? 9 * 60 : 15 * 60 - 9 * 20) + t * 20;
+            return QTime(minuto / 60, minuto % 60);
+        };
         int hechos = 0;
-        for (QDate dia = kInicio; hechos < kTurnos; dia = dia.addDays(1)) {
+        for (QDate dia = kInicio; hechos < kTurnos - kExtrasDiaLleno; dia = dia.addDays(1)) {
             if (dia.dayOfWeek() > 5) continue;
-            for (int d = 1; d <= kProfesionales && hechos < kTurnos; ++d)
-                for (int t = 0; t < kPorDia && hechos < kTurnos; ++t, ++hechos) {
-                    const int minuto = (t < 9 ? 9 * 60 : 15 * 60 - 9 * 20) + t * 20;
-                    cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes,
-                                           Valor(QDateTime(dia, QTime(minuto / 60, minuto % 60))), d,
-                                           t % 3 == 0 ? -1 : 0});
-                }
+            for (int d = 1; d <= kProfesionales && hechos < kTurnos - kExtrasDiaLleno; ++d)
+                for (int t = 0; t < kPorDia && hechos < kTurnos - kExtrasDiaLleno; ++t, ++hechos)
+                    cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes, Valor(QDateTime(dia, hora(t))),
+                                           d, t % 3 == 0 ? -1 : 0});
+        }
+        for (int k = 0; k < kExtrasDiaLleno; ++k, ++hechos) {
+            const QTime en = k < kPorDia ? hora(k) : QTime(19, 0).addSecs((k - kPorDia) * 5 * 60);
+            cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes, Valor(QDateTime(kDiaLleno, en)), kDoctor,
+                                   k % 2 ? -1 : 0});
         }
         cn.confirmarTransaccion();
     }
@@ -130,7 +140,7 @@ agenda::agendas& ventana() {
     return v;
 }
 
-Tiempo tiempoListado, tiempoDia, tiempoCalendario, tiempoDosMeses, tiempoRefresco;
+Tiempo tiempoListado, tiempoDia, tiempoCalendario, tiempoDosMeses, tiempoRefresco, tiempoDiaLleno;
 
 void BM_ListarTurnos(benchmark::State& estado) {
     auto& v = ventana();
@@ -146,14 +156,27 @@ void BM_ConsultaDelDia(benchmark::State& estado) {
     });
 }
 
-// One tick of the refresh timer over the listed day.
+void BM_ConsultaDelDiaLleno(benchmark::State& estado) {
+    ventana();
+    medir(estado, tiempoDiaLleno, [&] {
+        platform::db::Registros rs(core::conexion, agenda::consultaDiaAgenda(kDiaLleno, kDoctor, false));
+        return rs.cantidad();
+    });
+    estado.counters["turnos"] =
+        platform::db::Registros(core::conexion, agenda::consultaDiaAgenda(kDiaLleno, kDoctor, false))
+            .cantidad();
+}
+
+// One tick of the refresh timer over the busy day, listed once.
 void BM_Refresco(benchmark::State& estado) {
     auto& v = ventana();
+    v.fechaactiva->setText(kDiaLleno.toString(QStringLiteral("dd/MM/yyyy")));
     v.listarturnos();
     core::refrescaragenda = 1;
     medir(estado, tiempoRefresco, [&] { v.tiempo_Timer(); });
     core::refrescaragenda = 0;
     estado.counters["filas"] = v.lista->filas() - 1;
+    v.fechaactiva->setText(kDia.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void BM_Establecerdias(benchmark::State& estado) {
@@ -176,6 +199,7 @@ void BM_ConsultaDosMeses(benchmark::State& estado) {
 
 BENCHMARK(BM_ListarTurnos)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ConsultaDelDia)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ConsultaDelDiaLleno)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Refresco)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Establecerdias)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ConsultaDosMeses)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -194,9 +218,9 @@ int main(int argc, char** argv) {
     if (tiempoDia.promedio() > 0)
         std::printf("listarturnos / consulta del día: %.2f (meta: 3 o menos)\n",
                     tiempoListado.promedio() / tiempoDia.promedio());
-    if (tiempoDia.promedio() > 0 && tiempoRefresco.promedio() > 0)
-        std::printf("tiempo_Timer / consulta del día: %.2f (meta: 3 o menos)\n",
-                    tiempoRefresco.promedio() / tiempoDia.promedio());
+    if (tiempoDiaLleno.promedio() > 0 && tiempoRefresco.promedio() > 0)
+        std::printf("tiempo_Timer / consulta del día de 60 turnos: %.2f (meta: 3 o menos)\n",
+                    tiempoRefresco.promedio() / tiempoDiaLleno.promedio());
     if (tiempoDosMeses.promedio() > 0)
         std::printf("establecerdias / consulta de dos meses: %.2f (meta: 5 o menos)\n",
                     tiempoCalendario.promedio() / tiempoDosMeses.promedio());

@@ -206,6 +206,7 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     core::manejar(fechaaniomas, &QPushButton::clicked, this, [this] { fechaaniomas_Click(); });
     core::manejar(lista, &Grilla::seleccionCambiada, this, [this] { lista_SelChange(); });
     conectarbotones();
+    conectarimpresiones();
     armarmenuagenda();
     connect(lista, &Grilla::botonSoltado, this, [this](Qt::MouseButton boton) {
         core::ejecutarManejador([this, boton] { lista_MouseUp(boton, lista->filaPuntero()); });

@@ -211,7 +211,8 @@ QString Composicion::textoCampo(const Campo& campo, const Fila& fila, int pagina
     if (campo.columna.isEmpty()) {
         QString texto = campo.texto;
         return texto.replace(QLatin1String("{pagina}"), QString::number(pagina + 1))
-            .replace(QLatin1String("{paginas}"), QString::number(paginas()));
+            .replace(QLatin1String("{paginas}"), QString::number(paginas()))
+            .replace(QLatin1String("{lineas}"), QString::number(lineas_.size()));
     }
     const auto valor = valorDe(filaDe(campo, fila), campo.columna);
     if (campo.decimales >= 0 && !valor.esNulo() && valor.esNumero())

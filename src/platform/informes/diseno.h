@@ -19,8 +19,7 @@ struct Campo {
     TipoCampo tipo = TipoCampo::Texto;
     QString tabla;   // "imprimir", "imprimir2" or empty: the band's own row
     QString columna; // empty: `texto` is printed as written
-    QString texto;   // literal text; "{pagina}" and "{paginas}" become the page numbers, "{lineas}"
-                     // the number of detail lines
+    QString texto;   // literal text; "{pagina}" and "{paginas}" become the page numbers
     double x = 0, y = 0, ancho = 0, alto = 0;
     QString fuente = QStringLiteral("Arial");
     double puntos = 10;

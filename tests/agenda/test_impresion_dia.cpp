@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         EntornoAgenda::SetUp();
         if (HasFatalFailure()) return;
+        platform::informes::Informe::fijarCarpetaPredeterminada(qEnvironmentVariable("ORBELIA_PROGRAMA") +
+                                                                QStringLiteral("/informes"));
         doctor_ = medico(QStringLiteral("Ana Ruiz"));
         usuarioActivo(doctor_);
         plantillaLunes(doctor_);
@@ -34,6 +36,13 @@ protected:
                   {"NroOS", QStringLiteral("A-12")}});
         paciente(8, QStringLiteral("Gómez"), QStringLiteral("Eva"), {{"TelCelular", QStringLiteral("1666")}});
         motivo_ = agregar("Lista Motivos Consulta", {{"Motivo", QStringLiteral("Control")}});
+    }
+
+    void TearDown() override {
+        core::descargarvisores();
+        core::reporteactual.reset();
+        platform::informes::Informe::fijarCarpetaPredeterminada({});
+        EntornoAgenda::TearDown();
     }
 
     void diaCompleto() {
@@ -127,7 +136,8 @@ TEST_P(ImpresionDia, ListaDeTurnosComoLaGrilla) {
                                  "==== NO SE ATIENDE ====", "1.250,50", "PACIENTE ELIMINADO DEL SISTEMA"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     // Without the options the patient cell keeps to its first line.
-    EXPECT_FALSE(texto.contains(QStringLiteral("OSDE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("OSDE")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Nº A-12"))) << texto.toStdString();
 }
 
 TEST_P(ImpresionDia, OpcionesDelTextoDelPacienteYDelNumero) {

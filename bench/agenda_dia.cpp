@@ -31,9 +31,16 @@ constexpr int kPorDia = 20; // appointments of one professional on one working d
 const QDate kInicio(2025, 1, 6);
 const QDate kDia(2025, 6, 2); // a Monday
 constexpr int kDoctor = 17;
-// kDoctor's busy day: the usual appointments, one more at each of them and over-bookings after hours.
+// The shown professional's busy day: the usual appointments, one more at each of them and over-bookings
+// after hours, added once the window shows that professional.
 const QDate kDiaLleno(2025, 6, 9);
 constexpr int kExtrasDiaLleno = 40;
+
+// The time of a professional's t-th appointment of a day.
+QTime hora(int t) {
+    const int minuto = (t < 9 ? 9 * 60 : 15 * 60 - 9 * 20) + t * 20;
+    return QTime(minuto / 60, minuto % 60);
+}
 
 struct Programa {
     QTemporaryDir carpeta;
@@ -97,10 +104,6 @@ struct Programa {
             "INSERT INTO [Agenda Turnos] (NroHC, Fecha, Doctor, motivo, Atendido, llegado, confirmado, "
             "faltoturno, "
             "reingresar, primeravez, altapaciweb, idcaja) VALUES (?, ?, ?, 0, 0, ?, 0, 0, 0, 0, 0, 0)");
-        const auto hora = [](int t) {
-            const int minuto = (t < 9 ? 9 * 60 : 15 * 60 - 9 * 20) + t * 20;
-            return QTime(minuto / 60, minuto % 60);
-        };
         int hechos = 0;
         for (QDate dia = kInicio; hechos < kTurnos - kExtrasDiaLleno; dia = dia.addDays(1)) {
             if (dia.dayOfWeek() > 5) continue;
@@ -109,14 +112,11 @@ struct Programa {
                     cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes, Valor(QDateTime(dia, hora(t))),
                                            d, t % 3 == 0 ? -1 : 0});
         }
-        for (int k = 0; k < kExtrasDiaLleno; ++k, ++hechos) {
-            const QTime en = k < kPorDia ? hora(k) : QTime(19, 0).addSecs((k - kPorDia) * 5 * 60);
-            cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes, Valor(QDateTime(kDiaLleno, en)), kDoctor,
-                                   k % 2 ? -1 : 0});
-        }
         cn.confirmarTransaccion();
     }
 };
+
+int doctorDiaLleno = 0;
 
 Programa& programa() {
     static Programa p;
@@ -136,6 +136,17 @@ agenda::agendas& ventana() {
         v.fechames->asignarIndice(kDia.month() - 1);
         v.fechaactiva->setText(kDia.toString(QStringLiteral("dd/MM/yyyy")));
         agenda::agendas::agendalista = 1;
+        doctorDiaLleno = v.lisdocto->datoItem(v.lisdocto->indice());
+        for (int k = 0; k < kExtrasDiaLleno; ++k) {
+            const QTime en = k < kPorDia ? hora(k) : QTime(19, 0).addSecs((k - kPorDia) * 5 * 60);
+            core::conexion.ejecutar(
+                QStringLiteral(
+                    "INSERT INTO [Agenda Turnos] (NroHC, Fecha, Doctor, motivo, Atendido, llegado, "
+                    "confirmado, faltoturno, reingresar, primeravez, altapaciweb, idcaja) VALUES (?, ?, "
+                    "?, 0, 0, ?, 0, 0, 0, 0, 0, 0)"),
+                {1 + k * 7919 % kPacientes, platform::db::Valor(QDateTime(kDiaLleno, en)), doctorDiaLleno,
+                 k % 2 ? -1 : 0});
+        }
     }
     return v;
 }
@@ -159,11 +170,12 @@ void BM_ConsultaDelDia(benchmark::State& estado) {
 void BM_ConsultaDelDiaLleno(benchmark::State& estado) {
     ventana();
     medir(estado, tiempoDiaLleno, [&] {
-        platform::db::Registros rs(core::conexion, agenda::consultaDiaAgenda(kDiaLleno, kDoctor, false));
+        platform::db::Registros rs(core::conexion,
+                                   agenda::consultaDiaAgenda(kDiaLleno, doctorDiaLleno, false));
         return rs.cantidad();
     });
     estado.counters["turnos"] =
-        platform::db::Registros(core::conexion, agenda::consultaDiaAgenda(kDiaLleno, kDoctor, false))
+        platform::db::Registros(core::conexion, agenda::consultaDiaAgenda(kDiaLleno, doctorDiaLleno, false))
             .cantidad();
 }
 

@@ -223,6 +223,22 @@ TEST_P(ImpresionDia, LibresSoloYElMismoVisor) {
     EXPECT_TRUE(pdf().contains(QStringLiteral("FECHA: 03/03/2026")));
 }
 
+// A line the scratch table refuses stops the print with the standard error box and no viewer.
+TEST_P(ImpresionDia, UnErrorAlEscribirDetieneLaImpresion) {
+    turno(doctor_, en(kLunes, "09:00"), 7);
+    agenda::agendas& v = mostrar(doctor_, kLunes);
+    v.lista->asignarTexto(1, 3, QString(300, u'x')); // wider than the column
+    for (auto imprimir : {&agenda::agendas::imprimir_Click, &agenda::agendas::imprimirpagos_Click}) {
+        dialogos::usarGuion();
+        (v.*imprimir)();
+        ASSERT_EQ(dialogos::mostrados().size(), 1u);
+        EXPECT_EQ(dialogos::mostrados()[0].titulo, QStringLiteral("Error..."));
+        EXPECT_EQ(dialogos::mostrados()[0].icono, dialogos::Icono::Critico);
+        EXPECT_TRUE(dialogos::mostrados()[0].texto.startsWith(u'('));
+        EXPECT_FALSE(visorAbierto());
+    }
+}
+
 // Another workstation's print in progress is neither read nor emptied.
 TEST_P(ImpresionDia, DosEstacionesImprimenALaVez) {
     diaCompleto();

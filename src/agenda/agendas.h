@@ -8,7 +8,7 @@
 #include "core/servicios_ventana.h"
 #include "core/ventana_trabajo.h"
 #include "platform/db/registros.h"
-#include "platform/informes/informe.h"
+#include "platform/informes/datos.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +25,10 @@
 
 class QMenu;
 class QTimer;
+
+namespace platform::informes {
+class Informe;
+}
 
 namespace agenda {
 

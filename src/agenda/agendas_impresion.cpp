@@ -15,7 +15,9 @@
 #include "platform/dialogos.h"
 
 #include <QLocale>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace agenda {
 

@@ -25,6 +25,16 @@ constexpr int kPorDia = 20; // appointments of one professional on one working d
 const QDate kInicio(2025, 1, 6);
 const QDate kDia(2025, 6, 2); // a Monday
 constexpr int kDoctor = 17;
+// The shown professional's busy day: the usual appointments, one more at each of them and over-bookings
+// after hours, added once the window shows that professional.
+const QDate kDiaLleno(2025, 6, 9);
+constexpr int kExtrasDiaLleno = 40;
+
+// The time of a professional's t-th appointment of a day.
+QTime hora(int t) {
+    const int minuto = (t < 9 ? 9 * 60 : 15 * 60 - 9 * 20) + t * 20;
+    return QTime(minuto / 60, minuto % 60);
+}
 
 struct Programa {
     QTemporaryDir carpeta;
@@ -89,15 +99,12 @@ struct Programa {
             "faltoturno, "
             "reingresar, primeravez, altapaciweb, idcaja) VALUES (?, ?, ?, 0, 0, ?, 0, 0, 0, 0, 0, 0)");
         int hechos = 0;
-        for (QDate dia = kInicio; hechos < kTurnos; dia = dia.addDays(1)) {
+        for (QDate dia = kInicio; hechos < kTurnos - kExtrasDiaLleno; dia = dia.addDays(1)) {
             if (dia.dayOfWeek() > 5) continue;
-            for (int d = 1; d <= kProfesionales && hechos < kTurnos; ++d)
-                for (int t = 0; t < kPorDia && hechos < kTurnos; ++t, ++hechos) {
-                    const int minuto = (t < 9 ? 9 * 60 : 15 * 60 - 9 * 20) + t * 20;
-                    cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes,
-                                           Valor(QDateTime(dia, QTime(minuto / 60, minuto % 60))), d,
-                                           t % 3 == 0 ? -1 : 0});
-                }
+            for (int d = 1; d <= kProfesionales && hechos < kTurnos - kExtrasDiaLleno; ++d)
+                for (int t = 0; t < kPorDia && hechos < kTurnos - kExtrasDiaLleno; ++t, ++hechos)
+                    cn.ejecutar(insertar, {1 + (hechos * 7919) % kPacientes, Valor(QDateTime(dia, hora(t))),
+                                           d, t % 3 == 0 ? -1 : 0});
         }
         cn.confirmarTransaccion();
     }

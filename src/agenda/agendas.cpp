@@ -207,6 +207,7 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     core::manejar(lista, &Grilla::seleccionCambiada, this, [this] { lista_SelChange(); });
     conectarbotones();
     conectarcambios();
+    conectarimpresiones();
     armarmenuagenda();
     connect(lista, &Grilla::botonSoltado, this, [this](Qt::MouseButton boton) {
         core::ejecutarManejador([this, boton] { lista_MouseUp(boton, lista->filaPuntero()); });

@@ -8,6 +8,7 @@
 #include "core/servicios_ventana.h"
 #include "core/ventana_trabajo.h"
 #include "platform/db/registros.h"
+#include "platform/informes/datos.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,11 +19,16 @@
 #include <QRadioButton>
 #include <QTime>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QMenu;
 class QTimer;
+
+namespace platform::informes {
+class Informe;
+}
 
 namespace agenda {
 
@@ -61,6 +67,10 @@ public:
     void lista_MouseMove(const QPoint& punto);
     // The refresh of the shown day from the database: repaints the held rows, never adds one.
     void tiempo_Timer();
+    // The day prints from the grid as shown (agendas_impresion.cpp).
+    void imprimir_Click();
+    void imprimirpagos_Click();
+    void imprimirlibres_Click();
     void turnosdisponiblesdia(int dia, int mes, int anio);
     void fechadia_Click(int indice);
     void fechadia_MouseMove(int indice);
@@ -239,6 +249,10 @@ private:
     void disponer();
     void conectarbotones();
     void conectarcambios();
+    void conectarimpresiones();
+    void encabezadodia(platform::db::Registros& rs) const;
+    void imprimirdia(std::vector<platform::informes::Fila> lineas, bool historia, const QString& titulo,
+                     const std::function<void(platform::informes::Informe&)>& ajustar);
     void disponerDetalle();
     void colorpanel(const QColor& color);
     void ocultarPopups();

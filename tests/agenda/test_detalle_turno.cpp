@@ -254,6 +254,61 @@ TEST_P(DetalleTurno, RefrescoConOtraEstacion) {
     EXPECT_TRUE(v.lista->texto(0, 4).trimmed() == QStringLiteral("Saldo $"));
 }
 
+// Each tick repaints the marks, the cash column and the balance from what another workstation changed.
+TEST_P(DetalleTurno, RefrescoRepintaMarcasCajaYSaldos) {
+    struct Paso {
+        const char* sentencia;
+        QString importe;
+        QString atendido;
+        QColor fondo;
+        QColor fondoImporte;
+        const char* encabezado;
+    };
+    const QColor blanco(Qt::white);
+    const QString conMarcas = QStringLiteral("200,00\r\n(M. PAGO)\r\n(COB. MED.)");
+    const std::vector<Paso> pasos = {
+        {"UPDATE [Config] SET versaldoanioactual = 1", "100,00", "NO", blanco, blanco, "Saldo $"},
+        {"UPDATE [Agenda Turnos] SET llegado = -1, Atendido = -1", "100,00", "SI", agenda::colores::kAtendido,
+         agenda::colores::kAtendido, "Saldo $"},
+        {"UPDATE [Agenda Turnos] SET faltoturno = -1", "100,00", "SI", agenda::colores::kFalto,
+         agenda::colores::kFalto, "Saldo $"},
+        {"UPDATE [Config] SET pagocaja = 1", "200,00", "SI", agenda::colores::kFalto, agenda::colores::kFalto,
+         "Importe $"},
+        {"UPDATE [Caja] SET modopago2 = 5, idcoberturacaja = 3", conMarcas, "SI", agenda::colores::kFalto,
+         agenda::colores::kMarcaPago, "Importe $"},
+        {"UPDATE [Config] SET pagocaja = 0, versaldoanioactual = 0", "200,00", "SI", agenda::colores::kFalto,
+         agenda::colores::kFalto, "Saldo $"},
+    };
+    const int anio = QDate::currentDate().year();
+    agregar("Pacientes Ordenes", {{"NroPaci", 7}, {"costo", 100.0}, {"fecha", QDate(anio - 1, 6, 1)}});
+    agregar("Pacientes Ordenes", {{"NroPaci", 7}, {"costo", 150.0}, {"fecha", QDate(anio, 1, 1)}});
+    agregar(
+        "Pacientes Pagos",
+        {{"NroPaci", 7}, {"quien", QStringLiteral("P")}, {"importe", 50.0}, {"fecha", QDate(anio, 1, 1)}});
+    agregar(
+        "Pacientes Pagos",
+        {{"NroPaci", 7}, {"quien", QStringLiteral("O")}, {"importe", 30.0}, {"fecha", QDate(anio, 1, 1)}});
+    const int caja =
+        agregar("Caja", {{"importe", 150.0}, {"importe2", 50.0}, {"modopago", 0}, {"modopago2", -1}});
+    turno(doctor_, en(kLunes, "09:00"), 7, {{"idcaja", caja}});
+    ejecutar(QStringLiteral("UPDATE [Config] SET pagocaja = 0, versaldoanioactual = 0"));
+    agenda::agendas& v = mostrar(doctor_, kLunes);
+    ASSERT_EQ(v.lista->texto(1, 4), QStringLiteral("200,00"));
+    platform::db::Conexion otra(core::conexion.parametros());
+    core::refrescaragenda = 1;
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.sentencia);
+        otra.ejecutar(QString::fromLatin1(paso.sentencia));
+        v.tiempo_Timer();
+        EXPECT_EQ(v.lista->texto(1, 4), paso.importe);
+        EXPECT_EQ(v.lista->texto(1, 6), paso.atendido);
+        EXPECT_EQ(v.lista->fondoCelda(1, 2).name(), paso.fondo.name());
+        EXPECT_EQ(v.lista->fondoCelda(1, 4).name(), paso.fondoImporte.name());
+        EXPECT_EQ(v.lista->texto(0, 4).trimmed(), QString::fromUtf8(paso.encabezado));
+    }
+    EXPECT_TRUE(platform::dialogos::mostrados().empty());
+}
+
 TEST_P(DetalleTurno, LaSeleccionDebajoDelFinPasaALaUltimaFila) {
     const int tarde = turno(doctor_, en(kLunes, "17:30"), 7); // an over-booking row at the end
     agenda::agendas& v = mostrar(doctor_, kLunes);

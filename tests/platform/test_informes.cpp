@@ -235,6 +235,21 @@ TEST_F(InformePdf, AnchoYLineasDeUnCampo) {
     }
 }
 
+// The lines that do not fit are left out of the file, not only out of sight.
+TEST_F(InformePdf, UnCampoQueNoCreceDejaFueraSusOtrasLineas) {
+    auto filas = std::vector<Fila>{linea(1, "a")};
+    filas[0]["impri1"] = QStringLiteral("primera\r\nsegunda\r\ntercera");
+    auto lista = informe("prueba_lista", {}, filas);
+    auto texto = textoPdf(exportar(*lista));
+    EXPECT_TRUE(texto.contains("primera"));
+    EXPECT_FALSE(texto.contains("segunda")) << texto.toStdString();
+
+    lista->fijarLineasCampo("detalle", 2);
+    texto = textoPdf(exportar(*lista));
+    EXPECT_TRUE(enOrden(posiciones(texto, {"primera", "segunda"})));
+    EXPECT_FALSE(texto.contains("tercera"));
+}
+
 TEST_F(InformePdf, TicketDeSetentaYCincoMilimetrosTieneElLargoDeSuContenido) {
     Fila encabezado{{"impri1", "CONSTANCIA DE TURNO"},
                     {"impriencabezadogeneral", "{\\rtf1\\ansi Consultorio Norte\\par}"},

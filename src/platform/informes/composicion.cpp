@@ -40,6 +40,26 @@ int banderasTexto(const Campo& campo) {
     return static_cast<int>(campo.alineacion) | Qt::AlignTop | Qt::TextWordWrap;
 }
 
+// The lines of a text that fit in the field's height, at least the first: a PDF keeps the clipped
+// lines as text, so they are left out rather than clipped.
+QString textoQueCabe(const Campo& campo, const QString& texto, double alto) {
+    QString lineas = texto;
+    lineas.replace(u'\n', QChar::LineSeparator);
+    QTextLayout disposicion(lineas, fuenteTexto(campo));
+    disposicion.setTextOption(QTextOption(Qt::Alignment(campo.alineacion)));
+    disposicion.beginLayout();
+    qsizetype fin = 0;
+    double y = 0;
+    for (QTextLine linea = disposicion.createLine(); linea.isValid(); linea = disposicion.createLine()) {
+        linea.setLineWidth(campo.ancho);
+        y += linea.height();
+        if (fin > 0 && y > alto + 1) break;
+        fin = linea.textStart() + linea.textLength();
+    }
+    disposicion.endLayout();
+    return fin >= texto.size() ? texto : texto.left(fin).trimmed();
+}
+
 bool esTextoRico(const Campo& campo) {
     return campo.tipo == TipoCampo::Html || campo.tipo == TipoCampo::Rtf;
 }
@@ -211,7 +231,8 @@ QString Composicion::textoCampo(const Campo& campo, const Fila& fila, int pagina
     if (campo.columna.isEmpty()) {
         QString texto = campo.texto;
         return texto.replace(QLatin1String("{pagina}"), QString::number(pagina + 1))
-            .replace(QLatin1String("{paginas}"), QString::number(paginas()));
+            .replace(QLatin1String("{paginas}"), QString::number(paginas()))
+            .replace(QLatin1String("{lineas}"), QString::number(lineas_.size()));
     }
     const auto valor = valorDe(filaDe(campo, fila), campo.columna);
     if (campo.decimales >= 0 && !valor.esNulo() && valor.esNumero())
@@ -287,7 +308,8 @@ void Composicion::pintarCampo(QPainter& pintor, const Campo& campo, const Fila& 
     switch (campo.tipo) {
     case TipoCampo::Texto:
         pintor.setFont(fuenteTexto(campo));
-        pintor.drawText(area, banderasTexto(campo), textoCampo(campo, fila, pagina));
+        pintor.drawText(area, banderasTexto(campo),
+                        textoQueCabe(campo, textoCampo(campo, fila, pagina), area.height()));
         break;
     case TipoCampo::Html:
     case TipoCampo::Rtf:

@@ -12,7 +12,8 @@
 //         "campo": "Imprimir.impri1",         or "impri1": the band's own row; the detail band's
 //                                             row is the Imprimir2 line, every other band's the
 //                                             Imprimir row
-//         "texto": "Página {pagina} de {paginas}",   when no "campo"
+//         "texto": "Página {pagina} de {paginas}",   when no "campo"; "{lineas}" is the
+//                                             number of detail lines printed
 //         "x": 0, "y": 0, "ancho": 3000, "alto": 300,
 //         "fuente": "Arial", "puntos": 10, "negrita": false, "cursiva": false,
 //         "alineacion": "izquierda" | "centro" | "derecha" | "justificado",

@@ -94,10 +94,7 @@ int main(int argc, char** argv) {
     platform::ajustarMemoria();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    programa();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    correr(argc, argv, [] { programa(); });
     if (tiempoSentencia.promedio() > 0)
         std::printf("Búsqueda del elector / sentencia sola: %.2f (meta: 2 o menos)\n",
                     tiempoBusqueda.promedio() / tiempoSentencia.promedio());

@@ -1,17 +1,16 @@
 // The patient record window's reads on a large practice: the save's duplicate searches over 500,000
 // patients and the next appointment over 2,000,000 appointments, each against its own statements
 // run alone on the same connection. Goal: each within 2 times its statements.
+#include "base_sqlite.h"
 #include "core/globales.h"
 #include "medicion.h"
 #include "patients/altapaciente.h"
 #include "patients/pacientes.h"
-#include "platform/db/archivo_sqlite.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -23,16 +22,10 @@ constexpr int kPacientes = 500000;
 constexpr int kTurnos = 2000000;
 constexpr int kPaciente = 250000;
 
-struct Base {
-    QTemporaryDir carpeta;
-    QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
-
-    Base() {
-        crearBaseVacia(archivo);
-        Conexion cn(ParametrosConexion::jet(archivo));
-        DefinicionColumna id{QStringLiteral("id"), TipoColumna::Integer, 0, {}, true, true, true};
+BaseSqlite& base() {
+    static BaseSqlite b([](Conexion& cn) {
         cn.catalogo().crearTabla({QStringLiteral("Pacientes"),
-                                  {id,
+                                  {columnaId(),
                                    {QStringLiteral("NroHC"), TipoColumna::Integer},
                                    {QStringLiteral("Apellido"), TipoColumna::VarWChar, 30},
                                    {QStringLiteral("Nombres"), TipoColumna::VarWChar, 30},
@@ -40,7 +33,7 @@ struct Base {
                                    {QStringLiteral("numehistoria"), TipoColumna::VarWChar, 30}},
                                   {}});
         cn.catalogo().crearTabla({QStringLiteral("Agenda Turnos"),
-                                  {id,
+                                  {columnaId(),
                                    {QStringLiteral("NroHC"), TipoColumna::Integer},
                                    {QStringLiteral("Fecha"), TipoColumna::Date},
                                    {QStringLiteral("Atendido"), TipoColumna::Boolean}},
@@ -58,11 +51,7 @@ struct Base {
                 QStringLiteral("INSERT INTO [Agenda Turnos] (NroHC, Fecha, Atendido) VALUES (?, ?, ?)"),
                 {i % kPacientes + 1, inicio.addSecs(600LL * i), i % 3 == 0 ? -1 : 0});
         cn.confirmarTransaccion();
-    }
-};
-
-Base& base() {
-    static Base b;
+    });
     return b;
 }
 
@@ -121,11 +110,10 @@ BENCHMARK(BM_SentenciaProximoTurno)->Unit(benchmark::kMillisecond)->Iterations(5
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    core::conexion.abrir(ParametrosConexion::jet(base().archivo));
-    core::dialectosql = 0;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    correr(argc, argv, [] {
+        core::conexion.abrir(base().parametros());
+        core::dialectosql = 0;
+    });
     // The window is left as it is: its unload would check a database this folder does not describe.
     if (tiempoSentenciasDuplicados.promedio() > 0)
         std::printf("Busquedas de duplicados / sus sentencias: %.2f (meta: 2 o menos)\n",

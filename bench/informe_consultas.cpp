@@ -4,8 +4,8 @@
 // Both with nothing ticked (every consultation listed) and with three diagnoses ticked.
 // Goal: the fill within 2 times the statement run alone.
 #include "catalogs/informe_consultas.h"
+#include "base_sqlite.h"
 #include "medicion.h"
-#include "platform/db/archivo_sqlite.h"
 #include "platform/db/conexion.h"
 #include "platform/db/motor_sqlite.h"
 #include "platform/db/registros.h"
@@ -14,7 +14,6 @@
 #include "platform/memoria.h"
 
 #include <QDateTime>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -35,28 +34,21 @@ DefinicionColumna texto(const char* nombre, int tamano) {
     return {QString::fromLatin1(nombre), TipoColumna::VarWChar, tamano};
 }
 
-DefinicionColumna clave() {
-    return {QStringLiteral("id"), TipoColumna::Integer, 0, {}, true, true, true};
-}
-
-struct Base {
-    QTemporaryDir carpeta;
-    QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
-
-    Base() {
-        crearBaseVacia(archivo);
-        Conexion cn(parametros());
+BaseSqlite& base() {
+    static BaseSqlite b([](Conexion& cn) {
         auto& catalogo = cn.catalogo();
         catalogo.crearTabla({QStringLiteral("Pacientes"),
-                             {clave(), entero("NroHC"), texto("numehistoria", 30), texto("Apellido", 30),
+                             {columnaId(), entero("NroHC"), texto("numehistoria", 30), texto("Apellido", 30),
                               texto("Nombres", 30)},
                              {{QStringLiteral("NroHC"), QStringLiteral("NroHC")}}});
-        catalogo.crearTabla(
-            {QStringLiteral("Consultas"),
-             {clave(), entero("NroPaci"), {QStringLiteral("Fecha"), TipoColumna::Date}, entero("iddoctor")},
-             {{QStringLiteral("NroPaci"), QStringLiteral("NroPaci")}}});
+        catalogo.crearTabla({QStringLiteral("Consultas"),
+                             {columnaId(),
+                              entero("NroPaci"),
+                              {QStringLiteral("Fecha"), TipoColumna::Date},
+                              entero("iddoctor")},
+                             {{QStringLiteral("NroPaci"), QStringLiteral("NroPaci")}}});
         catalogo.crearTabla({QStringLiteral("Consultas Items"),
-                             {clave(),
+                             {columnaId(),
                               entero("idconsulta"),
                               entero("NroPaci"),
                               {QStringLiteral("tipoconsulta"), TipoColumna::SmallInt},
@@ -65,7 +57,7 @@ struct Base {
                               {QStringLiteral("item"), TipoColumna::LongVarWChar},
                               {QStringLiteral("cie10"), TipoColumna::Boolean}},
                              {{QStringLiteral("NroPaci"), QStringLiteral("NroPaci")}}});
-        catalogo.crearTabla({QStringLiteral("Lista Doctores"), {clave(), texto("NomDoc", 50)}, {}});
+        catalogo.crearTabla({QStringLiteral("Lista Doctores"), {columnaId(), texto("NomDoc", 50)}, {}});
         std::vector<DefinicionColumna> lineas{entero("nrohc")};
         for (int i = 1; i <= 20; ++i)
             lineas.push_back({QStringLiteral("impri%1").arg(i), TipoColumna::VarWChar, 250});
@@ -100,12 +92,7 @@ struct Base {
                         {c, paciente});
         }
         cn.confirmarTransaccion();
-    }
-    ParametrosConexion parametros() const { return ParametrosConexion::jet(archivo); }
-};
-
-Base& base() {
-    static Base b;
+    });
     return b;
 }
 
@@ -181,10 +168,7 @@ void informar(const char* caso, const Tiempo& llenado, const Tiempo& crudo) {
 
 int main(int argc, char** argv) {
     platform::ajustarMemoria();
-    benchmark::Initialize(&argc, argv);
-    base();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    correr(argc, argv, [] { base(); });
     informar("sin tildes", llenadoSinTildes, crudoSinTildes);
     informar("tres tildes", llenadoTildes, crudoTildes);
     return 0;

@@ -1,13 +1,12 @@
 // One clean-up pass of the document numbers over 500,000 patients (read every row, rewrite each
 // in one transaction) against the same reads and updates run straight on sqlite3.
 // Goal: the pass within 2 times the raw loop.
+#include "base_sqlite.h"
 #include "config/limpieza.h"
 #include "medicion.h"
-#include "platform/db/archivo_sqlite.h"
 #include "platform/db/conexion.h"
 #include "platform/memoria.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -20,16 +19,10 @@ namespace {
 
 constexpr int kFilas = 500000;
 
-struct Base {
-    QTemporaryDir carpeta;
-    QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
-
-    Base() {
-        crearBaseVacia(archivo);
-        Conexion cn(cadena());
-        DefinicionColumna id{QStringLiteral("id"), TipoColumna::Integer, 0, {}, true, true, true};
+BaseSqlite& base() {
+    static BaseSqlite b([](Conexion& cn) {
         cn.catalogo().crearTabla({QStringLiteral("Pacientes"),
-                                  {id,
+                                  {columnaId(),
                                    {QStringLiteral("NroHC"), TipoColumna::Integer},
                                    {QStringLiteral("DNI"), TipoColumna::VarWChar, 15},
                                    {QStringLiteral("TelCelular"), TipoColumna::VarWChar, 30}},
@@ -40,19 +33,14 @@ struct Base {
                         {i + 1, QStringLiteral(" %1.%2 ").arg(i / 1000).arg(i % 1000, 3, 10, QChar(u'0')),
                          QStringLiteral("549351%1").arg(i)});
         cn.confirmarTransaccion();
-    }
-    platform::db::ParametrosConexion cadena() const { return platform::db::ParametrosConexion::jet(archivo); }
-};
-
-Base& base() {
-    static Base b;
+    });
     return b;
 }
 
 Tiempo tiempoPasada, tiempoCrudo;
 
 void BM_PasadaLimpieza(benchmark::State& estado) {
-    Conexion cn(base().cadena());
+    Conexion cn(base().parametros());
     medir(estado, tiempoPasada, [&] {
         config::limpiarpacientes(cn, QStringLiteral("SELECT id,DNI FROM [Pacientes]"), QStringLiteral("DNI"),
                                  config::sinpuntos);
@@ -97,10 +85,7 @@ BENCHMARK(BM_SqliteCrudo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     platform::ajustarMemoria();
-    benchmark::Initialize(&argc, argv);
-    base();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    correr(argc, argv, [] { base(); });
     if (tiempoCrudo.promedio() > 0)
         std::printf("Pasada de limpieza / sqlite3 crudo: %.2f (meta: 2 o menos)\n",
                     tiempoPasada.promedio() / tiempoCrudo.promedio());

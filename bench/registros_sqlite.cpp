@@ -2,12 +2,11 @@
 // Goal: Registros within 1.5 times the raw loop. Both sides read every column into its natural
 // value; a date as the wall-clock value the layer keeps, since a QDateTime in local time costs a
 // time-zone lookup that BM_RegistrosConQDateTime shows apart.
+#include "base_sqlite.h"
 #include "medicion.h"
-#include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
 #include "platform/memoria.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -20,16 +19,10 @@ namespace {
 constexpr int kFilas = 200000;
 const QString kConsulta = QStringLiteral("SELECT * FROM [Pacientes] ORDER BY id");
 
-struct Base {
-    QTemporaryDir carpeta;
-    QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
-
-    Base() {
-        crearBaseVacia(archivo);
-        Conexion cn(cadena());
-        DefinicionColumna id{QStringLiteral("id"), TipoColumna::Integer, 0, {}, true, true, true};
+BaseSqlite& base() {
+    static BaseSqlite b([](Conexion& cn) {
         cn.catalogo().crearTabla({QStringLiteral("Pacientes"),
-                                  {id,
+                                  {columnaId(),
                                    {QStringLiteral("nombre"), TipoColumna::VarWChar, 50},
                                    {QStringLiteral("edad"), TipoColumna::SmallInt},
                                    {QStringLiteral("alta"), TipoColumna::Date},
@@ -44,12 +37,7 @@ struct Base {
                 {QStringLiteral("Paciente número %1").arg(i), i % 90,
                  QDateTime(QDate(2020, 1, 1).addDays(i % 1000), QTime(9, 30)), i * 1.25, i % 2 == 0});
         cn.confirmarTransaccion();
-    }
-    platform::db::ParametrosConexion cadena() const { return platform::db::ParametrosConexion::jet(archivo); }
-};
-
-Base& base() {
-    static Base b;
+    });
     return b;
 }
 
@@ -67,14 +55,14 @@ long long recorrer(Conexion& cn, const std::function<int(const Valor&)>& diaDe) 
 }
 
 void BM_Registros(benchmark::State& estado) {
-    Conexion cn(base().cadena());
+    Conexion cn(base().parametros());
     medir(estado, tiempoRegistros,
           [&] { return recorrer(cn, [](const Valor& v) { return v.aFechaReloj().dia.day(); }); });
 }
 
 // The same walk building a QDateTime per row: outside the ratio, to show what that lookup costs.
 void BM_RegistrosConQDateTime(benchmark::State& estado) {
-    Conexion cn(base().cadena());
+    Conexion cn(base().parametros());
     Tiempo descartado;
     medir(estado, descartado,
           [&] { return recorrer(cn, [](const Valor& v) { return v.aFecha().date().day(); }); });
@@ -82,7 +70,7 @@ void BM_RegistrosConQDateTime(benchmark::State& estado) {
 
 // Opening alone: how much of the walk is the read of every row.
 void BM_RegistrosSoloAbrir(benchmark::State& estado) {
-    Conexion cn(base().cadena());
+    Conexion cn(base().parametros());
     Tiempo descartado;
     medir(estado, descartado, [&] { return Registros(cn, kConsulta).cantidad(); });
 }
@@ -92,7 +80,7 @@ const char* texto(sqlite3_stmt* stmt, int columna) {
 }
 
 void BM_SqliteCrudo(benchmark::State& estado) {
-    Conexion cn(base().cadena()); // holds the same shared lock as the other side
+    Conexion cn(base().parametros()); // holds the same shared lock as the other side
     sqlite3* db = nullptr;
     sqlite3_open_v2(base().archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     medir(estado, tiempoCrudo, [&] {
@@ -127,10 +115,7 @@ BENCHMARK(BM_SqliteCrudo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     platform::ajustarMemoria(); // as the programs do at start
-    benchmark::Initialize(&argc, argv);
-    base();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    correr(argc, argv, [] { base(); });
     if (tiempoCrudo.promedio() > 0)
         std::printf("Registros / sqlite3 crudo: %.2f (meta: 1.5 o menos)\n",
                     tiempoRegistros.promedio() / tiempoCrudo.promedio());

@@ -6,23 +6,15 @@ namespace billing {
 
 using core::kCoberturasPorPrioridad;
 using core::llenar;
-using core::llenarFijas;
 using core::llenarProfesionales;
 using core::llenarProfesionalesConMatricula;
-using core::sucursalesConSinIdentificar;
 using core::textoPractica;
 using platform::controles::Combo;
 using platform::controles::Grilla;
 using platform::controles::Lista;
 
 contable::contable()
-    : VentanaTrabajo(QStringLiteral("Ordenes de los Pacientes")),
-      inifecha(nuevo<QLineEdit>(QStringLiteral("inifecha"))),
-      finfecha(nuevo<QLineEdit>(QStringLiteral("finfecha"))),
-      inifechahonor(nuevo<QLineEdit>(QStringLiteral("inifechahonor"))),
-      finfechahonor(nuevo<QLineEdit>(QStringLiteral("finfechahonor"))),
-      lissucursal(nuevo<Combo>(QStringLiteral("lissucursal"))),
-      listaobra(nuevo<Combo>(QStringLiteral("listaobra"))),
+    : FiltrosFacturacion(QStringLiteral("Ordenes de los Pacientes")),
       coberturasselec(nuevo<Lista>(QStringLiteral("coberturasselec"))),
       lisdocto(nuevo<Combo>(QStringLiteral("lisdocto"))),
       lisdocto2(nuevo<Combo>(QStringLiteral("lisdocto2"))),
@@ -30,7 +22,6 @@ contable::contable()
       lispracticas(nuevo<Combo>(QStringLiteral("lispracticas"))),
       practicasselec(nuevo<Lista>(QStringLiteral("practicasselec"))),
       lista(nuevo<Grilla>(QStringLiteral("lista"))) {
-    llenarFijas(*lissucursal, sucursalesConSinIdentificar());
     for (Lista* oculta : {coberturasselec, practicasselec}) {
         oculta->asignarCasillas(true);
         oculta->setVisible(false);

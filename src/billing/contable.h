@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/ventana_trabajo.h"
-
-#include <QLineEdit>
+#include "billing/filtros_facturacion.h"
 
 namespace billing {
 
 // Stand-in orders list: the dates, branch and filter lists the main window fills.
-class contable : public core::VentanaTrabajo {
+class contable : public FiltrosFacturacion {
     Q_OBJECT
 
 public:
@@ -22,12 +20,6 @@ public:
     virtual void listarlisdocto2();
     virtual void listarpracticas();
 
-    QLineEdit* inifecha;
-    QLineEdit* finfecha;
-    QLineEdit* inifechahonor;
-    QLineEdit* finfechahonor;
-    Combo* lissucursal; // 0 all branches, n > 0 branch n - 1
-    Combo* listaobra;
     Lista* coberturasselec; // hidden: the insurers of "<Seleccionar varias coberturas>"
     Combo* lisdocto;
     Combo* lisdocto2;

@@ -8,28 +8,18 @@ namespace billing {
 using core::encabezar;
 using core::kCoberturasPorPrioridad;
 using core::llenar;
-using core::llenarFijas;
 using core::llenarProfesionalesConMatricula;
 using core::numeroConfig;
-using core::sucursalesConSinIdentificar;
 using core::textoPractica;
 using platform::controles::Combo;
 using platform::controles::Grilla;
 using platform::controles::Lista;
 
 sesiones::sesiones()
-    : VentanaTrabajo(QStringLiteral("Sesiones de los Pacientes")),
-      inifecha(nuevo<QLineEdit>(QStringLiteral("inifecha"))),
-      finfecha(nuevo<QLineEdit>(QStringLiteral("finfecha"))),
-      inifechahonor(nuevo<QLineEdit>(QStringLiteral("inifechahonor"))),
-      finfechahonor(nuevo<QLineEdit>(QStringLiteral("finfechahonor"))),
-      lissucursal(nuevo<Combo>(QStringLiteral("lissucursal"))),
-      listaobra(nuevo<Combo>(QStringLiteral("listaobra"))),
+    : FiltrosFacturacion(QStringLiteral("Sesiones de los Pacientes")),
       lisdocto(nuevo<Combo>(QStringLiteral("lisdocto"))),
       lispracticas(nuevo<Combo>(QStringLiteral("lispracticas"))),
-      lista(nuevo<Grilla>(QStringLiteral("lista"))) {
-    llenarFijas(*lissucursal, sucursalesConSinIdentificar());
-}
+      lista(nuevo<Grilla>(QStringLiteral("lista"))) {}
 
 void sesiones::listar() {
     if (!core::verificarbase()) return;

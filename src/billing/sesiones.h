@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/ventana_trabajo.h"
-
-#include <QLineEdit>
+#include "billing/filtros_facturacion.h"
 
 namespace billing {
 
 // Stand-in sessions list: the dates, branch and filter lists the main window fills, and the grid's
 // layout.
-class sesiones : public core::VentanaTrabajo {
+class sesiones : public FiltrosFacturacion {
     Q_OBJECT
 
 public:
@@ -21,12 +19,6 @@ public:
     virtual void listarlisdocto();
     virtual void listarpracticas();
 
-    QLineEdit* inifecha;
-    QLineEdit* finfecha;
-    QLineEdit* inifechahonor;
-    QLineEdit* finfechahonor;
-    Combo* lissucursal; // 0 all branches, n > 0 branch n - 1
-    Combo* listaobra;
     Combo* lisdocto;
     Combo* lispracticas;
     Grilla* lista;

@@ -8,16 +8,45 @@ namespace {
 
 using G = Grupo;
 
+// A list several codes open, each under the caption its openers give it.
+struct Familia {
+    const char* tabla;
+    const char* columnaNombre;
+    Grupo grupo;
+    const char* agregar;
+    const char* modificar;
+};
+
+constexpr Familia kOcupacion{"Lista Ocupacion", "nombre", G::Comun, "Agregar Ocupación",
+                             "Modificar Ocupación"};
+constexpr Familia kVademecum{"Lista Vademecum", "Droga", G::Medicamento, "Agregar Medicamento",
+                             "Modificar Medicamento"};
+constexpr Familia kPatologias{"Lista Diagnosticos", "Patologia", G::Diagnostico, "Agregar Patología",
+                              "Modificar Patología"};
+constexpr Familia kDiagnosticos{"Lista Diagnosticos", "Patologia", G::Diagnostico, "Agregar Diagnóstico",
+                                "Modificar Diagnóstico"};
+constexpr Familia kMotivos{"Lista Motivos Consulta", "Motivo", G::Motivo, "Agregar Motivo de Consulta",
+                           "Modificar Motivo de Consulta"};
+constexpr Familia kEstudios{"Lista Estudios", "nombre", G::Estudio, "Agregar Estudio", "Modificar Estudio"};
+constexpr Familia kTratamientos{"Lista Tratamientos Complementarios", "nombre", G::Comun,
+                                "Agregar Tratamiento y/o Recomendación",
+                                "Modificar Tratamiento y/o Recomendación"};
+
+constexpr TipoLista de(const Familia& familia, int codigo, const char* titulo) {
+    return {codigo, familia.tabla,   familia.columnaNombre, familia.grupo,
+            titulo, familia.agregar, familia.modificar};
+}
+
 constexpr std::array<TipoLista, 38> kTipos{{
     {1, "Lista Coberturas", "nombre", G::Cobertura, "Coberturas Médicas", "Agregar Cobertura Médica",
      "Modificar Cobertura Médica"},
     {2, "Lista Tipo de documento", "nombre", G::Comun, "Tipo de Documento de Identidad",
      "Agregar Tipo de Documento de Identidad", "Modificar Tipo de Documento de Identidad"},
-    {3, "Lista Ocupacion", "nombre", G::Comun, "Ocupación", "Agregar Ocupación", "Modificar Ocupación"},
+    de(kOcupacion, 3, "Ocupación"),
     {4, "Lista Relacion con el paciente", "nombre", G::Comun, "Relación con el Paciente",
      "Agregar Relación con el Paciente", "Modificar Relación con el Paciente"},
-    {5, "Lista Ocupacion", "nombre", G::Comun, "Ocupación", "Agregar Ocupación", "Modificar Ocupación"},
-    {6, "Lista Ocupacion", "nombre", G::Comun, "Ocupación", "Agregar Ocupación", "Modificar Ocupación"},
+    de(kOcupacion, 5, "Ocupación"),
+    de(kOcupacion, 6, "Ocupación"),
     {7, "Lista Estado civil", "nombre", G::Comun, "Estado Civil", "Agregar Estado Civil",
      "Modificar Estado Civil"},
     {8, "Lista Etnia", "nombre", G::Comun, "Etnia", "Agregar Etnia", "Modificar Etnia"},
@@ -31,47 +60,33 @@ constexpr std::array<TipoLista, 38> kTipos{{
     {14, "Lista Alcohol", "nombre", G::Comun, "Alcohol", "Agregar Alcohol", "Modificar Alcohol"},
     {15, "Lista Drogas", "nombre", G::Comun, "Otras Drogas", "Agregar Otras Drogas",
      "Modificar Otras Drogas"},
-    {16, "Lista Diagnosticos", "Patologia", G::Diagnostico, "Diagnósticos / Patologías", "Agregar Patología",
-     "Modificar Patología"},
-    {17, "Lista Vademecum", "Droga", G::Medicamento, "Vademecum", "Agregar Medicamento",
-     "Modificar Medicamento"},
-    {18, "Lista Diagnosticos", "Patologia", G::Diagnostico, "Patologías", "Agregar Patología",
-     "Modificar Patología"},
-    {19, "Lista Vademecum", "Droga", G::Medicamento, "Vademecum", "Agregar Medicamento",
-     "Modificar Medicamento"},
+    de(kPatologias, 16, "Diagnósticos / Patologías"),
+    de(kVademecum, 17, "Vademecum"),
+    de(kPatologias, 18, "Patologías"),
+    de(kVademecum, 19, "Vademecum"),
     {20, "Lista Enfermedades Ginecologicas", "nombre", G::Comun, "Enfermedades Ginecologicas",
      "Agregar Enfermedad Ginecológica", "Modificar Enfermedad Ginecológica"},
     {21, "Lista Operaciones Ginecologicas", "nombre", G::Comun, "Operaciones Gineco - Obstétricas",
      "Agregar Operación Gineco - Obstétrica", "Modificar Operación Gineco - Obstétrica"},
-    {22, "Lista Motivos Consulta", "Motivo", G::Motivo, "Motivos de Consulta", "Agregar Motivo de Consulta",
-     "Modificar Motivo de Consulta"},
-    {23, "Lista Motivos Consulta", "Motivo", G::Motivo, "", "Agregar Motivo de Consulta",
-     "Modificar Motivo de Consulta"},
-    {24, "Lista Estudios", "nombre", G::Estudio, "Estudios", "Agregar Estudio", "Modificar Estudio"},
-    {25, "Lista Motivos Consulta", "Motivo", G::Motivo, "Motivos de Consulta", "Agregar Motivo de Consulta",
-     "Modificar Motivo de Consulta"},
-    {26, "Lista Estudios", "nombre", G::Estudio, "Estudios", "Agregar Estudio", "Modificar Estudio"},
-    {27, "Lista Vademecum", "Droga", G::Medicamento, "Tratamiento Médico", "Agregar Medicamento",
-     "Modificar Medicamento"},
-    {28, "Lista Tratamientos Complementarios", "nombre", G::Comun, "Otros Tratamientos y Recomendaciones",
-     "Agregar Tratamiento y/o Recomendación", "Modificar Tratamiento y/o Recomendación"},
-    {29, "Lista Diagnosticos", "Patologia", G::Diagnostico, "Patologías", "Agregar Diagnóstico",
-     "Modificar Diagnóstico"},
-    {30, "Lista Estudios", "nombre", G::Estudio, "Estudios", "Agregar Estudio", "Modificar Estudio"},
+    de(kMotivos, 22, "Motivos de Consulta"),
+    de(kMotivos, 23, ""),
+    de(kEstudios, 24, "Estudios"),
+    de(kMotivos, 25, "Motivos de Consulta"),
+    de(kEstudios, 26, "Estudios"),
+    de(kVademecum, 27, "Tratamiento Médico"),
+    de(kTratamientos, 28, "Otros Tratamientos y Recomendaciones"),
+    de(kDiagnosticos, 29, "Patologías"),
+    de(kEstudios, 30, "Estudios"),
     {31, "Lista Resultados PAP", "nombre", G::Comun, "Resultados de PAP", "Agregar Resultado de PAP",
      "Modificar Resultado de PAP"},
     {32, "Lista Vacunas", "Vacuna", G::Vacuna, "Vacunas", "Agregar Vacuna", "Modificar Vacuna"},
-    {34, "Lista Vademecum", "Droga", G::Medicamento, "Medicamento", "Agregar Medicamento",
-     "Modificar Medicamento"},
-    {35, "Lista Estudios", "nombre", G::Estudio, "Estudios", "Agregar Estudio", "Modificar Estudio"},
+    de(kVademecum, 34, "Medicamento"),
+    de(kEstudios, 35, "Estudios"),
     {36, "Lista Derivadores", "nombre", G::Comun, "Derivadores de Pacientes",
      "Agregar Derivador de Pacientes", "Modificar Derivador de Pacientes"},
-    {37, "Lista Vademecum", "Droga", G::Medicamento, "Vademecum", "Agregar Medicamento",
-     "Modificar Medicamento"},
-    {38, "Lista Tratamientos Complementarios", "nombre", G::Comun, "Tratamientos Complementarios",
-     "Agregar Tratamiento y/o Recomendación", "Modificar Tratamiento y/o Recomendación"},
-    {39, "Lista Diagnosticos", "Patologia", G::Diagnostico, "Patologías", "Agregar Diagnóstico",
-     "Modificar Diagnóstico"},
+    de(kVademecum, 37, "Vademecum"),
+    de(kTratamientos, 38, "Tratamientos Complementarios"),
+    de(kDiagnosticos, 39, "Patologías"),
 }};
 
 } // namespace

@@ -7,39 +7,19 @@
 #include "catalogs/abmitempaci.h"
 #include "catalogs/ranuras.h"
 #include "catalogs/saveitempaci.h"
-#include "core/archivos_estacion.h"
-#include "core/globales.h"
 #include "core/verificacion.h"
 #include "platform/controles/arbol.h"
 #include "platform/controles/lista.h"
-#include "platform/db/registros.h"
-#include "platform/dialogos.h"
 #include "schema/creacion/copia_tablas.h"
-#include "support/base_prueba.h"
-#include "support/dialogos_prueba.h"
-#include "support/programa_actualizado.h"
+#include "support/entorno_ventanas.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <map>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace prueba {
 
-namespace dialogos = platform::dialogos;
 using catalogs::abmitempaci;
 using catalogs::saveitempaci;
 using platform::controles::Nodo;
-using platform::db::Registros;
-using platform::db::Valor;
-using Fila = std::map<QString, Valor>;
 
 // The window that opens the lists in the tests.
 class abridorprueba : public QWidget, public core::Ventana {
@@ -47,56 +27,29 @@ public:
     static constexpr char nombreVentana[] = "abridorprueba";
 };
 
-class Listas : public ::testing::TestWithParam<MotorPrueba> {
+class Listas : public EntornoVentanas {
 public:
     void SetUp() override {
-        dialogos::usarGuion();
-        localeAntes_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-        ASSERT_FALSE(plantillaActualizada().isEmpty());
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
-        core::crearsetup();
-        ASSERT_NO_FATAL_FAILURE(abrirBaseActual(GetParam(), carpeta_.path(), base_));
+        ASSERT_NO_FATAL_FAILURE(EntornoVentanas::SetUp());
         usuario_ =
             agregar("Lista Doctores",
                     {{"NomDoc", "Dra. Lista"}, {"accesoconfiguracion", -1}, {"accesoeliminaritems", -1}});
-        core::escribirsetup([this](core::RegistroSetup& r) { r.idusuarioactivo = usuario_; });
+        usarUsuario(usuario_);
         core::motivoscambiados = core::motivoscambiados2 = 0;
         core::claveitemeditado.clear();
     }
 
-    void TearDown() override {
-        mostrarDialogosSiFallo();
+protected:
+    void descargarVentanas() override {
         for (int ranura = 1; ranura <= 6; ++ranura)
             for (const char* ventana : {"abmana", "saveitempaci", "abmitempaci"})
                 descargar(catalogs::nombreEnRanura(ventana, ranura));
         for (const char* ventana : {"pacientes", "antegene", "consultagine", "estudioslista", "vacunas",
                                     "resulbusque", "resulbusque2", "utiinsumos", "abridorprueba", "agendas"})
             descargar(QString::fromUtf8(ventana));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        core::conexion.cerrar();
-        base_.reset();
-        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
-        QLocale::setDefault(localeAntes_);
-        dialogos::usarGuion();
     }
 
-    static void descargar(const QString& nombre) {
-        if (core::Ventana* v = core::ventanas().buscar(nombre)) v->descargar();
-    }
-
-    static int agregar(const char* tabla, const Fila& fila) {
-        Registros rs(core::conexion,
-                     QStringLiteral("SELECT * FROM [%1] WHERE id = 0").arg(QString::fromUtf8(tabla)));
-        rs.agregarNuevo();
-        for (const auto& [columna, valor] : fila)
-            rs.asignar(columna, valor);
-        rs.actualizar();
-        return static_cast<int>(rs["id"].aEntero());
-    }
-
-    static int contar(const QString& sql) { return Registros(core::conexion, sql).cantidad(); }
-
+public:
     static abridorprueba& abridor() { return core::ventana<abridorprueba>(); }
 
     // The list of `tipo` opened in `ranura` by the test's opener; a filtered kind on entry `filtro`.
@@ -148,28 +101,12 @@ public:
         ADD_FAILURE() << "no node " << texto.toStdString();
     }
 
-    static QStringList mostrados() {
-        QStringList lineas;
-        for (const auto& m : dialogos::mostrados())
-            lineas << m.titulo + u'|' + m.texto;
-        return lineas;
-    }
-
     static int negritas(const abmitempaci& lista) {
         int cuantas = 0;
         for (int i = 1; i <= lista.tree->cantidad(); ++i)
             cuantas += lista.tree->nodo(i).negrita() ? 1 : 0;
         return cuantas;
     }
-
-    int usuario() const { return usuario_; }
-    bool esJet() const { return GetParam() == MotorPrueba::Sqlite; }
-
-private:
-    QTemporaryDir carpeta_;
-    std::unique_ptr<BaseDePrueba> base_;
-    QLocale localeAntes_;
-    int usuario_ = 0;
 };
 
 } // namespace prueba

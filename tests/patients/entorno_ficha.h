@@ -13,9 +13,7 @@
 #include "consultations/estudioslista.h"
 #include "consultations/listaconsultas.h"
 #include "consultations/listaexamenes.h"
-#include "core/archivos_estacion.h"
 #include "core/captura.h"
-#include "core/globales.h"
 #include "core/visores.h"
 #include "documents/certificadoshistorial.h"
 #include "exams/biomicroscopia.h"
@@ -43,30 +41,13 @@
 #include "patients/pacientesalertas.h"
 #include "platform/camara.h"
 #include "platform/controles/lista.h"
-#include "platform/db/registros.h"
-#include "platform/dialogos.h"
-#include "support/base_prueba.h"
-#include "support/dialogos_prueba.h"
-#include "support/programa_actualizado.h"
+#include "support/entorno_ventanas.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QLocale>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <map>
-
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace prueba {
 
-namespace dialogos = platform::dialogos;
 using patients::pacientes;
-using platform::db::Registros;
-using platform::db::Valor;
-using Fila = std::map<QString, Valor>;
 
 inline const char* const kDerechos[] = {"accesohc",          "accesomodificarhc",   "accesoestudios",
                                         "accesoordenes",     "accesocertificados",  "accesocirugias",
@@ -81,16 +62,10 @@ inline const QString kSinPermiso =
                    "Administrador del sistema para definir sus permisos de accesos.");
 inline const QString kEliminado = QStringLiteral("El Paciente acaba de ser Eliminado por otro usuario.");
 
-class FichaAbierta : public ::testing::TestWithParam<MotorPrueba> {
+class FichaAbierta : public EntornoVentanas {
 public:
     void SetUp() override {
-        dialogos::usarGuion();
-        localeAntes_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-        ASSERT_FALSE(plantillaActualizada().isEmpty());
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
-        core::crearsetup();
-        ASSERT_NO_FATAL_FAILURE(abrirBaseActual(GetParam(), carpeta_.path(), base_));
+        ASSERT_NO_FATAL_FAILURE(EntornoVentanas::SetUp());
         core::hcbloqueada = 1;
         usuario_ = agregarUsuario(true);
         usarUsuario(usuario_);
@@ -106,37 +81,29 @@ public:
     }
 
     void TearDown() override {
-        mostrarDialogosSiFallo();
+        EntornoVentanas::TearDown();
+        core::reiniciarglobales();
+    }
+
+protected:
+    // Every window the record window may have opened, and the capture and viewers behind them.
+    void descargarVentanas() override {
         core::cerrarcaptura();
         platform::camara::usarFuente({});
         for (const QString& nombre : core::ventanas().nombres())
-            if (core::Ventana* v = core::ventanas().buscar(nombre)) v->descargar();
+            descargar(nombre);
         for (int ranura = 1; ranura <= 6; ++ranura)
-            if (core::Ventana* v = core::ventanas().buscar(catalogs::nombreEnRanura("abmitempaci", ranura)))
-                v->descargar();
+            descargar(catalogs::nombreEnRanura("abmitempaci", ranura));
         core::descargarvisores();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void restablecer() override {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        core::conexion.cerrar();
-        base_.reset();
-        core::reiniciarglobales();
-        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
-        QLocale::setDefault(localeAntes_);
-        dialogos::usarGuion();
     }
 
+public:
     static pacientes& ficha() { return core::ventana<pacientes>(); }
-
-    static int agregar(const char* tabla, const Fila& fila) {
-        Registros rs(core::conexion,
-                     QStringLiteral("SELECT * FROM [%1] WHERE id = 0").arg(QString::fromUtf8(tabla)));
-        rs.agregarNuevo();
-        for (const auto& [columna, valor] : fila)
-            rs.asignar(columna, valor);
-        rs.actualizar();
-        return static_cast<int>(rs["id"].aEntero());
-    }
 
     // A professional with every right of `kDerechos` on (-1) or off (0).
     static int agregarUsuario(bool derechos, const Fila& otros = {}) {
@@ -148,30 +115,9 @@ public:
         return agregar("Lista Doctores", fila);
     }
 
-    static void usarUsuario(int id) {
-        core::escribirsetup([id](core::RegistroSetup& r) { r.idusuarioactivo = id; });
-    }
-
     static void fijar(const QString& sql, const std::vector<Valor>& valores = {}) {
         core::conexion.ejecutar(sql, valores);
     }
-
-    static QStringList mostrados() {
-        QStringList lineas;
-        for (const auto& m : dialogos::mostrados())
-            lineas << m.titulo + u'|' + m.texto;
-        return lineas;
-    }
-
-    QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
-    int usuario() const { return usuario_; }
-    bool esJet() const { return GetParam() == MotorPrueba::Sqlite; }
-
-private:
-    QTemporaryDir carpeta_;
-    std::unique_ptr<BaseDePrueba> base_;
-    QLocale localeAntes_;
-    int usuario_ = 0;
 };
 
 } // namespace prueba

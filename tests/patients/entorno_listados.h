@@ -4,53 +4,28 @@
 // pregnancies and appointments, the active user's row, the locale es_AR, the real report designs,
 // and the patient listing opened as the main window opens it.
 
-#include "core/archivos_estacion.h"
-#include "core/globales.h"
 #include "core/impresion.h"
 #include "core/verificacion.h"
 #include "patients/listados.h"
 #include "platform/controles/grilla.h"
-#include "platform/db/registros.h"
-#include "platform/dialogos.h"
 #include "platform/informes/informe.h"
 #include "shell/sistema_apertura.h"
-#include "support/base_prueba.h"
-#include "support/dialogos_prueba.h"
-#include "support/programa_actualizado.h"
+#include "support/entorno_ventanas.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <map>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& textos, std::ostream* os) {
     *os << '[' << textos.join(QStringLiteral("|")).toStdString() << ']';
 }
 
 namespace prueba {
 
-namespace dialogos = platform::dialogos;
 using patients::listados;
-using platform::db::Registros;
-using platform::db::Valor;
-using Fila = std::map<QString, Valor>;
 
-class EntornoListados : public ::testing::TestWithParam<MotorPrueba> {
+class EntornoListados : public EntornoVentanas {
 public:
     void SetUp() override {
-        dialogos::usarGuion();
-        localeAntes_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-        ASSERT_FALSE(plantillaActualizada().isEmpty());
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta_.path().toUtf8());
-        core::crearsetup();
-        ASSERT_NO_FATAL_FAILURE(abrirBaseActual(GetParam(), carpeta_.path(), base_));
+        ASSERT_NO_FATAL_FAILURE(EntornoVentanas::SetUp());
         platform::informes::Informe::fijarCarpetaPredeterminada(qEnvironmentVariable("ORBELIA_PROGRAMA") +
                                                                 QStringLiteral("/informes"));
         usuario_ = agregar("Lista Doctores", {{"NomDoc", "Dra. Listado"},
@@ -61,35 +36,19 @@ public:
         usarUsuario(usuario_);
     }
 
-    void TearDown() override {
-        mostrarDialogosSiFallo();
+protected:
+    void descargarVentanas() override {
         for (const char* ventana :
              {"listados", "ventanavisor4", "ventanavisor7", "fechaselec", "pacientes", "pacientesredu"})
-            if (core::Ventana* v = core::ventanas().buscar(QString::fromUtf8(ventana))) v->descargar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            descargar(QString::fromUtf8(ventana));
+    }
+
+    void restablecer() override {
         core::reporteactual.reset();
         platform::informes::Informe::fijarCarpetaPredeterminada({});
-        core::conexion.cerrar();
-        base_.reset();
-        qunsetenv("ORBELIA_PROGRAMA_CARPETA");
-        QLocale::setDefault(localeAntes_);
-        dialogos::usarGuion();
     }
 
-    static void usarUsuario(int id) {
-        core::escribirsetup([id](core::RegistroSetup& r) { r.idusuarioactivo = id; });
-    }
-
-    static int agregar(const char* tabla, const Fila& fila) {
-        Registros rs(core::conexion,
-                     QStringLiteral("SELECT * FROM [%1] WHERE id = 0").arg(QString::fromUtf8(tabla)));
-        rs.agregarNuevo();
-        for (const auto& [columna, valor] : fila)
-            rs.asignar(columna, valor);
-        rs.actualizar();
-        return static_cast<int>(rs["id"].aEntero());
-    }
-
+public:
     static void embarazo(int nrohc, int nroemba, bool terminado, const Valor& fppeco, const Valor& fum) {
         core::conexion.ejecutar(
             QStringLiteral("INSERT INTO [Pacientes Embarazos] (NroPaci,NroEmba,FinEmba,fppeco,FUM) "
@@ -204,29 +163,12 @@ public:
         return textos;
     }
 
-    static QStringList mostrados() {
-        QStringList lineas;
-        for (const auto& m : dialogos::mostrados())
-            lineas << m.titulo + u'|' + m.texto;
-        return lineas;
-    }
-
     static int contar(const QString& sql) {
         return static_cast<int>(Registros(core::conexion, sql).valorEn(0).aEntero());
     }
 
-    int usuario() const { return usuario_; }
-    bool esJet() const { return GetParam() == MotorPrueba::Sqlite; }
-    QString ruta(const QString& nombre) const { return carpeta_.filePath(nombre); }
-
 protected:
     int coberturaA_ = 0, coberturaB_ = 0, norte_ = 0, sur_ = 0;
-
-private:
-    QTemporaryDir carpeta_;
-    std::unique_ptr<BaseDePrueba> base_;
-    QLocale localeAntes_;
-    int usuario_ = 0;
 };
 
 } // namespace prueba

@@ -72,7 +72,8 @@ struct CasoLista {
     Contenido esperado;
 };
 
-template <class T> CasoLista caso(void (T::*procedimiento)(), Combo* T::*lista, Contenido esperado) {
+// `B`: the window or the base that holds the list.
+template <class T, class B> CasoLista caso(void (T::*procedimiento)(), Combo* B::*lista, Contenido esperado) {
     T& v = core::ventana<T>();
     return {v.nombre().toStdString() + " " + (v.*lista)->objectName().toStdString(),
             [procedimiento, lista]() -> const Combo& {

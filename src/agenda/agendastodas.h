@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agenda/pintura_turno.h"
 #include "core/etiqueta.h"
 #include "core/servicios_ventana.h"
 #include "core/ventana_trabajo.h"
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,8 @@ class Registros;
 }
 
 namespace agenda {
+
+class FilaTurno;
 
 // The shown date of the all-agendas window: every change of its text, by code or by the date picker,
 // is a change the window answers.
@@ -64,6 +68,9 @@ public:
     void buscarsobreturnohora(std::int16_t k);
     // Recolours the current row of grid k from its appointment as just saved (`turno` on its row).
     void repintarturno(std::int16_t k, const platform::db::Registros& turno);
+    void repintarturno(std::int16_t k, EstadoTurno estado);
+    // The current row of column k for the appointment actions.
+    std::unique_ptr<FilaTurno> filacolumna(std::int16_t k);
 
     void exportar_Click();
     void lista_MouseDown(std::int16_t k, Qt::MouseButton boton, int filaPuntero);

@@ -270,6 +270,10 @@ void agendastodas::escribirturno(Grilla& grilla, int fila) {
 }
 
 void agendastodas::repintarturno(std::int16_t k, const Registros& turno) {
+    repintarturno(k, estadoTurno(turno, false));
+}
+
+void agendastodas::repintarturno(std::int16_t k, EstadoTurno estado) {
     Grilla& grilla = *lista[k];
     const int fila = grilla.fila();
     if (fila < 1 || fila >= grilla.filas()) return;
@@ -281,7 +285,6 @@ void agendastodas::repintarturno(std::int16_t k, const Registros& turno) {
         grilla.asignarFondoCelda(fila, 2, Qt::white);
     }
     // The first-visit blue is the fill's: a repaint leaves text colours alone.
-    EstadoTurno estado = estadoTurno(turno, false);
     estado.primeraVez = false;
     pintarTurno(grilla, fila, estado, kCeldas);
     grilla.asignarColumna(0);

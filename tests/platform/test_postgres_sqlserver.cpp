@@ -305,6 +305,16 @@ TEST_F(ServidorSqlServer, TextoDeAfueraSeGuardaYSeEncuentraTalCual) {
               2);
     EXPECT_EQ(
         cantidad(QStringLiteral("SELECT * FROM [Notas] WHERE texto LIKE ?"), {QStringLiteral("%50!%%")}), 0);
+    // A bound pattern keeps the escaped characters literal, as a written one does.
+    for (const QString& parte : {raro.mid(8, 20), QStringLiteral("\\e"), QStringLiteral("[x]"),
+                                 QStringLiteral("_a_"), QStringLiteral("50%")})
+        EXPECT_EQ(cantidad(QStringLiteral("SELECT * FROM [Notas] WHERE texto LIKE ?"),
+                           {QStringLiteral("%") + patronLike(parte) + u'%'}),
+                  2)
+            << parte.toStdString();
+    EXPECT_EQ(cantidad(QStringLiteral("SELECT * FROM [Notas] WHERE id > 0 AND texto LIKE ?"),
+                       {QStringLiteral("%") + patronLike(QStringLiteral("5_%"))}),
+              0);
 }
 
 TEST_F(ServidorSqlServer, OrdenEspanolEIgualdadSinMayusculasConAcentos) {

@@ -201,8 +201,7 @@ private:
         case TipoToken::Texto:
             return texto();
         case TipoToken::Parametro:
-            salida_ += QStringLiteral("$%1").arg(++parametros_);
-            return;
+            return parametro();
         case TipoToken::Puntuacion:
             return puntuacion();
         default:
@@ -218,6 +217,18 @@ private:
     }
 
     void texto() { salida_ += enPatron_ ? patronPostgres(tok().texto) : tok().texto; }
+
+    // A bound pattern is converted on the server as a literal one is here.
+    void parametro() {
+        const QString valor = QStringLiteral("$%1").arg(++parametros_);
+        if (!enPatron_) {
+            salida_ += valor;
+            return;
+        }
+        salida_ += QStringLiteral("replace(regexp_replace(replace(%1::text, '\\', '\\\\'), "
+                                  "'\\[([%_])\\]', '\\\\\\1', 'g'), '[[]', '[')")
+                       .arg(valor);
+    }
 
     void puntuacion() {
         const Token& t = tok();

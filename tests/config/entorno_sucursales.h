@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -34,8 +33,7 @@ public:
     static constexpr char nombreVentana[] = "abridorprueba";
 };
 
-inline const QString kDatosConfig =
-    QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/datos");
+inline const QString kDatosConfig = QStringLiteral(ORBELIA_DATOS_CONFIG);
 
 inline QByteArray leerArchivo(const QString& ruta) {
     QFile archivo(ruta);

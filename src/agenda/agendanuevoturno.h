@@ -18,6 +18,8 @@
 
 namespace agenda {
 
+class FilaTurno;
+
 // "Asignar Nuevo Turno": the patient, the times, the reason and the options of a booking, opened by
 // the day view or the all-agendas window, which write the calling context into its hidden labels.
 class agendanuevoturno : public QWidget, public core::Ventana, public CamposOrden {
@@ -102,8 +104,18 @@ protected:
 
 private:
     void crearframesorden(QBoxLayout& disposicion);
+    // The time of the calling window's current grid row; invalid when there is none.
+    QTime horafilallamadora() const;
     void guardaropciones();
     void pintardetalles();
 };
+
+// Opens the dialog from a calling window on the professional, day and selected slots of `fila`, after the
+// active user's booking checks; `columna` is the all-agendas column (0 from the day view). The caller
+// is disabled while the dialog is open; the day view also pauses its refresh. False when a check refused
+// and the dialog stays hidden.
+bool abrirnuevoturno(core::Ventana& abridor, FilaTurno& fila, std::int16_t columna);
+// After `abrirnuevoturno`: the patient and the reason of the appointment `idturno`, without times.
+void duplicarturno(agendanuevoturno& dialogo, std::int32_t nrohc, std::int32_t idturno);
 
 } // namespace agenda

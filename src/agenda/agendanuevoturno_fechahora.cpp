@@ -1,6 +1,7 @@
 #include "agenda/agendanuevahora.h"
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
+#include "agenda/agendastodas.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
@@ -22,16 +23,23 @@ void elegirNumero(platform::controles::Combo& lista, int valor) {
 
 } // namespace
 
+QTime agendanuevoturno::horafilallamadora() const {
+    // The calling grid: the day view's, or the all-agendas column the dialog was opened from.
+    const platform::controles::Grilla* grilla = nullptr;
+    if (llamoventana->text().trimmed().toInt() == 1) {
+        if (const auto* dia = core::cargada<agendas>()) grilla = dia->lista;
+    } else if (const auto* todas = core::cargada<agendastodas>()) {
+        const int k = llamoventanaindexlista->text().trimmed().toInt();
+        if (k >= 1 && k <= agendastodas::kColumnas) grilla = todas->lista[k];
+    }
+    if (grilla == nullptr || grilla->fila() < 1 || grilla->fila() >= grilla->filas()) return {};
+    return QTime::fromString(grilla->texto(grilla->fila(), 1).trimmed(), QStringLiteral("H:mm"));
+}
+
 void agendanuevoturno::fechahora_Click() {
     if (!core::verificarbase()) return;
-    // The time of the calling grid's row; the all-agendas window has no grids to read yet.
     QTime hora(8, 0);
-    if (llamoventana->text().trimmed().toInt() == 1)
-        if (const auto* dia = core::cargada<agendas>(); dia && dia->lista->fila() > 0) {
-            const QString celda = dia->lista->texto(dia->lista->fila(), 1).trimmed();
-            if (const QTime leida = QTime::fromString(celda, QStringLiteral("H:mm")); leida.isValid())
-                hora = leida;
-        }
+    if (const QTime leida = horafilallamadora(); leida.isValid()) hora = leida;
     const auto preparar = [&hora](platform::controles::Combo& horas, platform::controles::Combo& minutos) {
         horas.asignarIndice(8);
         minutos.asignarIndice(0);

@@ -1,5 +1,6 @@
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
+#include "agenda/agendastodas.h"
 #include "agenda/libro_profesional.h"
 #include "agenda/registro_orden.h"
 #include "agenda/turnos_sentencias.h"
@@ -217,6 +218,7 @@ void agendanuevoturno::guardar_Click() {
             Botones::Aceptar, Icono::Critico, kAtencion);
     imprimirreciboorden(ordenregistrada, paciente);
     const int llamo = llamoventana->text().trimmed().toInt();
+    const int columna = llamoventanaindexlista->text().trimmed().toInt();
 
     if (imprimirconstanciaturno->isChecked()) {
         QString detalle = QStringLiteral("Consulta");
@@ -235,9 +237,13 @@ void agendanuevoturno::guardar_Click() {
 
     if (asignados > 0 && (enviarwhatsapp->isChecked() || enviaremail->isChecked())) {
         // A branch filter without a choice counts as all branches: the workstation's branch.
-        int elegida = 0;
-        if (llamo == 1) elegida = dia.sucursal->indice();
-        const auto sucursal = static_cast<std::int16_t>(elegida > 0 ? elegida : core::sucursalactiva());
+        std::int16_t sucursal = core::sucursalactiva();
+        if (llamo == 1) {
+            if (const int elegida = dia.sucursal->indice(); elegida > 0)
+                sucursal = static_cast<std::int16_t>(elegida);
+        } else if (const auto* todas = core::cargada<agendastodas>()) {
+            sucursal = todas->sucursalelegida();
+        }
         const QString fechaiso =
             QDate::fromString(primerdia, QStringLiteral("dd/MM/yyyy")).toString(QStringLiteral("yyyy-MM-dd"));
         if (enviarwhatsapp->isChecked())
@@ -255,6 +261,12 @@ void agendanuevoturno::guardar_Click() {
         dia.turnosdisponiblesmes();
         dia.listarturnos();
         if (asignados > 0) dia.seleccionarturno(primerid);
+    } else if (auto* todas = core::cargada<agendastodas>(); llamo != 1 && todas && todas->isVisible()) {
+        const auto k = static_cast<std::int16_t>(columna);
+        if (k >= 1 && k <= agendastodas::kColumnas) {
+            todas->listarturnos(k);
+            if (asignados > 0) todas->seleccionarturno(k, primerid);
+        }
     }
 }
 

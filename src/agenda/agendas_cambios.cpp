@@ -1,3 +1,4 @@
+#include "agenda/abrir_dialogo.h"
 #include "agenda/acciones_turno.h"
 #include "agenda/agendamodifturno.h"
 #include "agenda/agendanuevoturnoctrln.h"
@@ -14,19 +15,12 @@ namespace agenda {
 
 namespace {
 
-// Prepares a dialog and shows it with the day view disabled. A failure on the way unloads the
-// dialog, whose unload gives the day view back, and goes on to the standard error box.
-template <class D, class F> void abrirDialogo(agendas& dia, F preparar) {
-    try {
-        D& dialogo = core::ventana<D>();
-        core::centrarventana(dialogo);
+// The day view's dialogs pause its refresh while they are open.
+template <class D, class F> void abrirPausando(agendas& dia, F preparar) {
+    abrirDialogo<D>(dia, [&](D& dialogo) {
         preparar(dialogo);
         core::refrescaragenda = 0;
-        core::mostrarDeshabilitando(dia, dialogo);
-    } catch (...) {
-        if (auto* dialogo = core::cargada<D>()) dialogo->descargar();
-        throw;
-    }
+    });
 }
 
 } // namespace
@@ -44,7 +38,7 @@ void agendas::modifhora_Click() {
     core::PunteroOcupado ocupado;
     const QDateTime fecha = c->turno.valor("Fecha").aFecha();
     c->turno.cerrar();
-    abrirDialogo<agendamodifturno>(*this, [&](agendamodifturno& d) {
+    abrirPausando<agendamodifturno>(*this, [&](agendamodifturno& d) {
         d.preparar(*lisdocto, lisdocto->indice(), fecha);
         d.Tag = QStringLiteral("1");
         d.idtur->setText(lista->texto(lista->fila(), 7));
@@ -79,7 +73,7 @@ void agendas::modifobservacion_Click() {
     const platform::db::Valor& guardada = c->turno.valor("observacionestur");
     const QString observacion = guardada.esNulo() ? QString() : guardada.aTexto();
     c->turno.cerrar();
-    abrirDialogo<agendaobser>(*this, [&](agendaobser& d) {
+    abrirPausando<agendaobser>(*this, [&](agendaobser& d) {
         d.fecha->setText(fechaactiva->text());
         d.hora->setText(fila->hora());
         d.paciente->setText(u' ' + fila->textoPaciente().remove(QStringLiteral("\r\n")));
@@ -90,7 +84,7 @@ void agendas::modifobservacion_Click() {
 }
 
 void agendas::abrirnuevoturnoctrln() {
-    abrirDialogo<agendanuevoturnoctrln>(*this, [&](agendanuevoturnoctrln& d) {
+    abrirPausando<agendanuevoturnoctrln>(*this, [&](agendanuevoturnoctrln& d) {
         d.dia->setText(QDate::fromString(fechaactiva->text().trimmed(), QStringLiteral("dd/MM/yyyy"))
                            .toString(QStringLiteral("dd/MM/yyyy")));
         const QTime hora =

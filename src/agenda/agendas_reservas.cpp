@@ -1,3 +1,4 @@
+#include "agenda/acciones_turno.h"
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendas.h"
 #include "core/ajustes.h"
@@ -10,10 +11,13 @@
 #include "platform/dialogos.h"
 
 #include <QDate>
+#include <QTime>
+#include <algorithm>
 
 namespace agenda {
 
 using platform::db::Registros;
+using platform::db::Valor;
 using platform::dialogos::Botones;
 using platform::dialogos::Icono;
 
@@ -52,73 +56,112 @@ void marcaropciones(agendanuevoturno& turno) {
     }
 }
 
+// The selected slots as the dialog's lines, in grid order. A template that takes over-bookings only at
+// its own times leaves the other rows out; booked rows go in like free ones (the dialog decides).
+void presetarlineas(agendanuevoturno& turno, const std::vector<FilaGrilla>& filas, const QDate& dia,
+                    std::int32_t idmedico) {
+    if (filas.empty()) return;
+    agendas& vista = core::ventana<agendas>();
+    vista.horariosparaturnillos(dia, idmedico);
+    const QStringList plantillas = agendas::horasturnos;
+    const bool solohoraplantilla = vista.PermitirSoloSobreturnosHoraPlantilla(dia, idmedico) != 0;
+    for (const FilaGrilla& fila : filas) {
+        const QString hora = fila.hora.trimmed();
+        if (hora.isEmpty()) continue;
+        const QTime leida = QTime::fromString(hora, QStringLiteral("HH:mm"));
+        const QString hhnn = leida.isValid() ? leida.toString(QStringLiteral("HH:mm")) : hora;
+        if (solohoraplantilla && std::none_of(plantillas.begin(), plantillas.end(),
+                                              [&hhnn](const QString& h) { return h.trimmed() == hhnn; }))
+            continue;
+        turno.listaturnos->agregar(dia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a las ") +
+                                   hhnn);
+    }
+}
+
 } // namespace
 
-void agendas::nuevo_Click() {
-    if (!core::verificarbase()) return;
-    const int elegido = lisdocto->indice();
-    const int idmedico = elegido >= 0 ? lisdocto->datoItem(elegido) : -1;
-    if (idmedico == -1) {
-        platform::dialogos::mensaje(QStringLiteral("No se encontraron médicos."), Botones::Aceptar,
-                                    Icono::Exclamacion, QStringLiteral("Aviso."));
-        return;
-    }
+bool abrirnuevoturno(core::Ventana& abridor, FilaTurno& fila, std::int16_t columna) {
+    const QString llamo = fila.marcaDialogos();
+    const std::int32_t idmedico = fila.profesional();
     auto& turno = core::ventana<agendanuevoturno>();
-    turno.llamoventana->setText(QStringLiteral("1"));
+    turno.llamoventana->setText(llamo);
     turno.llamoventanaidmedico->setText(QString::number(idmedico));
-    turno.llamoventanaindexlista->setText(QStringLiteral("0"));
-    turno.llamoventanafecha->setText(fechaactiva->text());
+    turno.llamoventanaindexlista->setText(QString::number(columna));
+    turno.llamoventanafecha->setText(fila.textoDia());
 
     Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
                                           QString::number(core::usuarioactivo()));
     if (usuario.fin()) {
-        platform::dialogos::mensaje(
-            QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-            Botones::Aceptar, Icono::Critico, QStringLiteral("Atención..."));
-        return;
+        platform::dialogos::mensaje(acciones::kSinUsuario, Botones::Aceptar, Icono::Critico,
+                                    acciones::kTituloAtencion);
+        return false;
     }
     usuario.moverUltimo();
-    const QDate dia =
-        QDate::fromString(turno.llamoventanafecha->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (usuario.valor("accesoasignarturno").aEntero() == 0 ||
-        (usuario.valor("aplicaraturnos").aEntero() == 1 && dia < QDate::currentDate())) {
-        platform::dialogos::mensaje(
-            QStringLiteral(
-                "No tiene permiso para ejecutar esta acción. Consulte con el Administrador del sistema "
-                "para definir sus permisos de accesos."),
-            Botones::Aceptar, Icono::Critico, QStringLiteral("Atención..."));
-        return;
+    const QDate dia = fila.dia();
+    if (!acciones::permitido(usuario, "accesoasignarturno", dia)) {
+        platform::dialogos::mensaje(acciones::kSinPermiso, Botones::Aceptar, Icono::Critico,
+                                    acciones::kTituloAtencion);
+        return false;
     }
     usuario.cerrar();
     const int nuidhc = leernuidhc();
 
-    setEnabled(false);
-    core::centrarventana(turno);
-    if (lista->filas() > 1) {
-        horariosparaturnillos(dia, idmedico);
-        const QStringList plantillas = horasturnos;
-        const bool solohoraplantilla = PermitirSoloSobreturnosHoraPlantilla(dia, idmedico) != 0;
-        for (int fila = lista->primeraFilaSeleccionada(); fila <= lista->ultimaFilaSeleccionada(); ++fila) {
-            const QString hora = lista->texto(fila, 1).trimmed();
-            if (hora.isEmpty()) continue;
-            const QString hhnn =
-                QTime::fromString(hora, QStringLiteral("HH:mm")).isValid()
-                    ? QTime::fromString(hora, QStringLiteral("HH:mm")).toString(QStringLiteral("HH:mm"))
-                    : hora;
-            if (solohoraplantilla) {
-                bool enplantilla = false;
-                for (const QString& h : plantillas)
-                    if (h.trimmed() == hhnn) enplantilla = true;
-                if (!enplantilla) continue;
-            }
-            turno.listaturnos->agregar(dia.toString(QStringLiteral("dd/MM/yyyy")) +
-                                       QStringLiteral(" a las ") + hhnn);
-        }
+    abridor.widget().setEnabled(false);
+    try {
+        core::centrarventana(turno);
+        presetarlineas(turno, fila.seleccion(), dia, idmedico);
+        completarapertura(turno, nuidhc);
+        if (llamo == QStringLiteral("1")) core::refrescaragenda = 0;
+        marcaropciones(turno);
+        turno.mostrar();
+    } catch (...) {
+        // Its unload gives the caller back, as a closing would.
+        turno.descargar();
+        abridor.widget().setEnabled(true);
+        throw;
     }
-    completarapertura(turno, nuidhc);
-    core::refrescaragenda = 0;
-    marcaropciones(turno);
-    turno.mostrar();
+    return true;
+}
+
+void duplicarturno(agendanuevoturno& turno, std::int32_t nrohc, std::int32_t idturno) {
+    const int nuidhc = leernuidhc();
+    Registros paciente(core::conexion,
+                       QStringLiteral("SELECT * FROM [Pacientes] WHERE NroHC = ") + QString::number(nrohc));
+    if (!paciente.fin()) {
+        paciente.moverUltimo();
+        const QString numero = paciente.valor("NroHC").aTexto();
+        turno.nrohc->Tag = numero;
+        if (nuidhc == 0)
+            turno.nrohc->setText(numero);
+        else if (const QString historia = paciente.valor("numehistoria").aTexto(); !historia.isEmpty())
+            turno.nrohc->setText(historia);
+        turno.nompaci->setText(paciente.valor("Apellido").aTexto() + QStringLiteral(", ") +
+                               paciente.valor("Nombres").aTexto());
+        if (const QString dni = paciente.valor("DNI").aTexto(); !dni.isEmpty()) turno.dnipaci->setText(dni);
+    }
+    turno.listaturnos->limpiar();
+    Registros razon(core::conexion,
+                    QStringLiteral("SELECT motivo, (SELECT Motivo FROM [Lista Motivos Consulta] WHERE [Lista "
+                                   "Motivos Consulta].id = [Agenda Turnos].motivo) as nombremotivo ") +
+                        QStringLiteral(" FROM [Agenda Turnos] WHERE id = ") + QString::number(idturno));
+    if (!razon.fin()) {
+        // An appointment stored without a reason has none: 0.
+        const Valor& motivo = razon.valor("motivo");
+        turno.motivo->Tag = QString::number(motivo.esNumero() ? motivo.aEntero() : 0);
+        if (const QString nombre = razon.valor("nombremotivo").aTexto(); !nombre.isEmpty())
+            turno.motivo->setText(nombre);
+    }
+}
+
+void agendas::nuevo_Click() {
+    if (!core::verificarbase()) return;
+    auto fila = filaactual();
+    if (fila->profesional() == -1) {
+        platform::dialogos::mensaje(QStringLiteral("No se encontraron médicos."), Botones::Aceptar,
+                                    Icono::Exclamacion, QStringLiteral("Aviso."));
+        return;
+    }
+    abrirnuevoturno(*this, *fila, 0);
 }
 
 void agendas::menuduplicar_Click() {
@@ -126,33 +169,8 @@ void agendas::menuduplicar_Click() {
     nuevo_Click();
     auto* turno = core::cargada<agendanuevoturno>();
     if (turno == nullptr || !turno->isVisible()) return;
-    const int nuidhc = leernuidhc();
-    const int fila = lista->fila();
-    Registros paciente(core::conexion, QStringLiteral("SELECT * FROM [Pacientes] WHERE NroHC = ") +
-                                           QString::number(lista->datoFila(fila)));
-    if (!paciente.fin()) {
-        paciente.moverUltimo();
-        const QString numero = paciente.valor("NroHC").aTexto();
-        turno->nrohc->Tag = numero;
-        if (nuidhc == 0)
-            turno->nrohc->setText(numero);
-        else if (const QString historia = paciente.valor("numehistoria").aTexto(); !historia.isEmpty())
-            turno->nrohc->setText(historia);
-        turno->nompaci->setText(paciente.valor("Apellido").aTexto() + QStringLiteral(", ") +
-                                paciente.valor("Nombres").aTexto());
-        if (const QString dni = paciente.valor("DNI").aTexto(); !dni.isEmpty()) turno->dnipaci->setText(dni);
-    }
-    turno->listaturnos->limpiar();
-    Registros razon(core::conexion,
-                    QStringLiteral("SELECT motivo, (SELECT Motivo FROM [Lista Motivos Consulta] WHERE [Lista "
-                                   "Motivos Consulta].id = [Agenda Turnos].motivo) as nombremotivo ") +
-                        QStringLiteral(" FROM [Agenda Turnos] WHERE id = ") +
-                        QString::number(lista->texto(fila, 7).trimmed().toLongLong()));
-    if (!razon.fin()) {
-        turno->motivo->Tag = razon.valor("motivo").aTexto();
-        if (const QString nombre = razon.valor("nombremotivo").aTexto(); !nombre.isEmpty())
-            turno->motivo->setText(nombre);
-    }
+    auto fila = filaactual();
+    duplicarturno(*turno, fila->paciente(), fila->idTurno());
 }
 
 } // namespace agenda

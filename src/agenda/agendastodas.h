@@ -78,6 +78,24 @@ public:
     // Runs the window's procedure of that name on column k; one not built yet does nothing.
     virtual void ejecutar(const QString& procedimiento, std::int16_t k);
 
+    // Booking, ticket and reminders, deleting and blocking, moving and calling on column k
+    // (agendastodas_acciones.cpp).
+    void nuevo_Click(std::int16_t k);
+    void menuduplicar_Click(std::int16_t k);
+    void menuimprimirturno_Click(std::int16_t k);
+    void menuwhatsapp_Click(std::int16_t k);
+    void menuwhatsappanular_Click(std::int16_t k);
+    void menuemail_Click(std::int16_t k);
+    void liberar_Click(std::int16_t k);
+    void bloquear_Click(std::int16_t k);
+    void modifhora_Click(std::int16_t k);
+    void anunciar_Click(std::int16_t k);
+    void noanunciar_Click(std::int16_t k);
+    // Selects the row of appointment `id` in grid k and brings it into view; none found changes nothing.
+    void seleccionarturno(std::int16_t k, std::int32_t id);
+    // The branch of the filter; "<Todas>" or none is the workstation's branch.
+    std::int16_t sucursalelegida() const;
+
     void MouseWheel(std::int32_t& teclas, std::int32_t& rotacion, std::int32_t& x, std::int32_t& y) override;
 
     void diaanterior_Click();

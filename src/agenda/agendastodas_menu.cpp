@@ -69,7 +69,20 @@ void agendastodas::crearMenu() {
 
 void agendastodas::ejecutar(const QString& procedimiento, std::int16_t k) {
     // The row actions on a column, by the name the menu and the double-click give them.
-    static const std::map<QString, void (agendastodas::*)(std::int16_t)> kProcedimientos = {};
+    static const std::map<QString, void (agendastodas::*)(std::int16_t)> kProcedimientos = {
+        // Booking, ticket and reminders, deleting and blocking, moving and calling.
+        {QStringLiteral("nuevo_Click"), &agendastodas::nuevo_Click},
+        {QStringLiteral("menuduplicar_Click"), &agendastodas::menuduplicar_Click},
+        {QStringLiteral("menuimprimirturno_Click"), &agendastodas::menuimprimirturno_Click},
+        {QStringLiteral("menuwhatsapp_Click"), &agendastodas::menuwhatsapp_Click},
+        {QStringLiteral("menuwhatsappanular_Click"), &agendastodas::menuwhatsappanular_Click},
+        {QStringLiteral("menuemail_Click"), &agendastodas::menuemail_Click},
+        {QStringLiteral("liberar_Click"), &agendastodas::liberar_Click},
+        {QStringLiteral("bloquear_Click"), &agendastodas::bloquear_Click},
+        {QStringLiteral("modifhora_Click"), &agendastodas::modifhora_Click},
+        {QStringLiteral("anunciar_Click"), &agendastodas::anunciar_Click},
+        {QStringLiteral("noanunciar_Click"), &agendastodas::noanunciar_Click},
+    };
     const auto en = kProcedimientos.find(procedimiento);
     if (en != kProcedimientos.end()) (this->*(en->second))(k);
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ubicacion.h"
+#include "core/ventanas.h"
+
+#include <QWidget>
+
+namespace agenda {
+
+// Prepares a dialog and shows it with its opener disabled. A failure on the way unloads the dialog,
+// gives the opener back and goes on to the standard error box.
+template <class D, class F> void abrirDialogo(core::Ventana& abridor, F preparar) {
+    try {
+        D& dialogo = core::ventana<D>();
+        core::centrarventana(dialogo);
+        preparar(dialogo);
+        core::mostrarDeshabilitando(abridor, dialogo);
+    } catch (...) {
+        if (auto* dialogo = core::cargada<D>()) dialogo->descargar();
+        abridor.widget().setEnabled(true);
+        throw;
+    }
+}
+
+} // namespace agenda

@@ -78,6 +78,15 @@ public:
     // Runs the window's procedure of that name on column k; one not built yet does nothing.
     virtual void ejecutar(const QString& procedimiento, std::int16_t k);
 
+    // The state of the appointment on the current row of column k, its record and its payment.
+    void confirmado_Click(std::int16_t k);
+    void faltoturno_Click(std::int16_t k);
+    void reingresar_Click(std::int16_t k);
+    void sinollego_Click(std::int16_t k);
+    void sinoatendido_Click(std::int16_t k);
+    void atender_Click(std::int16_t k);
+    void registrarpago_Click(std::int16_t k);
+
     void MouseWheel(std::int32_t& teclas, std::int32_t& rotacion, std::int32_t& x, std::int32_t& y) override;
 
     void diaanterior_Click();

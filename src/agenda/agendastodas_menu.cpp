@@ -69,7 +69,16 @@ void agendastodas::crearMenu() {
 
 void agendastodas::ejecutar(const QString& procedimiento, std::int16_t k) {
     // The row actions on a column, by the name the menu and the double-click give them.
-    static const std::map<QString, void (agendastodas::*)(std::int16_t)> kProcedimientos = {};
+    static const std::map<QString, void (agendastodas::*)(std::int16_t)> kProcedimientos = {
+        // The appointment's state, record and payment.
+        {QStringLiteral("confirmado_Click"), &agendastodas::confirmado_Click},
+        {QStringLiteral("faltoturno_Click"), &agendastodas::faltoturno_Click},
+        {QStringLiteral("reingresar_Click"), &agendastodas::reingresar_Click},
+        {QStringLiteral("sinollego_Click"), &agendastodas::sinollego_Click},
+        {QStringLiteral("sinoatendido_Click"), &agendastodas::sinoatendido_Click},
+        {QStringLiteral("atender_Click"), &agendastodas::atender_Click},
+        {QStringLiteral("registrarpago_Click"), &agendastodas::registrarpago_Click},
+    };
     const auto en = kProcedimientos.find(procedimiento);
     if (en != kProcedimientos.end()) (this->*(en->second))(k);
 }

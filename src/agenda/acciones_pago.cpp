@@ -143,7 +143,7 @@ void registrarPago(FilaTurno& fila) {
     try {
         orden.Tag = marca;
         core::centrarventana(orden);
-        core::refrescaragenda = 0;
+        if (marca.trimmed().toInt() == 1) core::refrescaragenda = 0;
         orden.fecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         orden.nropa->setText(QString::number(fila.paciente()));
         orden.listarusuariocarga();

@@ -75,7 +75,7 @@ public:
     void exportar_Click();
     void lista_MouseDown(std::int16_t k, Qt::MouseButton boton, int filaPuntero);
     void lista_DblClick(std::int16_t k, int columnaPuntero);
-    // Runs the window's procedure of that name on column k; one not built yet does nothing.
+    // Runs the window's procedure of that name on column k; an unknown name does nothing.
     virtual void ejecutar(const QString& procedimiento, std::int16_t k);
 
     // Booking, ticket and reminders, deleting and blocking, moving and calling on column k
@@ -95,6 +95,14 @@ public:
     void seleccionarturno(std::int16_t k, std::int32_t id);
     // The branch of the filter; "<Todas>" or none is the workstation's branch.
     std::int16_t sucursalelegida() const;
+    // The state of the appointment on the current row of column k, its record and its payment.
+    void confirmado_Click(std::int16_t k);
+    void faltoturno_Click(std::int16_t k);
+    void reingresar_Click(std::int16_t k);
+    void sinollego_Click(std::int16_t k);
+    void sinoatendido_Click(std::int16_t k);
+    void atender_Click(std::int16_t k);
+    void registrarpago_Click(std::int16_t k);
 
     void MouseWheel(std::int32_t& teclas, std::int32_t& rotacion, std::int32_t& x, std::int32_t& y) override;
 

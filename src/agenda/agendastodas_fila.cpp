@@ -5,6 +5,7 @@
 #include "billing/nuevasesion.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
+#include "core/ventanas.h"
 #include "platform/controles/comun.h"
 
 #include <algorithm>
@@ -39,7 +40,9 @@ public:
     void escribirImporte(const QString&, bool) override {}
     void verSeleccionado() override {}
     void nuevaSesion(const std::vector<std::pair<QString, std::int32_t>>& ordenes) override {
-        if (!enFila()) return;
+        // Still open for another appointment, it holds its opener disabled: handed over again, it would
+        // give back only this window when it closes.
+        if (!enFila() || core::cargada<billing::nuevasesion>() != nullptr) return;
         core::refrescaragenda = 0;
         billing::nuevasesion::abrir(v_, marcaDialogos(), ordenes, idTurno(), paciente());
     }

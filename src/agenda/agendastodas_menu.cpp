@@ -82,6 +82,14 @@ void agendastodas::ejecutar(const QString& procedimiento, std::int16_t k) {
         {QStringLiteral("modifhora_Click"), &agendastodas::modifhora_Click},
         {QStringLiteral("anunciar_Click"), &agendastodas::anunciar_Click},
         {QStringLiteral("noanunciar_Click"), &agendastodas::noanunciar_Click},
+        // The appointment's state, record and payment.
+        {QStringLiteral("confirmado_Click"), &agendastodas::confirmado_Click},
+        {QStringLiteral("faltoturno_Click"), &agendastodas::faltoturno_Click},
+        {QStringLiteral("reingresar_Click"), &agendastodas::reingresar_Click},
+        {QStringLiteral("sinollego_Click"), &agendastodas::sinollego_Click},
+        {QStringLiteral("sinoatendido_Click"), &agendastodas::sinoatendido_Click},
+        {QStringLiteral("atender_Click"), &agendastodas::atender_Click},
+        {QStringLiteral("registrarpago_Click"), &agendastodas::registrarpago_Click},
     };
     const auto en = kProcedimientos.find(procedimiento);
     if (en != kProcedimientos.end()) (this->*(en->second))(k);

@@ -292,7 +292,9 @@ TEST_P(AccionesTodas, ElAtendidoBloqueadoSalvoParaElSuperusuario) {
         t.liberar_Click(2);
         EXPECT_EQ(turnos::leer(id).fin(), superusuario);
         EXPECT_EQ(textos().size(), superusuario ? 1 : 2);
-        if (!superusuario) EXPECT_EQ(textos().back(), kBorrar);
+        if (!superusuario) {
+            EXPECT_EQ(textos().back(), kBorrar);
+        }
     }
 }
 

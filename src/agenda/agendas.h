@@ -81,6 +81,8 @@ public:
     void horariosparaturnillos(const QDate& fecha, std::int32_t idmedico);
     // `horariosparaturnillos`, handing back the template row it read (at its end when none is valid).
     platform::db::Registros leerhorarios(const QDate& fecha, std::int32_t idmedico);
+    // The slot times and window bounds of `horariosparaturnillos` from a template row (at its end: none).
+    static void fijarhorarios(const platform::db::Registros& plantilla, const QDate& fecha);
     std::int16_t dianolaborable(const QDate& fecha, std::int32_t idmedico);
     std::int16_t EsPrimeraVez(std::int32_t nrohc, const QDateTime& fecha, std::int32_t idmedico);
     std::int16_t vercantidadsobreturnos(const QDate& fecha, std::int32_t idmedico);

@@ -15,11 +15,10 @@ using platform::db::Registros;
 using platform::db::Valor;
 
 Registros agendas::plantilla(const QDate& fecha, std::int32_t idmedico) {
-    const QString dia = turnos::fecha(fecha);
     return Registros(core::conexion,
                      QStringLiteral("SELECT * FROM [Agenda Turnos Horarios] WHERE iddoctor = ") +
-                         QString::number(idmedico) + QStringLiteral(" and fechadesde <= ") + dia +
-                         QStringLiteral(" and fechahasta >= ") + dia + QStringLiteral(" ORDER BY id DESC"));
+                         QString::number(idmedico) + QStringLiteral(" and ") +
+                         turnos::plantillaVigente(fecha) + QStringLiteral(" ORDER BY id DESC"));
 }
 
 void agendas::horariosparaturnillos(const QDate& fecha, std::int32_t idmedico) {
@@ -27,11 +26,16 @@ void agendas::horariosparaturnillos(const QDate& fecha, std::int32_t idmedico) {
 }
 
 Registros agendas::leerhorarios(const QDate& fecha, std::int32_t idmedico) {
+    Registros rs = plantilla(fecha, idmedico);
+    fijarhorarios(rs, fecha);
+    return rs;
+}
+
+void agendas::fijarhorarios(const Registros& plantilla, const QDate& fecha) {
     mananadesde = mananahasta = tardedesde = tardehasta = std::nullopt;
     duracionturno = kDuracionPorOmision;
     horasturnos.clear();
-    Registros rs = plantilla(fecha, idmedico);
-    const HorarioDia h = horarioDe(rs.cantidad() > 0 ? &rs : nullptr, fecha);
+    const HorarioDia h = horarioDe(&plantilla, fecha);
     mananadesde = h.mananadesde;
     mananahasta = h.mananahasta;
     tardedesde = h.tardedesde;
@@ -39,20 +43,14 @@ Registros agendas::leerhorarios(const QDate& fecha, std::int32_t idmedico) {
     duracionturno = static_cast<std::int16_t>(h.duracion);
     for (const int m : h.minutos)
         horasturnos << textoMinuto(m);
-    return rs;
 }
 
 std::int16_t agendas::dianolaborable(const QDate& fecha, std::int32_t idmedico) {
     // Without slots the day does not work, whatever the table holds.
     if (horasturnos.isEmpty()) return -1;
-    const Registros rs(
-        core::conexion,
-        QStringLiteral("SELECT * FROM [Agenda Turnos No Se Atiende] WHERE iddoctor = %1 and (dia = %2 Or "
-                       "dia = 0) and (mes = %3 Or mes = 0) and (anio = %4 Or anio = 0)")
-            .arg(idmedico)
-            .arg(fecha.day())
-            .arg(fecha.month())
-            .arg(fecha.year()));
+    const Registros rs(core::conexion,
+                       QStringLiteral("SELECT * FROM [Agenda Turnos No Se Atiende] WHERE iddoctor = ") +
+                           QString::number(idmedico) + QStringLiteral(" and ") + turnos::noLaborable(fecha));
     return rs.cantidad() > 0 ? -1 : 0;
 }
 

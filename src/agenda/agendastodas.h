@@ -152,6 +152,8 @@ protected:
     void wheelEvent(QWheelEvent* evento) override;
 
 private:
+    struct DatosListado;
+
     // What every row of the column being filled needs, read once per column.
     struct ContextoColumna {
         std::int16_t limite = -1;
@@ -175,6 +177,9 @@ private:
     bool filareservada(const Grilla& grilla) const;
 
     ContextoColumna contexto_;
+    // The day's templates and non-working days while `listaragendas` fills its columns; none otherwise,
+    // when a column reads its own.
+    DatosListado* listado_ = nullptr;
 };
 
 // The day statement of one column: the professional's bookings of the day with the patient's name; public

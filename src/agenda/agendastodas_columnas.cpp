@@ -11,9 +11,11 @@
 #include "core/verificacion.h"
 #include "platform/db/texto_sql.h"
 
+#include <QScopeGuard>
 #include <QTime>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace agenda {
 
@@ -81,6 +83,39 @@ struct CierreDia {
 
 } // namespace
 
+// One reading of the templates and non-working days of the shown day for all the columns of a listing,
+// where each column would read its professional's alone.
+struct agendastodas::DatosListado {
+    QDate dia;
+    Registros plantillas;                              // the valid ones, each professional's newest first
+    std::unordered_map<std::int32_t, int> plantillaDe; // professional -> position of its newest
+    std::unordered_set<std::int32_t> noLaborables;
+    Registros sinPlantilla;
+
+    explicit DatosListado(const QDate& d) : dia(d) {
+        plantillas.abrir(core::conexion, QStringLiteral("SELECT * FROM [Agenda Turnos Horarios] WHERE ") +
+                                             turnos::plantillaVigente(d) +
+                                             QStringLiteral(" ORDER BY iddoctor, id DESC"));
+        for (int p = 1; p <= plantillas.cantidad(); ++p) {
+            plantillas.irA(p);
+            plantillaDe.try_emplace(static_cast<std::int32_t>(plantillas.valor("iddoctor").aEntero()), p);
+        }
+        for (Registros rs(core::conexion,
+                          QStringLiteral("SELECT iddoctor FROM [Agenda Turnos No Se Atiende] WHERE ") +
+                              turnos::noLaborable(d));
+             !rs.fin(); rs.moverSiguiente())
+            noLaborables.insert(static_cast<std::int32_t>(rs.valor("iddoctor").aEntero()));
+    }
+
+    // The professional's template row for the day; one at its end when none is valid.
+    const Registros& plantilla(std::int32_t doctor) {
+        const auto en = plantillaDe.find(doctor);
+        if (en == plantillaDe.end()) return sinPlantilla;
+        plantillas.irA(en->second);
+        return plantillas;
+    }
+};
+
 void agendastodas::listaragendas() {
     if (core::agendastodaslista == 0 || !core::verificarbase()) return;
     ajustaralturas();
@@ -105,6 +140,16 @@ void agendastodas::listaragendas() {
     const int m = std::min(rs.cantidad(), kColumnas);
     // A failing column keeps the ones filled before it; the rest stay hidden.
     std::optional<platform::Error> fallo;
+    std::optional<DatosListado> datos;
+    if (const QDate dia = fechamostrada(); m > 0 && dia.isValid()) {
+        try {
+            datos.emplace(dia);
+        } catch (...) {
+            fallo = core::comoError(std::current_exception());
+        }
+    }
+    listado_ = datos ? &*datos : nullptr;
+    const auto fin = qScopeGuard([this] { listado_ = nullptr; });
     for (int k = 1; k <= kColumnas; ++k) {
         if (k > m || fallo) {
             mostrarcolumna(k, false);
@@ -129,7 +174,8 @@ void agendastodas::listaragendas() {
 }
 
 std::int16_t agendastodas::listarturnos(std::int16_t k) {
-    if (!core::verificarbase()) return 0;
+    // A listing read the station's settings with its own check.
+    if (!(listado_ ? core::verificarconexion() : core::verificarbase())) return 0;
     turnos::verCambiosDeOtros();
     Grilla& grilla = *lista[k];
     const std::int32_t doctor = nomdocto[k]->Tag.toInt();
@@ -139,8 +185,14 @@ std::int16_t agendastodas::listarturnos(std::int16_t k) {
     CierreDia cierre;
     agendas::rsturnosdia.abrir(core::conexion, consultaColumnaTodas(dia, doctor));
     agendas& vista = core::ventana<agendas>();
-    const Registros plantilla = vista.leerhorarios(dia, doctor);
-    if (vista.dianolaborable(dia, doctor) != 0) return 0;
+    DatosListado* const datos = listado_ && listado_->dia == dia ? listado_ : nullptr;
+    Registros propia;
+    const Registros& plantilla =
+        datos ? datos->plantilla(doctor) : (propia = vista.leerhorarios(dia, doctor));
+    if (datos) agendas::fijarhorarios(plantilla, dia);
+    const bool noLaborable = datos ? agendas::horasturnos.isEmpty() || datos->noLaborables.contains(doctor)
+                                   : vista.dianolaborable(dia, doctor) != 0;
+    if (noLaborable) return 0;
 
     // The over-booking limit and its highlight depend only on the professional and the day: the
     // template row the slots came from answers them for every row.

@@ -52,6 +52,18 @@ QString deProfesional(const QDate& desde, const QDate& hasta, std::int32_t docto
            QStringLiteral(" ORDER BY id");
 }
 
+QString plantillaVigente(const QDate& dia) {
+    const QString d = fecha(dia);
+    return QStringLiteral("fechadesde <= ") + d + QStringLiteral(" and fechahasta >= ") + d;
+}
+
+QString noLaborable(const QDate& dia) {
+    return QStringLiteral("(dia = %1 Or dia = 0) and (mes = %2 Or mes = 0) and (anio = %3 Or anio = 0)")
+        .arg(dia.day())
+        .arg(dia.month())
+        .arg(dia.year());
+}
+
 QString banderaPuesta(const QString& columna) {
     return QStringLiteral("[Agenda Turnos].") + columna + QStringLiteral(" <> 0");
 }

@@ -37,6 +37,12 @@ inline QString diaEntero(const QDate& dia) {
 // and the id, " ORDER BY id".
 QString deProfesional(const QDate& desde, const QDate& hasta, std::int32_t doctor);
 
+// The schedule templates valid on a day: "fechadesde <= " day " and fechahasta >= " day.
+QString plantillaVigente(const QDate& dia);
+// The rows of `Agenda Turnos No Se Atiende` that declare a day non-working; 0 in the day, month or year
+// matches any.
+QString noLaborable(const QDate& dia);
+
 // Flag conditions on `[Agenda Turnos].columna`: set is "<> 0" in both dialects; clear also matches a
 // row with no value.
 QString banderaPuesta(const QString& columna);

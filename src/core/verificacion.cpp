@@ -222,6 +222,10 @@ QString textoSoloLectura(const QString& carpeta) {
 
 bool verificarbase() {
     leerred();
+    return verificarconexion();
+}
+
+bool verificarconexion() {
     return dialectosql == 1 ? verificarSqlServer() : verificarJet();
 }
 

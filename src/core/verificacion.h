@@ -30,6 +30,8 @@ QString textoSoloLectura(const QString& carpeta);
 // `iniciocompleto` and `refrescaragenda`, and the caller abandons its action. An error reading
 // `ruta.dat` is not handled here: it reaches the caller as platform::Error.
 bool verificarbase();
+// The same check on the station's network settings as last read: for a run of checks that read them once.
+bool verificarconexion();
 
 // Opens a new server connection from the current `ruta.dat`; true (with its message) when it
 // opened. Silent on failure, but an error reading `ruta.dat` reaches the caller.

@@ -113,6 +113,32 @@ TEST_P(ColumnasTodas, MananaYTardeConSuSeparador) {
     EXPECT_EQ(t.lista[2]->filas(), 13);
 }
 
+// The listing reads every professional's template and non-working days at once: each column must still
+// get its own professional's newest valid template and only its own non-working days.
+TEST_P(ColumnasTodas, CadaColumnaTomaSuPlantillaMasNuevaYSusDiasNoLaborables) {
+    const QDate desde(2026, 1, 1), hasta(2026, 12, 31);
+    const int ana = medico(QStringLiteral("Ana"));
+    const int bea = medico(QStringLiteral("Bea"));
+    const int ciro = medico(QStringLiteral("Ciro"));
+    plantilla(ana, desde, hasta, {{"LuMaDesde", "09:00"}, {"LuMaHasta", "12:00"}});
+    plantilla(bea, desde, hasta, {{"LuMaDesde", "09:00"}, {"LuMaHasta", "11:00"}});
+    plantilla(ana, desde, hasta, {{"LuMaDesde", "09:00"}, {"LuMaHasta", "10:00"}});
+    plantilla(ana, QDate(2025, 1, 1), QDate(2025, 12, 31), {{"LuMaDesde", "08:00"}, {"LuMaHasta", "12:00"}});
+    plantilla(ciro, desde, hasta, {{"LuMaDesde", "09:00"}, {"LuMaHasta", "12:00"}});
+    agregar("Agenda Turnos No Se Atiende", {{"dia", 2}, {"mes", 4}, {"anio", 0}, {"iddoctor", bea}});
+    agregar("Agenda Turnos No Se Atiende", {{"dia", 0}, {"mes", 3}, {"anio", 2026}, {"iddoctor", ciro}});
+
+    agendastodas& t = todas();
+    EXPECT_EQ(mostradas(t), (QStringList{"Ana", "Bea"}));
+    EXPECT_EQ(t.lista[1]->filas(), 4);
+    EXPECT_EQ(t.lista[2]->filas(), 7);
+    // A column refreshed alone reads the same.
+    const QStringList listada = filas(*t.lista[1]);
+    EXPECT_EQ(t.listarturnos(1), 1);
+    EXPECT_EQ(filas(*t.lista[1]), listada);
+    EXPECT_EQ(t.listarturnos(3), 0);
+}
+
 TEST_P(ColumnasTodas, OcultarAgendasSinTurnosLibres) {
     const int llena = medico(QStringLiteral("Llena"));
     const int libre = medico(QStringLiteral("Libre"));

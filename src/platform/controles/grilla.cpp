@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace platform::controles {
 
@@ -150,6 +151,9 @@ void Grilla::asignarDatoFila(int fila, int dato) {
         datoEncabezado_ = dato;
         return;
     }
+    // The datum is never shown and the row header is hidden: telling the header would only make it lay
+    // itself out again, once per row of a fill.
+    const QSignalBlocker sinAviso(model());
     auto* encabezado = verticalHeaderItem(fila - 1);
     if (!encabezado) {
         encabezado = new QTableWidgetItem;

@@ -163,13 +163,38 @@ QString sentencialistado(const FiltrosListado& filtros, std::int16_t dialecto, c
     return sql;
 }
 
+namespace {
+
+// dd/MM/yyyy written digit by digit: the listing writes two dates a row, and a format text is
+// read anew on every call.
+QString diaComoTexto(const QDate& dia) {
+    int anio = 0, mes = 0, d = 0;
+    dia.getDate(&anio, &mes, &d);
+    if (anio < 1000 || anio > 9999) return dia.toString(QStringLiteral("dd/MM/yyyy"));
+    QString texto(10, u'/');
+    const auto cifras = [&](int desde, int numero, int cuantas) {
+        for (int i = desde + cuantas - 1; i >= desde; --i, numero /= 10)
+            texto[i] = QChar(u'0' + numero % 10);
+    };
+    cifras(0, d, 2);
+    cifras(3, mes, 2);
+    cifras(6, anio, 4);
+    return texto;
+}
+
+} // namespace
+
 QString textocelda(const platform::db::Valor& valor) {
     using platform::db::TipoValor;
     if (valor.esNulo()) return {};
     if (valor.tipo() != TipoValor::FechaHora) return valor.aTexto();
-    const QDateTime fecha = valor.aFecha();
-    const QString dia = fecha.date().toString(QStringLiteral("dd/MM/yyyy"));
-    return fecha.time() == QTime(0, 0) ? dia : dia + u' ' + fecha.time().toString(QStringLiteral("HH:mm:ss"));
+    // As the wall clock reads it: no time-zone lookup per date.
+    const platform::db::FechaReloj fecha = valor.aFechaReloj();
+    if (!fecha.dia.isValid()) return {};
+    const QString dia = diaComoTexto(fecha.dia);
+    return fecha.ms == 0
+               ? dia
+               : dia + u' ' + QTime::fromMSecsSinceStartOfDay(fecha.ms).toString(QStringLiteral("HH:mm:ss"));
 }
 
 void listados::listarlistado() {
@@ -249,10 +274,13 @@ void listados::llenarGrilla(platform::db::Registros& rs) {
     if (cantidad == 0) return;
     const int campos = std::min(rs.cantidadCampos(), kColumnasListado);
     lista->asignarFilas(cantidad + 1);
+    QStringList textos(campos);
     int fila = 1;
-    for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente(), ++fila)
+    for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente(), ++fila) {
         for (int c = 0; c < campos; ++c)
-            lista->asignarTexto(fila, c, textocelda(rs.valorEn(c)));
+            textos[c] = textocelda(rs.valorEn(c));
+        lista->asignarTextosFila(fila, textos);
+    }
 }
 
 void listados::listarlistaslistado(std::int16_t tipolista) {

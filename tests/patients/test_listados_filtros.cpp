@@ -126,6 +126,24 @@ TEST_P(ListadoFiltros, CadaFiltroYAlgunosJuntos) {
 }
 
 // The 21 cells of a row as the grid shows them.
+TEST(TextoCelda, FechasComoElListadoLasEscribe) {
+    using platform::db::FechaReloj;
+    using platform::db::Valor;
+    const struct {
+        Valor valor;
+        const char* texto;
+    } casos[] = {
+        {Valor(), ""},
+        {Valor(QStringLiteral("a\tb")), "a\tb"},
+        {Valor(FechaReloj{QDate(2024, 3, 7), 0}), "07/03/2024"},
+        {Valor(FechaReloj{QDate(2024, 12, 31), (13 * 3600 + 5 * 60 + 9) * 1000}), "31/12/2024 13:05:09"},
+        {Valor(FechaReloj{QDate(999, 1, 2), 0}), "02/01/0999"},
+        {Valor(FechaReloj{}), ""},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(patients::textocelda(caso.valor), QString::fromUtf8(caso.texto)) << caso.texto;
+}
+
 TEST_P(ListadoFiltros, LasVeintiunColumnas) {
     cargarPacientes();
     auto& v = abrir();

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <functional>
 
@@ -110,6 +111,33 @@ TEST(Grilla, ElDatoDeCadaFilaViajaConEllaAlOrdenarEInsertarYQuitar) {
     grilla.quitarFila(1);
     EXPECT_EQ(primeraColumna(grilla), QStringList({"15", "20", "30"}));
     EXPECT_EQ(datosDeFilas(grilla), (std::vector<int>{0, 21, 31}));
+}
+
+// A row written at once keeps tabs and line breaks inside their cells, aligns as cell by cell,
+// drops the texts past the last column, and its cells still take changes and sorting afterwards.
+TEST(Grilla, FilaEscritaDeUnaVez) {
+    Grilla grilla;
+    grilla.asignarFormato(">A|<B|C");
+    grilla.asignarFilas(3);
+    grilla.asignarTextosFila(1, {"a\tb", "c\nd", "12", "sobra"});
+    grilla.asignarTextosFila(2, {"x", "y", "texto"});
+    EXPECT_EQ(grilla.texto(1, 0), "a\tb");
+    EXPECT_EQ(grilla.texto(1, 1), "c\nd");
+    EXPECT_EQ(grilla.columnas(), 3);
+    const auto horizontal = [&](int fila, int columna) {
+        return grilla.item(fila - 1, columna)->textAlignment() & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(horizontal(1, 0), Qt::AlignRight);
+    EXPECT_EQ(horizontal(1, 2), Qt::AlignRight) << "a number in a general column";
+    EXPECT_EQ(horizontal(2, 2), Qt::AlignLeft);
+
+    grilla.asignarTexto(2, 2, "7");
+    EXPECT_EQ(horizontal(2, 2), Qt::AlignRight);
+    grilla.asignarNegritaCelda(2, 1, true);
+    grilla.ordenar(2, Grilla::Orden::NumeroAscendente);
+    EXPECT_EQ(primeraColumna(grilla), QStringList({"x", "a\tb"}));
+    EXPECT_TRUE(grilla.negritaCelda(1, 1));
+    EXPECT_EQ(std::unique_ptr<QTableWidgetItem>(grilla.item(0, 0)->clone())->text(), "x");
 }
 
 TEST(Grilla, OrdenaComoNumerosOComoTextosYSoloLasFilasPedidas) {

@@ -28,6 +28,7 @@ Qt::Alignment comoQt(Alineacion alineacion, const QString& texto) {
         break;
     }
     // Numbers to the right, any other text to the left.
+    if (texto.isEmpty()) return Qt::AlignLeft | Qt::AlignVCenter;
     bool numero = false;
     QLocale().toDouble(texto.trimmed(), &numero);
     return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -41,6 +42,53 @@ Alineacion alineacionDeMarca(QChar marca) {
 }
 
 constexpr int rolAlineacionPropia = Qt::UserRole + 1;
+
+// A data cell that keeps its text and alignment in members instead of the item's list of values:
+// a listing fills hundreds of thousands of cells, and the list costs two allocations per cell.
+// Other roles (colours, font, image) stay in the list.
+class CeldaCompacta final : public QTableWidgetItem {
+public:
+    CeldaCompacta(const QString& texto, Qt::Alignment alineacion)
+        : texto_(texto), alineacion_(int(alineacion)) {}
+
+    QTableWidgetItem* clone() const override { return new CeldaCompacta(*this); }
+
+    QVariant data(int rol) const override {
+        if (rol == Qt::DisplayRole || rol == Qt::EditRole) return texto_;
+        if (rol == Qt::TextAlignmentRole) return alineacion_;
+        return QTableWidgetItem::data(rol);
+    }
+
+    void setData(int rol, const QVariant& valor) override {
+        if (rol == Qt::DisplayRole || rol == Qt::EditRole) {
+            QString texto = valor.toString();
+            if (texto == texto_) return;
+            texto_ = std::move(texto);
+            avisar({Qt::DisplayRole, Qt::EditRole});
+        } else if (rol == Qt::TextAlignmentRole) {
+            const int alineacion = valor.toInt();
+            if (alineacion == alineacion_) return;
+            alineacion_ = alineacion;
+            avisar({Qt::TextAlignmentRole});
+        } else {
+            QTableWidgetItem::setData(rol, valor);
+        }
+    }
+
+private:
+    CeldaCompacta(const CeldaCompacta&) = default;
+
+    // What the table's own cells tell it on a change, for a cell already in a table.
+    void avisar(const QList<int>& roles) {
+        auto* tabla = tableWidget();
+        if (!tabla) return;
+        const QModelIndex indice = tabla->model()->index(row(), column());
+        emit tabla->model()->dataChanged(indice, indice, roles);
+    }
+
+    QString texto_;
+    int alineacion_;
+};
 
 struct FilaMovida {
     QList<QTableWidgetItem*> celdas;
@@ -116,10 +164,28 @@ QTableWidgetItem* Grilla::celda(int fila, int columna) const {
 
 QTableWidgetItem& Grilla::celdaCreada(int fila, int columna) {
     if (auto* existente = celda(fila, columna)) return *existente;
-    auto* nueva = new QTableWidgetItem;
-    aplicarAlineacion(*nueva, columna);
+    auto* nueva = celdaNueva(columna, {});
     setItem(fila - 1, columna, nueva);
     return *nueva;
+}
+
+// Text and alignment set before the cell joins the table, so the table hears of it once.
+QTableWidgetItem* Grilla::celdaNueva(int columna, const QString& texto) const {
+    return new CeldaCompacta(texto, comoQt(alineaciones_[columna], texto));
+}
+
+void Grilla::escribirCelda(int fila, int columna, const QString& texto) {
+    if (auto* existente = celda(fila, columna)) {
+        existente->setText(texto);
+        aplicarAlineacion(*existente, columna);
+    } else {
+        setItem(fila - 1, columna, celdaNueva(columna, texto));
+    }
+}
+
+void Grilla::avisarCambioDeDatos(int desde, int hasta, int columnas) {
+    if (hasta < desde || columnas <= 0) return;
+    emit model()->dataChanged(model()->index(desde - 1, 0), model()->index(hasta - 1, columnas - 1));
 }
 
 void Grilla::aplicarAlineacion(QTableWidgetItem& item, int columna) const {
@@ -133,9 +199,23 @@ QString Grilla::texto(int fila, int columna) const {
 }
 
 void Grilla::asignarTexto(int fila, int columna, const QString& texto) {
-    auto& item = celdaCreada(fila, columna);
-    item.setText(texto);
-    aplicarAlineacion(item, columna);
+    escribirCelda(fila, columna, texto);
+}
+
+void Grilla::asignarTextosFila(int fila, const QStringList& textos) {
+    verificarFila(fila);
+    const int cuantas = std::min(int(textos.size()), columnas());
+    if (fila == 0) {
+        for (int c = 0; c < cuantas; ++c)
+            escribirCelda(0, c, textos[c]);
+        return;
+    }
+    {
+        const QSignalBlocker sinAvisos(model());
+        for (int c = 0; c < cuantas; ++c)
+            escribirCelda(fila, c, textos[c]);
+    }
+    avisarCambioDeDatos(fila, fila, cuantas);
 }
 
 int Grilla::datoFila(int fila) const {
@@ -367,15 +447,21 @@ void Grilla::ordenar(int columna, Orden orden, int desde, int hasta) {
     if (desde < 1 || hasta >= filas()) errorIndice();
     if (desde >= hasta) return;
 
+    // The cells move with the table's notices held back; it hears of the whole range once.
+    const int cuantasColumnas = columnas();
     std::vector<FilaMovida> movidas;
-    for (int r = desde - 1; r < hasta; ++r) {
-        FilaMovida fila{{}, takeVerticalHeaderItem(r), {}, 0};
-        for (int c = 0; c < columnas(); ++c)
-            fila.celdas.append(takeItem(r, c));
-        const auto* clave = fila.celdas[columna];
-        fila.texto = clave ? clave->text() : QString();
-        fila.numero = comoNumero(fila.texto);
-        movidas.push_back(std::move(fila));
+    movidas.reserve(std::size_t(hasta - desde + 1));
+    {
+        const QSignalBlocker sinAvisos(model());
+        for (int r = desde - 1; r < hasta; ++r) {
+            FilaMovida fila{{}, takeVerticalHeaderItem(r), {}, 0};
+            fila.celdas.reserve(cuantasColumnas);
+            for (int c = 0; c < cuantasColumnas; ++c)
+                fila.celdas.append(takeItem(r, c));
+            const auto* clave = fila.celdas[columna];
+            fila.texto = clave ? clave->text() : QString();
+            movidas.push_back(std::move(fila));
+        }
     }
 
     const bool sinMayusculas =
@@ -383,21 +469,32 @@ void Grilla::ordenar(int columna, Orden orden, int desde, int hasta) {
     const bool numerica = orden == Orden::NumeroAscendente || orden == Orden::NumeroDescendente;
     const bool descendente = orden == Orden::NumeroDescendente || orden == Orden::TextoDescendente ||
                              orden == Orden::TextoSinMayusculasDescendente;
+    // Keys worked out once per row, not once per comparison.
+    for (auto& fila : movidas) {
+        if (numerica)
+            fila.numero = comoNumero(fila.texto);
+        else if (sinMayusculas)
+            fila.texto = fila.texto.toCaseFolded();
+    }
     auto compara = [&](const FilaMovida& a, const FilaMovida& b) {
         if (numerica) return a.numero < b.numero ? -1 : (b.numero < a.numero ? 1 : 0);
-        if (sinMayusculas) return QString::localeAwareCompare(a.texto.toCaseFolded(), b.texto.toCaseFolded());
         return QString::localeAwareCompare(a.texto, b.texto);
     };
     std::stable_sort(movidas.begin(), movidas.end(), [&](const FilaMovida& a, const FilaMovida& b) {
         return descendente ? compara(b, a) < 0 : compara(a, b) < 0;
     });
 
-    for (int i = 0; i < int(movidas.size()); ++i) {
-        const int r = desde - 1 + i;
-        setVerticalHeaderItem(r, movidas[i].encabezado);
-        for (int c = 0; c < columnas(); ++c)
-            setItem(r, c, movidas[i].celdas[c]);
+    {
+        const QSignalBlocker sinAvisos(model());
+        for (int i = 0; i < int(movidas.size()); ++i) {
+            const int r = desde - 1 + i;
+            setVerticalHeaderItem(r, movidas[i].encabezado);
+            for (int c = 0; c < cuantasColumnas; ++c)
+                setItem(r, c, movidas[i].celdas[c]);
+        }
     }
+    emit model()->headerDataChanged(Qt::Vertical, desde - 1, hasta - 1);
+    avisarCambioDeDatos(desde, hasta, cuantasColumnas);
 }
 
 int Grilla::filaSuperior() const {

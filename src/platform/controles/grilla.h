@@ -36,6 +36,9 @@ public:
 
     QString texto(int fila, int columna) const;
     void asignarTexto(int fila, int columna, const QString& texto);
+    // The row's cells from column 0 on, one text each (a text may hold tabs or line breaks); the
+    // texts past the last column are dropped. Quicker than cell by cell for filling many rows.
+    void asignarTextosFila(int fila, const QStringList& textos);
 
     int datoFila(int fila) const;
     void asignarDatoFila(int fila, int dato);
@@ -126,6 +129,11 @@ private:
     void verificarColumna(int columna) const;
     QTableWidgetItem* celda(int fila, int columna) const;
     QTableWidgetItem& celdaCreada(int fila, int columna);
+    QTableWidgetItem* celdaNueva(int columna, const QString& texto) const;
+    void escribirCelda(int fila, int columna, const QString& texto);
+    // Cells changed while the table's notices were held back: rows `desde` to `hasta`, columns
+    // 0 to `columnas` - 1.
+    void avisarCambioDeDatos(int desde, int hasta, int columnas);
     void aplicarAlineacion(QTableWidgetItem& item, int columna) const;
     void mostrarSeleccion();
     void leerSeleccionDeLaTabla();

@@ -3,6 +3,7 @@
 #include "core/ubicacion.h"
 #include "core/ventanas.h"
 
+#include <QString>
 #include <QWidget>
 
 namespace agenda {
@@ -21,5 +22,9 @@ template <class D, class F> void abrirDialogo(core::Ventana& abridor, F preparar
         throw;
     }
 }
+
+// What a dialog of the appointment books does as it unloads: gives back the window that opened it, by
+// its marker ("1" the day view, which also resumes its refresh; otherwise the all-agendas window).
+void devolverAbridor(const QString& marca);
 
 } // namespace agenda

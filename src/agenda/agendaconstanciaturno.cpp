@@ -1,5 +1,6 @@
 #include "agenda/agendaconstanciaturno.h"
 
+#include "agenda/abrir_dialogo.h"
 #include "agenda/agendas.h"
 #include "agenda/agendastodas.h"
 #include "core/construccion.h"
@@ -86,12 +87,7 @@ void agendaconstanciaturno::cancelar_Click() {
 }
 
 void agendaconstanciaturno::Form_Unload() {
-    if (Tag.trimmed().toInt() == 1) {
-        if (auto* dia = core::cargada<agendas>()) dia->setEnabled(true);
-        core::refrescaragenda = 1;
-        return;
-    }
-    if (auto* todas = core::cargada<agendastodas>()) todas->setEnabled(true);
+    devolverAbridor(Tag);
 }
 
 } // namespace agenda

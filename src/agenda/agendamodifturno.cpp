@@ -1,5 +1,6 @@
 #include "agenda/agendamodifturno.h"
 
+#include "agenda/abrir_dialogo.h"
 #include "agenda/agendas.h"
 #include "agenda/agendastodas.h"
 #include "agenda/libro_profesional.h"
@@ -247,12 +248,7 @@ void agendamodifturno::cancelar_Click() {
 }
 
 void agendamodifturno::Form_Unload() {
-    if (Tag.trimmed().toInt() == 1) {
-        core::habilitar<agendas>();
-        core::refrescaragenda = 1;
-        return;
-    }
-    core::habilitar<agendastodas>();
+    devolverAbridor(Tag);
 }
 
 } // namespace agenda

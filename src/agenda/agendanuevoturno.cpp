@@ -1,5 +1,6 @@
 #include "agenda/agendanuevoturno.h"
 
+#include "agenda/abrir_dialogo.h"
 #include "agenda/agendas.h"
 #include "agenda/agendastodas.h"
 #include "agenda/turnos_sentencias.h"
@@ -248,12 +249,7 @@ void agendanuevoturno::cancelar_Click() {
 }
 
 void agendanuevoturno::Form_Unload() {
-    if (llamoventana->text().trimmed().toInt() == 1) {
-        if (auto* dia = core::cargada<agendas>()) dia->setEnabled(true);
-        core::refrescaragenda = 1;
-        return;
-    }
-    if (auto* todas = core::cargada<agendastodas>()) todas->setEnabled(true);
+    devolverAbridor(llamoventana->text());
 }
 
 } // namespace agenda

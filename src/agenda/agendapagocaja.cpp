@@ -1,5 +1,6 @@
 #include "agenda/agendapagocaja.h"
 
+#include "agenda/abrir_dialogo.h"
 #include "agenda/acciones_turno.h"
 #include "agenda/agendas.h"
 #include "agenda/agendastodas.h"
@@ -405,12 +406,7 @@ void agendapagocaja::cancelar_Click() {
 }
 
 void agendapagocaja::Form_Unload() {
-    if (Tag.trimmed().toInt() == 1) {
-        if (auto* dia = core::cargada<agendas>()) dia->setEnabled(true);
-        core::refrescaragenda = 1;
-        return;
-    }
-    if (auto* todas = core::cargada<agendastodas>()) todas->setEnabled(true);
+    devolverAbridor(Tag);
 }
 
 } // namespace agenda

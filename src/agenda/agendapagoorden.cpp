@@ -1,5 +1,6 @@
 #include "agenda/agendapagoorden.h"
 
+#include "agenda/abrir_dialogo.h"
 #include "agenda/acciones_turno.h"
 #include "agenda/agendapagocaja.h"
 #include "agenda/agendas.h"
@@ -346,12 +347,7 @@ void agendapagoorden::cancelar_Click() {
 }
 
 void agendapagoorden::Form_Unload() {
-    if (Tag.trimmed().toInt() == 1) {
-        if (auto* dia = core::cargada<agendas>()) dia->setEnabled(true);
-        core::refrescaragenda = 1;
-        return;
-    }
-    if (auto* todas = core::cargada<agendastodas>()) todas->setEnabled(true);
+    devolverAbridor(Tag);
 }
 
 } // namespace agenda

@@ -1,5 +1,6 @@
 #include "billing/nuevasesion.h"
 
+#include "agenda/abrir_dialogo.h"
 #include "agenda/acciones_turno.h"
 #include "agenda/agendas.h"
 #include "agenda/agendastodas.h"
@@ -417,12 +418,7 @@ void nuevasesion::no_Click() {
 }
 
 void nuevasesion::Form_Unload() {
-    if (Tag == QStringLiteral("1")) {
-        if (auto* dia = core::cargada<agenda::agendas>()) dia->setEnabled(true);
-        core::refrescaragenda = 1;
-        return;
-    }
-    if (auto* todas = core::cargada<agenda::agendastodas>()) todas->setEnabled(true);
+    agenda::devolverAbridor(Tag);
 }
 
 } // namespace billing

@@ -52,6 +52,23 @@ void atencion(const QString& texto) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico, kAtencion);
 }
 
+// The active user's row when it exists and its right `columna` is not 0; otherwise says why.
+std::optional<Registros> usuarioConDerecho(const char* columna) {
+    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
+                                          QString::number(core::usuarioactivo()));
+    if (usuario.fin()) {
+        atencion(acciones::kSinUsuario);
+        return std::nullopt;
+    }
+    usuario.moverUltimo();
+    const Valor& derecho = usuario.valor(columna);
+    if (derecho.esNumero() && derecho.aDoble() == 0) {
+        atencion(acciones::kSinPermiso);
+        return std::nullopt;
+    }
+    return usuario;
+}
+
 // A bound of the period: the day's first or last second, or the far ends when the box is blank.
 QString limite(const QString& texto, bool inicio) {
     const QString t = texto.trimmed();
@@ -301,18 +318,8 @@ std::vector<std::int32_t> resulbusque::marcados() const {
 
 void resulbusque::eliminar_Click() {
     if (!core::verificarbase()) return;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                          QString::number(core::usuarioactivo()));
-    if (usuario.fin()) {
-        atencion(acciones::kSinUsuario);
-        return;
-    }
-    usuario.moverUltimo();
-    const Valor& derecho = usuario.valor("accesoeliminarturnos");
-    if (derecho.esNumero() && derecho.aDoble() == 0) {
-        atencion(acciones::kSinPermiso);
-        return;
-    }
+    auto usuario = usuarioConDerecho("accesoeliminarturnos");
+    if (!usuario) return;
     std::vector<std::pair<std::int32_t, QString>> elegidos;
     for (int i = 0; i < lista->cantidad(); ++i)
         if (lista->seleccionado(i) && lista->datoItem(i) != 0)
@@ -325,12 +332,12 @@ void resulbusque::eliminar_Click() {
     for (const auto& [id, linea] : elegidos) {
         Registros turno = turnos::leer(id);
         if (!turno.fin() &&
-            !acciones::permitido(usuario, "accesoeliminarturnos", turno.valor("Fecha").aFecha().date())) {
+            !acciones::permitido(*usuario, "accesoeliminarturnos", turno.valor("Fecha").aFecha().date())) {
             atencion(acciones::kSinPermiso);
             return;
         }
     }
-    usuario.cerrar();
+    usuario->cerrar();
     if (dialogos::mensaje(QStringLiteral("¿Seguro que desea Eliminar el/los turno/s seleccionado/s?"),
                           dialogos::Botones::SiNo, dialogos::Icono::Critico, kAtencion,
                           2) != dialogos::Respuesta::Si)
@@ -389,18 +396,8 @@ void resulbusque::eliminar_Click() {
 
 void resulbusque::modifvariosmoticonsul_Click() {
     if (!core::verificarbase()) return;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                          QString::number(core::usuarioactivo()));
-    if (usuario.fin()) {
-        atencion(acciones::kSinUsuario);
-        return;
-    }
-    usuario.moverUltimo();
-    const Valor& derecho = usuario.valor("accesomodificarturno");
-    if (derecho.esNumero() && derecho.aDoble() == 0) {
-        atencion(acciones::kSinPermiso);
-        return;
-    }
+    auto usuario = usuarioConDerecho("accesomodificarturno");
+    if (!usuario) return;
     if (marcados().empty()) {
         atencion(QStringLiteral("No hay turnos seleccionados para modificar el motivo de consulta."));
         return;

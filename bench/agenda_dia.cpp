@@ -127,10 +127,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-    benchmark::Initialize(&argc, argv);
-    programa();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    correr(argc, argv, programa);
     if (tiempoDia.promedio() > 0)
         std::printf("listarturnos / consulta del día: %.2f (meta: 3 o menos)\n",
                     tiempoListado.promedio() / tiempoDia.promedio());

@@ -76,10 +76,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-    benchmark::Initialize(&argc, argv);
-    programa();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    correr(argc, argv, programa);
     if (tiempoConsultas.promedio() > 0)
         std::printf("listaragendas / 80 consultas del día: %.2f (meta: 3 o menos)\n",
                     tiempoListado.promedio() / tiempoConsultas.promedio());

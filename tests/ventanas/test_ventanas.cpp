@@ -13,6 +13,7 @@
 #include "catalogs/graficos.h"
 #include "catalogs/mantenimiento.h"
 #include "config/configuracion.h"
+#include "consultations/plantillas.h"
 #include "core/ventanas.h"
 #include "icu/uti.h"
 #include "patients/elecpaci.h"
@@ -57,6 +58,8 @@ TEST(VentanasDeTrabajo, CadaVentanaCargaPorSuClaseConSuTituloYNombre) {
         ventana<config::configuracion>("Configuración del Sistema"),
         ventana<catalogs::mantenimiento>("Mantenimiento del Sistema"),
         ventana<agenda::agendahorarios>("Plantillas de Horarios"),
+        ventana<consultations::plantillas>(
+            "Plantillas de los Sistemas, Exámenes de la Consulta y la Historia Clínica"),
     };
     for (const Esperada& esperada : esperadas) {
         SCOPED_TRACE(esperada.nombre);

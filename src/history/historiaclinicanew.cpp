@@ -14,4 +14,14 @@ historiaclinicanew::historiaclinicanew() {
                                core::crear<platform::controles::TextoEnriquecido>(QStringLiteral("texto")));
 }
 
+// The texts are escaped so that `\`, `{` and `}` show as typed.
+void historiaclinicanew::agregarparrafos(const QStringList& textos) {
+    for (const QString& texto : textos) {
+        const bool vacio = this->texto->texto().isEmpty();
+        this->texto->asignarInicioSeleccion(int(this->texto->texto().size()));
+        const QByteArray rtf = platform::rtf::escaparTexto(texto);
+        this->texto->insertarRtf(vacio ? "{" + rtf + "}" : "{\\par " + rtf + "}");
+    }
+}
+
 } // namespace history

@@ -2,6 +2,7 @@
 
 #include "core/ventanas.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace platform::controles {
@@ -18,6 +19,10 @@ public:
     static constexpr char nombreVentana[] = "historiaclinicanew";
 
     historiaclinicanew();
+
+    // Each text on a paragraph of its own at the end of `texto`, wherever the caret was; the first
+    // alone when the box is empty.
+    void agregarparrafos(const QStringList& textos);
 
     platform::controles::TextoEnriquecido* texto;
 };

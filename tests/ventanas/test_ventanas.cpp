@@ -15,7 +15,11 @@
 #include "config/configuracion.h"
 #include "consultations/plantillas.h"
 #include "core/ventanas.h"
+#include "exams/graficas.h"
 #include "icu/uti.h"
+#include "obstetrics/fichaobs.h"
+#include "obstetrics/nuevoemba.h"
+#include "obstetrics/teremba.h"
 #include "patients/elecpaci.h"
 #include "patients/listados.h"
 #include "platform/controles/lista.h"
@@ -60,6 +64,10 @@ TEST(VentanasDeTrabajo, CadaVentanaCargaPorSuClaseConSuTituloYNombre) {
         ventana<agenda::agendahorarios>("Plantillas de Horarios"),
         ventana<consultations::plantillas>(
             "Plantillas de los Sistemas, Exámenes de la Consulta y la Historia Clínica"),
+        ventana<obstetrics::fichaobs>("Ficha Obstétrica"),
+        ventana<obstetrics::nuevoemba>("Nuevo Embarazo"),
+        ventana<obstetrics::teremba>("Datos del Parto y del Recien Nacido"),
+        ventana<exams::graficas>("Gráficas"),
     };
     for (const Esperada& esperada : esperadas) {
         SCOPED_TRACE(esperada.nombre);

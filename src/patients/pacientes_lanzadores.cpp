@@ -196,12 +196,6 @@ core::Ventana& prepararConsultas(pacientes&) {
     core::listaconsultaslista = 1;
     if (!core::permiteverotrasconsultas()) v.lisdocto->asignarBloqueado(true);
     if (historiabloqueada()) v.eliconsul->setVisible(false);
-    v.consultas->asignarFila(0);
-    v.consultas->asignarColumna(0);
-    v.consultas->asignarFilaSel(0);
-    v.consultas->asignarColumnaSel(2);
-    for (int columna = 0; columna <= 2; ++columna)
-        v.consultas->asignarAlineacionCelda(0, columna, platform::controles::Alineacion::Centro);
     v.cargaconsultas();
     return v;
 }

@@ -16,6 +16,7 @@
 #include "consultations/cie10.h"
 #include "consultations/consultapaci.h"
 #include "consultations/listaconsultas.h"
+#include "consultations/plantillas.h"
 #include "core/ventanas.h"
 #include "icu/uti.h"
 #include "patients/elecpaci.h"
@@ -64,6 +65,8 @@ TEST(VentanasDeTrabajo, CadaVentanaCargaPorSuClaseConSuTituloYNombre) {
         ventana<consultations::consultapaci>("Consulta"),
         {[]() -> core::Ventana& { return consultations::ventanascie10(0); }, "cie101",
          "Clasificación Internacional de Enfermedades - Décima Revisión (CIE-10)"},
+        ventana<consultations::plantillas>(
+            "Plantillas de los Sistemas, Exámenes de la Consulta y la Historia Clínica"),
     };
     for (const Esperada& esperada : esperadas) {
         SCOPED_TRACE(esperada.nombre);

@@ -313,7 +313,13 @@ void lanzarexamen(pacientes& ficha, bool revision, int Index) {
         }
         if (!revision && Index == 12) {
             auto& obstetricia = core::ventana<obstetrics::fichaobs>();
-            obstetricia.cargar();
+            try {
+                obstetricia.cargar();
+            } catch (...) {
+                // A record that failed to load is not shown.
+                obstetricia.descargar();
+                throw;
+            }
             mostrarModulo(ficha, obstetricia, sinReloj);
             return;
         }

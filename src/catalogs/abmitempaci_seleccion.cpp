@@ -5,6 +5,7 @@
 #include "catalogs/abmitempaci.h"
 #include "catalogs/comun.h"
 #include "catalogs/informe_consultas.h"
+#include "config/ventana_sucursal.h"
 #include "consultations/consultapaci.h"
 #include "consultations/estudios.h"
 #include "core/ajustes.h"
@@ -300,7 +301,8 @@ bool filasClinicas(abmitempaci& lista, const Elegidos& elegidos) {
     }
     auto& consultaVentana = core::ventana<consultations::consultapaci>();
     if (!detalles.isEmpty())
-        consultaVentana.detalletrata->setText(consultaVentana.detalletrata->text() + detalles);
+        config::mostrarMultilinea(*consultaVentana.detalletrata,
+                                  config::textoMultilinea(*consultaVentana.detalletrata) + detalles);
     consultaVentana.listarconsulta(fila->tipoconsulta, paciente, consulta);
     core::consultamodificada = 1;
     return true;

@@ -329,8 +329,9 @@ void actualizaresquema() {
         if (enlaces().actualizarbasejet) enlaces().actualizarbasejet(parametrosconexion);
         abrirconexion();
     }
-    // A database without the appointments table yet simply gets no index.
+    // A database without the appointments or items table yet simply gets no index.
     sinErrores(asegurarindicesturnos);
+    sinErrores(asegurarindicesconsultas);
 }
 
 void asegurarindicesturnos() {
@@ -340,6 +341,13 @@ void asegurarindicesturnos() {
                                               {QStringLiteral("Doctor"), QStringLiteral("Fecha")});
     conexion.catalogo().asegurarIndiceInterno(tabla, QStringLiteral("turnos_paciente"),
                                               {QStringLiteral("NroHC")});
+}
+
+void asegurarindicesconsultas() {
+    const QString tabla = QStringLiteral("Consultas Items");
+    if (!conexion.catalogo().existeTabla(tabla)) return;
+    conexion.catalogo().asegurarIndiceInterno(tabla, QStringLiteral("items_consulta"),
+                                              {QStringLiteral("idconsulta"), QStringLiteral("tipoconsulta")});
 }
 
 void iniciarserviciosql() {

@@ -54,6 +54,9 @@ void actualizaresquema();
 // `conexion`, made when missing and kept outside the catalogue, so the upgrade steps and the server
 // creation never see them. Runs after every schema upgrade.
 void asegurarindicesturnos();
+// The lookup index of a consultation's items of one kind (`idconsulta`, `tipoconsulta`) on
+// `conexion`, made likewise.
+void asegurarindicesconsultas();
 
 // Starts the online-booking synchroniser from the program folder, without arguments, and does not
 // wait for it. A missing program or a failed start raises platform::Error.

@@ -1,3 +1,4 @@
+#include "consultations/privacidad.h"
 #include "core/ajustes.h"
 #include "core/config_consultas.h"
 #include "core/construccion.h"
@@ -94,22 +95,6 @@ QString seccion(const QString& etiqueta, const QString& items, const QString& te
     return textoLibre.isEmpty() ? QString() : etiqueta + textoLibre;
 }
 
-QString clausulaPrivacidad(std::int32_t usuario) {
-    const QString id = QString::number(usuario);
-    const QString bloqueo = QStringLiteral("(SELECT bloquearmisconsultas FROM [Lista Doctores] WHERE [Lista "
-                                           "Doctores].id = [Consultas].iddoctor)");
-    const QString excepcion =
-        QStringLiteral("(SELECT count(id) FROM [ExceptoConsultas] WHERE [ExceptoConsultas].iddoctor "
-                       "= [Consultas].iddoctor and iddoctorexcepto = ") +
-        id + QStringLiteral(")>0 ))");
-    if (core::dialectosql == 1)
-        return QStringLiteral(" and (isnull(") + bloqueo + QStringLiteral(",0) = 0 or iddoctor = ") + id +
-               QStringLiteral(" or (isnull(") + bloqueo + QStringLiteral(",0) <> 0 and ") + excepcion;
-    return QStringLiteral(" and (") + bloqueo + QStringLiteral(" = 0 or isnull(") + bloqueo +
-           QStringLiteral(") <> 0 or iddoctor = ") + id + QStringLiteral(" or (") + bloqueo +
-           QStringLiteral(" = true and ") + excepcion;
-}
-
 QString bloqueConsulta(const Registros& rs) {
     const auto id = static_cast<std::int32_t>(rs["id"].aEntero());
     const QString motivos = listaItems(id, 1);
@@ -197,7 +182,7 @@ QString documentohistorial(std::int32_t nrohc) {
     QString sql =
         QStringLiteral("SELECT id,Fecha,iddoctor,detallemotivo,detallediagnos,detalletrata,detalleestusoli,"
                        "detalleestureali,histoenferactu,observaciones FROM [Consultas] WHERE NroPaci = ") +
-        clave + clausulaPrivacidad(core::usuarioactivo());
+        clave + consultations::clausulaPrivacidad(QStringLiteral("Consultas"), core::usuarioactivo());
     // As the consultation list: a user who may not see other doctors' consultations sees only those
     // of the doctor he works for.
     if (!core::permiteverotrasconsultas())

@@ -262,10 +262,14 @@ TEST_P(Recursos, LaNotaVuelveComoSeGuardoYLasVinietasConmutan) {
         e.barra->mascolores->click();
         EXPECT_EQ(e.memo->currentCharFormat().foreground().color(), antes);
         EXPECT_TRUE(e.barra->letra->isHidden());
+        e.memo->asignarInicioSeleccion(10);
+        e.vinieta->click();
         e.guardar->click();
     }
     auto& e = modificarDesde(v, 1);
     EXPECT_EQ(e.memo->toPlainText(), QStringLiteral("Primera\nSegunda"));
+    EXPECT_EQ(e.memo->document()->firstBlock().textList(), nullptr);
+    EXPECT_NE(e.memo->document()->lastBlock().textList(), nullptr) << "the bullet is saved";
     EXPECT_EQ(e.barra->tama->currentText(), QStringLiteral("8")); // it does not follow the text
     e.memo->selectAll();
     EXPECT_EQ(e.memo->negrita(), std::optional<bool>(true));

@@ -44,8 +44,8 @@ inline constexpr long long llaveactualizacion = 0x4F52424C0001;
 void mostraracceso(bool alArrancar);
 
 // Panel 2 of the main window's status bar with the active user, and the menu buttons the user may
-// use. Failures are shown and the rest goes on.
-void presentarusuarioactivo();
+// use. Failures are shown and the rest goes on; false when one failed.
+bool presentarusuarioactivo();
 
 // The schema upgrade of `dialectosql`: on the server on the open `conexion`; on the file on a
 // connection of its own, with `conexion` closed meanwhile and opened again on `cadenaconexion`.

@@ -3,6 +3,7 @@
 #include "core/config_consultas.h"
 #include "core/construccion.h"
 #include "core/conversiones.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/impresion.h"
@@ -124,24 +125,12 @@ QString bloqueConsulta(const Registros& rs) {
 
 // The three refusals of the history print; true when the active user may print it.
 bool permiteHistorial() {
-    Registros rs(
-        core::conexion,
-        QStringLiteral("SELECT accesohistoconsul, accesoparcialpaciente FROM [Lista Doctores] WHERE id = ") +
-            QString::number(core::usuarioactivo()));
-    if (rs.fin()) {
-        dialogos::mensaje(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-                          dialogos::Botones::Aceptar, dialogos::Icono::Critico,
-                          QStringLiteral("Atención..."));
-        return false;
-    }
-    const platform::db::Valor& acceso = rs["accesohistoconsul"];
-    const platform::db::Valor& parcial = rs["accesoparcialpaciente"];
+    const auto rs = core::usuarioconderechos({QStringLiteral("accesohistoconsul")});
+    if (!rs) return false;
+    const platform::db::Valor& parcial = (*rs)["accesoparcialpaciente"];
     // Booleans read back -1 or 0 on both engines, so any non-zero value is the true one.
-    if ((!acceso.esNulo() && acceso.aEntero() == 0) || (!parcial.esNulo() && parcial.aEntero() != 0)) {
-        dialogos::mensaje(
-            QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador "
-                           "del sistema para definir sus permisos de accesos."),
-            dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+    if (!parcial.esNulo() && parcial.aEntero() != 0) {
+        core::mostrarsinpermiso();
         return false;
     }
     return true;

@@ -137,17 +137,7 @@ void histoclinica::edad_Click() {
 
 // At the end, on a line of its own after text, whole into an empty history.
 void histoclinica::plantilla_Click() {
-    const QByteArray rtf = plantillahistoria();
-    if (!rtf.isEmpty()) {
-        historia->moveCursor(QTextCursor::End);
-        if (!historia->texto().isEmpty()) {
-            QTextCursor cursor = historia->textCursor();
-            cursor.insertBlock();
-            historia->setTextCursor(cursor);
-        }
-        historia->insertarRtf(rtf);
-    }
-    historia->setFocus();
+    agregarplantilla(*historia, 1);
 }
 
 void histoclinica::insertarhc_Click() {
@@ -162,30 +152,40 @@ bool histoclinica::puedeAbrir(const char* derecho) {
            core::ventana<patients::pacientes>().verificarpaciente();
 }
 
+// The documents and files windows open with Tag "3" and list the patient's own.
+template <class V> void abrirConTag(histoclinica& historia, V& ventana) {
+    core::centrarventana(ventana);
+    ventana.Tag = QStringLiteral("3");
+    ventana.listar();
+    core::mostrarDeshabilitando(historia, ventana);
+}
+
 void histoclinica::certifi_Click() {
-    if (!puedeAbrir("accesocertificados")) return;
-    auto& documentos = core::ventana<documents::certificadoshistorial>();
-    core::centrarventana(documentos);
-    documentos.Tag = QStringLiteral("3");
-    documentos.listar();
-    core::mostrarDeshabilitando(*this, documentos);
+    if (puedeAbrir("accesocertificados"))
+        abrirConTag(*this, core::ventana<documents::certificadoshistorial>());
 }
 
 void histoclinica::archivosadjuntos_Click() {
-    if (!puedeAbrir("accesoarchivos")) return;
-    auto& archivos = core::ventana<consultations::estudiosimag>();
-    core::centrarventana(archivos);
-    archivos.Tag = QStringLiteral("3");
-    archivos.listar();
-    core::mostrarDeshabilitando(*this, archivos);
+    if (puedeAbrir("accesoarchivos")) abrirConTag(*this, core::ventana<consultations::estudiosimag>());
 }
 
-QByteArray plantillahistoria() {
+void agregarplantilla(platform::controles::TextoEnriquecido& caja, int saltos) {
     Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Plantillas Consulta]"));
-    if (rs.fin()) return {};
-    rs.moverUltimo();
-    const platform::db::Valor valor = rs.valor("plantillahc");
-    return valor.esNulo() ? QByteArray() : valor.aTexto().toUtf8();
+    QByteArray rtf;
+    if (!rs.fin()) {
+        rs.moverUltimo();
+        const platform::db::Valor valor = rs.valor("plantillahc");
+        if (!valor.esNulo()) rtf = valor.aTexto().toUtf8();
+    }
+    if (!rtf.isEmpty()) {
+        caja.moveCursor(QTextCursor::End);
+        QTextCursor cursor = caja.textCursor();
+        for (int i = 0; i < saltos && !caja.texto().isEmpty(); ++i)
+            cursor.insertBlock();
+        caja.setTextCursor(cursor);
+        caja.insertarRtf(rtf);
+    }
+    caja.setFocus();
 }
 
 } // namespace history

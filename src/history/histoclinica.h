@@ -62,8 +62,9 @@ private:
     bool puedeAbrir(const char* derecho);
 };
 
-// The clinical-history template (`Plantillas Consulta`.`plantillahc`); empty when missing, also
-// without a template row.
-QByteArray plantillahistoria();
+// Appends the clinical-history template (`Plantillas Consulta`.`plantillahc`) at the end of `caja`,
+// after `saltos` paragraph marks when the box holds text, and gives the box the focus. A missing
+// template, or template row, adds nothing.
+void agregarplantilla(platform::controles::TextoEnriquecido& caja, int saltos);
 
 } // namespace history

@@ -53,18 +53,7 @@ historiaclinicanew::historiaclinicanew() : VentanaTrabajo(QStringLiteral("Agrega
 
 // At the end, after an empty line when there is text, whole into an empty entry.
 void historiaclinicanew::plantilla_Click() {
-    const QByteArray rtf = plantillahistoria();
-    if (!rtf.isEmpty()) {
-        texto->moveCursor(QTextCursor::End);
-        if (!texto->texto().isEmpty()) {
-            QTextCursor cursor = texto->textCursor();
-            cursor.insertBlock();
-            cursor.insertBlock();
-            texto->setTextCursor(cursor);
-        }
-        texto->insertarRtf(rtf);
-    }
-    texto->setFocus();
+    agregarplantilla(*texto, 2);
 }
 
 void historiaclinicanew::agrediagper_Click() {

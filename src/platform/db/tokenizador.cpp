@@ -227,4 +227,21 @@ std::pair<std::size_t, std::size_t> listaDeSeleccion(const std::vector<Token>& t
     return {inicio, t.size()};
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> itemsDeLista(const std::vector<Token>& t, std::size_t desde,
+                                                              std::size_t hasta) {
+    std::vector<std::pair<std::size_t, std::size_t>> items;
+    int nivel = 0;
+    std::size_t inicio = desde;
+    for (std::size_t j = desde; j < hasta; ++j) {
+        if (t[j].esSimbolo("(")) ++nivel;
+        if (t[j].esSimbolo(")")) --nivel;
+        if (nivel == 0 && t[j].esSimbolo(",")) {
+            items.push_back({inicio, j});
+            inicio = j + 1;
+        }
+    }
+    items.push_back({inicio, hasta});
+    return items;
+}
+
 } // namespace platform::db

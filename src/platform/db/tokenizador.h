@@ -47,5 +47,8 @@ std::size_t cierreParentesis(const std::vector<Token>& tokens, std::size_t abre)
 // The select list of the SELECT at `select`: where it begins (after DISTINCT, TOP n and the like)
 // and where it ends (the FROM, or whatever closes the query, at its own depth).
 std::pair<std::size_t, std::size_t> listaDeSeleccion(const std::vector<Token>& tokens, std::size_t select);
+// The items of a list, split at the commas of its own level: each one's first and past-the-last index.
+std::vector<std::pair<std::size_t, std::size_t>> itemsDeLista(const std::vector<Token>& tokens,
+                                                              std::size_t desde, std::size_t hasta);
 
 } // namespace platform::db

@@ -313,18 +313,7 @@ Tokens sinBlancosAlBorde(Tokens t) {
 // One select list with the aliases of `nombres` replaced, in the items after the one that defines
 // them, by the parenthesised expression they stand for.
 Tokens listaConAlias(const Tokens& t, std::size_t desde, std::size_t hasta, const QStringList& nombres) {
-    std::vector<std::pair<std::size_t, std::size_t>> items;
-    int nivel = 0;
-    std::size_t inicio = desde;
-    for (std::size_t j = desde; j < hasta; ++j) {
-        if (t[j].esSimbolo("(")) ++nivel;
-        if (t[j].esSimbolo(")")) --nivel;
-        if (nivel == 0 && t[j].esSimbolo(",")) {
-            items.push_back({inicio, j});
-            inicio = j + 1;
-        }
-    }
-    items.push_back({inicio, hasta});
+    const auto items = itemsDeLista(t, desde, hasta);
 
     QHash<QString, Tokens> definidos; // alias in lower case -> its expression
     Tokens salida;

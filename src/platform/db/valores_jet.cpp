@@ -514,18 +514,7 @@ void valoresDeVerdadEnListas(Tokens& t) {
     for (std::size_t i = t.size(); i-- > 0;) {
         if (!t[i].esPalabra("select")) continue;
         const auto [desde, hasta] = listaDeSeleccion(t, i);
-        std::vector<std::pair<std::size_t, std::size_t>> items;
-        int nivel = 0;
-        std::size_t inicio = desde;
-        for (std::size_t j = desde; j < hasta; ++j) {
-            if (t[j].esSimbolo("(")) ++nivel;
-            if (t[j].esSimbolo(")")) --nivel;
-            if (nivel == 0 && t[j].esSimbolo(",")) {
-                items.push_back({inicio, j});
-                inicio = j + 1;
-            }
-        }
-        items.push_back({inicio, hasta});
+        const auto items = itemsDeLista(t, desde, hasta);
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
             const std::size_t fin = finDeExpresion(t, it->first, it->second);
             const auto [a, b] = sinParentesisExteriores(t, it->first, fin);

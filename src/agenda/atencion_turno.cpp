@@ -30,13 +30,22 @@ bool profesionalQueAtiendeHoy(const Registros& turno) {
     if (usuario.fin()) return false;
     usuario.moverUltimo();
     const auto hoy = QStringLiteral("dd/MM/yyyy");
-    return usuario.valor("accesoatenderturno").aDoble() != 0 &&
+    // A missing right refuses nothing.
+    const platform::db::Valor derecho = usuario.valor("accesoatenderturno");
+    return (derecho.esNulo() || !derecho.esNumero() || derecho.aDoble() != 0) &&
            turno.valor("Fecha").aFecha().toString(hoy) == QDate::currentDate().toString(hoy);
 }
 
 } // namespace
 
 bool atenderalguardar(std::int32_t idturno) {
+    if (!marcaratendido(idturno)) return false;
+    platform::dialogos::mensaje(kAvisoAtendido, platform::dialogos::Botones::Aceptar,
+                                platform::dialogos::Icono::Informacion, QStringLiteral("Aviso"));
+    return true;
+}
+
+bool marcaratendido(std::int32_t idturno) {
     Registros turno(core::conexion,
                     QStringLiteral("SELECT * FROM [Agenda Turnos] WHERE id = %1").arg(idturno) +
                         llegadoSinAtender());
@@ -48,10 +57,6 @@ bool atenderalguardar(std::int32_t idturno) {
     core::conexion.ejecutar(QStringLiteral("UPDATE [Agenda Turnos] SET Atendido = %1 WHERE id = %2")
                                 .arg(core::dialectosql == 1 ? QStringLiteral("1") : QStringLiteral("true"))
                                 .arg(idturno));
-    platform::dialogos::mensaje(QStringLiteral("Se marcó el turno de este paciente como 'Atendido', en unos "
-                                               "segundos lo verá reflejado en la Agenda de Turnos."),
-                                platform::dialogos::Botones::Aceptar, platform::dialogos::Icono::Informacion,
-                                QStringLiteral("Aviso"));
     return true;
 }
 

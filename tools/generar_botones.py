@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the patient window's module buttons into assets/botones/.
+"""Draws the pictures of the patient window's module buttons and of the consultation window's item
+buttons into assets/botones/.
 
 Each picture is 32 x 32 pixels on the mask colour (255, 0, 255), which the buttons show transparent:
 a disc in the colour of the button's group with a mark of white dots that tells the buttons of a
@@ -64,6 +65,24 @@ def dibujar(orden, color):
     return png(lado, lado, pixeles)
 
 
+# The consultation window's item buttons: a plus to add, a minus to remove.
+SIGNOS = {"itemagregar": ((60, 160, 90), True), "itemeliminar": ((200, 70, 50), False)}
+
+
+def dibujar_signo(color, mas):
+    lado = 32
+    pixeles = [[MASCARA] * lado for _ in range(lado)]
+    for y in range(lado):
+        for x in range(lado):
+            if (x - 15.5) ** 2 + (y - 15.5) ** 2 <= 14.5 ** 2:
+                pixeles[y][x] = color
+            horizontal = 8 <= x <= 23 and 14 <= y <= 17
+            vertical = mas and 8 <= y <= 23 and 14 <= x <= 17
+            if horizontal or vertical:
+                pixeles[y][x] = BLANCO
+    return png(lado, lado, pixeles)
+
+
 def main():
     carpeta = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "botones")
     os.makedirs(carpeta, exist_ok=True)
@@ -73,6 +92,9 @@ def main():
         vistos[grupo] = orden + 1
         with open(os.path.join(carpeta, nombre + ".png"), "wb") as archivo:
             archivo.write(dibujar(orden, GRUPOS[grupo]))
+    for nombre, (color, mas) in SIGNOS.items():
+        with open(os.path.join(carpeta, nombre + ".png"), "wb") as archivo:
+            archivo.write(dibujar_signo(color, mas))
 
 
 if __name__ == "__main__":

@@ -171,6 +171,15 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     buscarprofe->setToolTip(QStringLiteral("Buscar profesional (F3)."));
     plantillatur[1]->setToolTip(
         QStringLiteral("Modificar los días y horarios de atención del médico seleccionado."));
+    ayuda->setToolTip(QStringLiteral("Ayuda"));
+    agendat->setToolTip(QStringLiteral("Agenda de teléfonos particulares"));
+    botagentodas->setToolTip(QStringLiteral("Muestra todas las agendas de turnos en una misma ventana."));
+    enviaremail->setToolTip(
+        QStringLiteral("Envía dizorodezezir por WhatsApp o email a todos los pacientes que "
+                       "tienen un turno para el día de mañana en la sucursal seleccionada."));
+    rezozozadu->setToolTip(
+        QStringLiteral("Llama a los pacientes de la sala de espera para ser atendidos por el profesional."));
+    buscar->setToolTip(QStringLiteral("Buscar turnos de pacientes"));
     llenarFijas(*sucursal, sucursales(QStringLiteral("<Todas>")));
     llenarFijas(*fechames, meses());
     disponer();

@@ -4,6 +4,7 @@
 #include "agenda/agendas.h"
 #include "core/ajustes.h"
 #include "core/config_consultas.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/impresion.h"
@@ -199,15 +200,9 @@ void lineaCaja(Fila& linea, const Registros& caja, const Honorarios& h, Recargos
 
 // Professionals may not see the cash payments when the settings hide balances from them.
 bool permitePagos(bool nomostrarsaldos) {
-    Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                     QString::number(core::usuarioactivo()));
-    if (rs.fin()) {
-        dialogos::mensaje(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-                          dialogos::Botones::Aceptar, dialogos::Icono::Critico,
-                          QStringLiteral("Atención..."));
-        return false;
-    }
-    const Valor& tipo = rs.valor("tipo");
+    const auto rs = core::usuarioconderechos();
+    if (!rs) return false;
+    const Valor& tipo = rs->valor("tipo");
     if (nomostrarsaldos && !tipo.esNulo() && tipo.esNumero() && tipo.aEntero() == 0) {
         dialogos::mensaje(
             QStringLiteral("No tiene permiso para ejecutar esta acción. Los médicos no pueden ver "

@@ -13,6 +13,7 @@
 #include "core/servicios_ventana.h"
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/dialogos.h"
 
@@ -33,7 +34,7 @@ using platform::controles::Combo;
 
 QLineEdit* caja(const char* nombre, int largo) {
     auto* control = core::crear<QLineEdit>(QString::fromUtf8(nombre));
-    control->setMaxLength(largo);
+    platform::controles::limitarTexto(control, largo);
     return control;
 }
 

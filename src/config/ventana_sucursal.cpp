@@ -172,14 +172,6 @@ QString textoRecortado(const platform::db::Valor& valor) {
     return valor.esNulo() ? QString() : core::recortarespacios(valor.aTexto());
 }
 
-void mostrarMultilinea(QPlainTextEdit& caja, const QString& texto) {
-    caja.setPlainText(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-}
-
-QString textoMultilinea(const QPlainTextEdit& caja) {
-    return caja.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-}
-
 QLabel* rotulo(const QString& texto, bool ajustar) {
     auto* etiqueta = new QLabel(texto);
     etiqueta->setTextFormat(Qt::PlainText);

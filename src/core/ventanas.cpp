@@ -16,13 +16,23 @@ namespace core {
 
 namespace {
 
-// Turns every close of a window into its unload.
+// Turns every close of a window into its unload, unless the window refuses a close it did not
+// start itself.
 class VigiaCierre : public QObject {
 public:
     VigiaCierre(Ventana& ventana) : QObject(&ventana.widget()), ventana_(ventana) {}
 
     bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::Close) ventana_.descargar();
+        if (evento->type() != QEvent::Close) return false;
+        if (!ventana_.descargando()) {
+            bool aceptar = false; // a failing question keeps the window
+            ejecutarManejador([&] { aceptar = ventana_.Form_QueryUnload(); });
+            if (!aceptar) {
+                evento->ignore();
+                return true;
+            }
+        }
+        ventana_.descargar();
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include "core/construccion.h"
 #include "core/encabezados.h"
 #include "core/globales.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 
 #include <QButtonGroup>
@@ -44,7 +45,7 @@ template <class T> T* control(const char* nombre, const QString& texto = {}) {
 
 QLineEdit* caja(const char* nombre, int maximo) {
     auto* c = control<QLineEdit>(nombre);
-    if (maximo > 0) c->setMaxLength(maximo);
+    platform::controles::limitarTexto(c, maximo);
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "consultations/listaexamenes.h"
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/historial.h"
@@ -43,6 +44,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
+#include <set>
 
 namespace patients {
 
@@ -196,12 +198,6 @@ core::Ventana& prepararConsultas(pacientes&) {
     core::listaconsultaslista = 1;
     if (!core::permiteverotrasconsultas()) v.lisdocto->asignarBloqueado(true);
     if (historiabloqueada()) v.eliconsul->setVisible(false);
-    v.consultas->asignarFila(0);
-    v.consultas->asignarColumna(0);
-    v.consultas->asignarFilaSel(0);
-    v.consultas->asignarColumnaSel(2);
-    for (int columna = 0; columna <= 2; ++columna)
-        v.consultas->asignarAlineacionCelda(0, columna, platform::controles::Alineacion::Centro);
     v.cargaconsultas();
     return v;
 }
@@ -261,10 +257,23 @@ void mostrarModulo(pacientes& ficha, core::Ventana& modulo, std::optional<core::
     core::mostrarDeshabilitando(ficha, modulo);
 }
 
+std::set<QString> ventanasCargadas() {
+    std::set<QString> cargadas;
+    for (const QString& nombre : core::ventanas().nombres())
+        if (core::ventanas().buscar(nombre)) cargadas.insert(nombre);
+    return cargadas;
+}
+
 // Runs a launcher's steps; a failure shows the standard error box and leaves the patient window
-// usable, with the normal pointer.
+// usable, with the normal pointer. A module window loaded on the way is unloaded, so that the next
+// opening prepares a fresh one rather than showing a half-prepared one.
 template <class Pasos> void ejecutar(pacientes& ficha, Pasos pasos) {
-    if (!core::ejecutarManejador(pasos)) ficha.setEnabled(true);
+    const std::set<QString> antes = ventanasCargadas();
+    if (core::ejecutarManejador(pasos)) return;
+    for (const QString& nombre : ventanasCargadas())
+        if (!antes.count(nombre))
+            if (core::Ventana* modulo = core::ventanas().buscar(nombre)) modulo->descargar();
+    ficha.setEnabled(true);
 }
 
 void lanzar(pacientes& ficha, const Lanzador& l) {
@@ -339,10 +348,7 @@ void pacientes::bothc_Click() {
         if (!core::verificarbase()) return;
         std::optional<core::PunteroOcupado> reloj(std::in_place);
         if (!catalogs::permitido({"accesohc"})) return;
-        Registros usuario(core::conexion,
-                          QStringLiteral("SELECT accesomodificarhc FROM [Lista Doctores] WHERE id = ?"),
-                          {core::usuarioactivo()});
-        usuario.moverUltimo();
+        Registros usuario = core::leerusuarioactivo();
         const platform::db::Valor modificar = usuario.valor("accesomodificarhc");
         usuario.cerrar();
         if (!verificarpaciente()) return;

@@ -62,9 +62,10 @@ void usarApertura(std::function<void(const QString& ruta)> nueva) {
 }
 
 bool abrirEnlace(const QString& enlace) {
-    if (aperturaEnlaces()) return aperturaEnlaces()(enlace);
+    // The checks run before a recording stand-in too, as they do for documents.
     const QUrl url(enlace, QUrl::TolerantMode);
     if (!url.isValid() || url.isLocalFile() || url.scheme().isEmpty()) return false;
+    if (aperturaEnlaces()) return aperturaEnlaces()(enlace);
     return QDesktopServices::openUrl(url);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/sistema.h"
 
+#include "core/derechos.h"
 #include "core/ubicacion.h"
 
 #include "core/ajustes.h"
@@ -394,11 +395,9 @@ void sistema::activarbotonesmenu() {
     Registros rs;
     bool leida = false;
     try {
-        rs.abrir(core::conexion,
-                 QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = %1").arg(core::usuarioactivo()));
+        rs = core::leerusuarioactivo();
         leida = true;
-        if (rs.cantidad() <= 0) return;
-        rs.moverUltimo();
+        if (rs.fin()) return;
     } catch (const std::exception&) {
     }
     for (const auto& [columna, boton] : kDerechos) {

@@ -33,19 +33,7 @@ protected:
         return filas;
     }
 
-    static QStringList patologias() {
-        QStringList filas;
-        for (Registros rs(
-                 core::conexion,
-                 QStringLiteral("SELECT * FROM [Antecedentes Perso - Fami - Patologias] ORDER BY id"));
-             !rs.fin(); rs.moverSiguiente())
-            filas << QStringLiteral("%1/%2/%3/%4")
-                         .arg(rs["NroPaci"].aEntero())
-                         .arg(rs["fami"].aEntero())
-                         .arg(rs["idpatologia"].aEntero())
-                         .arg(rs["cie10"].aEntero());
-        return filas;
-    }
+    static QStringList patologias() { return patologiasGuardadas(); }
 };
 
 TEST_P(Aceptacion, SinNadaTildadoAvisaYQuedaAbierta) {

@@ -173,8 +173,8 @@ TEST_F(AccesoRed, CargaElRegistroYAplicaLasReglas) {
         EXPECT_FALSE(v.redequipo->isEnabled());
         EXPECT_EQ(v.redequipo->palette().color(QPalette::Base), kGris);
         EXPECT_FALSE(v.BotonMigrarVacia->isEnabled());
-        EXPECT_EQ(v.ruta->maxLength(), 250);
-        EXPECT_EQ(v.redbasedatos->maxLength(), 20);
+        EXPECT_EQ(platform::controles::limiteTexto(v.ruta), 250);
+        EXPECT_EQ(platform::controles::limiteTexto(v.redbasedatos), 20);
         EXPECT_EQ(v.redpassword->echoMode(), QLineEdit::Password);
         v.descargar();
     }
@@ -560,4 +560,5 @@ TEST_F(AccesoRedServidor, CambiaAlServidorYVuelveSinReiniciar) {
 
 } // namespace
 
+#include "platform/controles/limite_texto.h"
 #include "test_accesored.moc"

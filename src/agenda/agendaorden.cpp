@@ -92,7 +92,8 @@ QChar filtrarimporte(QChar tecla, const QString& actual, bool conmenos) {
 
 } // namespace
 
-agendaorden::agendaorden() : CostosDeCampos(*this, timercostos) {
+agendaorden::agendaorden()
+    : CostosDeCampos(*this, timercostos), PracticaDeCampos(static_cast<CamposOrden&>(*this)) {
     setWindowTitle(QStringLiteral("Ingresar Orden"));
     crearCampos(this);
     const QString ayudafecha = QStringLiteral("Seleccione la fecha del calendario");
@@ -370,8 +371,6 @@ void agendaorden::autorizadasi_Click() {
 }
 
 void agendaorden::elegirpractica_Click() {
-    if (!core::verificarbase()) return;
-    core::PunteroOcupado ocupado;
     consultations::abrirelegirprac(kNumero, *this);
 }
 

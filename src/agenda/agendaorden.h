@@ -13,7 +13,11 @@ class agendanuevoturno;
 
 // "Ingresar Orden": the insurer order of a booking, typed on a copy of the booking dialog's hidden
 // order frame and copied back by "Aceptar".
-class agendaorden : public QWidget, public core::Ventana, public CamposOrden, public CostosDeCampos {
+class agendaorden : public QWidget,
+                    public core::Ventana,
+                    public CamposOrden,
+                    public CostosDeCampos,
+                    public PracticaDeCampos {
     Q_OBJECT
 
 public:

@@ -124,6 +124,12 @@ void listarplanes(const platform::controles::Combo& cobertura, platform::control
     planes.asignarIndice(0);
 }
 
+void PracticaDeCampos::recibirpractica(const QString& id, const QString& codigo, const QString& nombre) {
+    campos_.practica->setText(QStringLiteral("(") + codigo + QStringLiteral(") ") + nombre);
+    campos_.practica->Tag = id;
+    campos_.elegirpractica->Tag = codigo;
+}
+
 QString CostosDeCampos::tagpractica() const {
     return campos_.practica->Tag;
 }

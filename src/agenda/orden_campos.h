@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consultations/elegirprac.h"
 #include "core/costos.h"
 #include "core/etiqueta.h"
 #include "platform/controles/lista.h"
@@ -104,6 +105,18 @@ public:
 private:
     CamposOrden& campos_;
     QTimer*& timer_;
+};
+
+// The practice the picker hands an order window: "(" code ") " name as the caption of `practica`,
+// its id in that caption's `Tag` and its code in `elegirpractica`'s.
+class PracticaDeCampos : public consultations::ReceptorPractica {
+public:
+    explicit PracticaDeCampos(CamposOrden& campos) : campos_(campos) {}
+
+    void recibirpractica(const QString& id, const QString& codigo, const QString& nombre) override;
+
+private:
+    CamposOrden& campos_;
 };
 
 } // namespace agenda

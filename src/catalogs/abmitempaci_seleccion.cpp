@@ -4,9 +4,8 @@
 #include "agenda/resulbusque2.h"
 #include "catalogs/abmitempaci.h"
 #include "catalogs/comun.h"
+#include "catalogs/filas_clinicas.h"
 #include "catalogs/informe_consultas.h"
-#include "config/ventana_sucursal.h"
-#include "consultations/consultapaci.h"
 #include "consultations/estudios.h"
 #include "core/ajustes.h"
 #include "core/derechos.h"
@@ -16,14 +15,11 @@
 #include "documents/certificados.h"
 #include "history/historiaclinicanew.h"
 #include "icu/utiinsumos.h"
-#include "patients/pacientes.h"
 #include "platform/controles/arbol.h"
 #include "platform/controles/grilla.h"
 #include "platform/controles/lista.h"
-#include "platform/controles/texto_enriquecido.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
-#include "platform/rtf/rtf.h"
 
 #include <QDate>
 #include <QLabel>
@@ -182,16 +178,11 @@ bool estudiosCertificado(abmitempaci&, const Elegidos& elegidos) {
     return true;
 }
 
-// Each item on a paragraph of its own at the end of the history; the item text is escaped so that
-// `\`, `{` and `}` in a name show as typed.
 bool diagnosticosHistoria(abmitempaci&, const Elegidos& elegidos) {
-    auto* texto = core::ventana<history::historiaclinicanew>().texto;
-    for (const Nodo& nodo : elegidos) {
-        const bool vacio = texto->texto().isEmpty();
-        texto->asignarInicioSeleccion(int(texto->texto().size()));
-        const QByteArray item = platform::rtf::escaparTexto(textoItem(nodo));
-        texto->insertarRtf(vacio ? "{" + item + "}" : "{\\par " + item + "}");
-    }
+    QStringList textos;
+    for (const Nodo& nodo : elegidos)
+        textos << textoItem(nodo);
+    core::ventana<history::historiaclinicanew>().agregarparrafos(textos);
     return true;
 }
 
@@ -204,37 +195,6 @@ bool insumoTerapia(abmitempaci& lista, const Elegidos& elegidos) {
 }
 
 // --- Rows of the clinical item tables -------------------------------------------------------------
-
-enum class Refresco { Lista, Consulta };
-
-struct FilaClinica {
-    int codigo;
-    const char* tabla;
-    const char* columnaId;
-    int fami;         // -1: none; -2: the chosen relative
-    int cie10;        // -1: none
-    int tipoconsulta; // 0: not a consultation item
-    int tipoitem;     // 0: none
-    bool conTexto;    // `item` = the item text
-    int listado;      // the list `pacientes.listarlistas` refills
-};
-
-constexpr int kFamiliar = -2;
-
-const std::array<FilaClinica, 12> kFilasClinicas{{
-    {16, "Antecedentes Perso - Fami - Patologias", "idpatologia", 0, 0, 0, 0, false, 50},
-    {17, "Antecedentes Perso - Fami - Medicamentos", "iddroga", 0, -1, 0, 0, false, 51},
-    {18, "Antecedentes Perso - Fami - Patologias", "idpatologia", kFamiliar, 0, 0, 0, false, 50},
-    {19, "Antecedentes Perso - Fami - Medicamentos", "iddroga", kFamiliar, -1, 0, 0, false, 51},
-    {20, "Pacientes Enfermedades Ginecologicas", "idenfergine", -1, -1, 0, 0, false, 52},
-    {21, "Pacientes Operaciones Ginecologicas", "idopergine", -1, -1, 0, 0, false, 53},
-    {25, "Consultas Items", "iditem", -1, -1, 1, 0, false, 0},
-    {26, "Consultas Items", "iditem", -1, -1, 2, 0, false, 0},
-    {27, "Consultas Items", "iditem", -1, -1, 3, 1, false, 0},
-    {28, "Consultas Items", "iditem", -1, -1, 3, 2, true, 0},
-    {29, "Consultas Items", "iditem", -1, 0, 4, 0, true, 0},
-    {30, "Consultas Items", "iditem", -1, -1, 5, 0, false, 0},
-}};
 
 // Code 27's item: the name, a purchase line when there is a package kind, a dosage line when
 // there is a unit.
@@ -257,54 +217,12 @@ QString textoReceta(const abmitempaci& lista, const Nodo& nodo) {
     return texto;
 }
 
-// The rows of one "Seleccionar" are stored together or not at all; the treatment details and the
-// calling window's lists change only once they are.
 bool filasClinicas(abmitempaci& lista, const Elegidos& elegidos) {
     const int codigo = codigoDe(lista);
-    const auto fila = std::find_if(kFilasClinicas.begin(), kFilasClinicas.end(),
-                                   [codigo](const FilaClinica& f) { return f.codigo == codigo; });
-    if (fila == kFilasClinicas.end()) return true;
-    auto& ficha = core::ventana<patients::pacientes>();
-    const int paciente = entero(ficha.HC->text());
-    const int familiar = core::familiarseleccionado;
-    const int consulta = core::consultaactual;
-    QString detalles;
-    enTransaccion([&] {
-        Registros rs(core::conexion,
-                     QStringLiteral("SELECT * FROM [%1] WHERE id = 0").arg(QString::fromUtf8(fila->tabla)));
-        for (const Nodo& nodo : elegidos) {
-            rs.agregarNuevo();
-            rs.asignar(QStringLiteral("NroPaci"), paciente);
-            rs.asignar(QString::fromUtf8(fila->columnaId), idDeClave(nodo.clave()));
-            if (fila->fami != -1)
-                rs.asignar(QStringLiteral("fami"), fila->fami == kFamiliar ? familiar : fila->fami);
-            if (fila->tipoconsulta > 0) {
-                rs.asignar(QStringLiteral("tipoconsulta"), fila->tipoconsulta);
-                rs.asignar(QStringLiteral("idconsulta"), consulta);
-            }
-            if (fila->tipoitem > 0) rs.asignar(QStringLiteral("tipoitem"), fila->tipoitem);
-            if (codigo == 27) rs.asignar(QStringLiteral("item"), textoReceta(lista, nodo));
-            if (fila->conTexto) rs.asignar(QStringLiteral("item"), textoItem(nodo));
-            if (fila->cie10 != -1) rs.asignar(QStringLiteral("cie10"), fila->cie10);
-            if (codigo == 28)
-                if (auto tratamiento =
-                        ultimaFila("Lista Tratamientos Complementarios", idDeClave(nodo.clave())))
-                    if (const QString descripcion = recortado((*tratamiento)["Descripcion"]);
-                        !descripcion.isEmpty())
-                        detalles += descripcion + kNuevaLinea;
-            rs.actualizar();
-        }
-    });
-    if (fila->tipoconsulta == 0) {
-        ficha.listarlistas(fila->listado, paciente, fila->fami == kFamiliar ? familiar : 0);
-        return true;
-    }
-    auto& consultaVentana = core::ventana<consultations::consultapaci>();
-    if (!detalles.isEmpty())
-        config::mostrarMultilinea(*consultaVentana.detalletrata,
-                                  config::textoMultilinea(*consultaVentana.detalletrata) + detalles);
-    consultaVentana.listarconsulta(fila->tipoconsulta, paciente, consulta);
-    core::consultamodificada = 1;
+    std::vector<ItemClinico> items;
+    for (const Nodo& nodo : elegidos)
+        items.push_back({idDeClave(nodo.clave()), codigo == 27 ? textoReceta(lista, nodo) : textoItem(nodo)});
+    escribirfilasclinicas(codigo, items);
     return true;
 }
 

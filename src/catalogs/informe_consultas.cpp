@@ -84,25 +84,33 @@ QString cabezaestadisticas(std::int16_t dialecto, const QString& concatenador) {
     return sql;
 }
 
-QString sentenciainformeconsultas(const TipoInformeConsultas& tipo, const QString& filtroitems,
-                                  const QString& filtro, std::int16_t dialecto, const QString& concatenador) {
-    QString sql = cabezaestadisticas(dialecto, concatenador);
-    if (filtroitems.isEmpty())
-        return sql +
-               QStringLiteral("'***' FROM [Consultas] INNER JOIN Pacientes ON [Consultas].NroPaci = "
-                              "Pacientes.NroHC WHERE ") +
-               filtro;
+QString itemestadisticas(const QString& columna) {
     // A stored item may be longer than the line's column (a prescription with its dose lines):
     // the line keeps what fits rather than the whole report failing.
-    return sql + QStringLiteral("left(%1, %2)").arg(QString::fromUtf8(tipo.columna)).arg(kAnchoLinea) +
+    return QStringLiteral("left(%1, %2)").arg(columna).arg(kAnchoLinea);
+}
+
+QString sentenciatodaslasconsultas(const QString& filtro, std::int16_t dialecto,
+                                   const QString& concatenador) {
+    return cabezaestadisticas(dialecto, concatenador) +
+           QStringLiteral("'***' FROM [Consultas] INNER JOIN Pacientes ON [Consultas].NroPaci = "
+                          "Pacientes.NroHC WHERE ") +
+           filtro;
+}
+
+QString sentenciainformeconsultas(const TipoInformeConsultas& tipo, const QString& filtroitems,
+                                  const QString& filtro, std::int16_t dialecto, const QString& concatenador) {
+    if (filtroitems.isEmpty()) return sentenciatodaslasconsultas(filtro, dialecto, concatenador);
+    return cabezaestadisticas(dialecto, concatenador) + itemestadisticas(QString::fromUtf8(tipo.columna)) +
            QStringLiteral(" FROM ") + tablasItems(tipo) + QStringLiteral("WHERE ") +
            QString::fromUtf8(tipo.condicion) + QStringLiteral(" and ") + filtro + filtroitems;
 }
 
-void llenardetalleestadisticas(platform::db::Conexion& cn, const QString& sentencia) {
+void llenardetalleestadisticas(platform::db::Conexion& cn, const QString& sentencia,
+                               const std::vector<platform::db::Valor>& valores) {
     platform::db::enTransaccion(cn, [&] {
         cn.ejecutar(QStringLiteral("DELETE FROM [Imprimir2]"));
-        cn.ejecutar(sentencia);
+        cn.ejecutar(sentencia, valores);
     });
 }
 

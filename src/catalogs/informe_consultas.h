@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/valor.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -33,13 +35,21 @@ QString filtroitemsconsultas(const std::vector<int>& ids);
 // comma, in the dialect `dialecto` with its concatenation operator.
 QString cabezaestadisticas(std::int16_t dialecto, const QString& concatenador);
 
+// The item column of a line, cut to what the line's column holds.
+QString itemestadisticas(const QString& columna);
+
+// Every consultation of `filtro` once, with "***" for the item.
+QString sentenciatodaslasconsultas(const QString& filtro, std::int16_t dialecto, const QString& concatenador);
+
 // The whole statement that writes the report's lines. With an empty item filter every
 // consultation of `filtro` is listed once with "***" for the item.
 QString sentenciainformeconsultas(const TipoInformeConsultas& tipo, const QString& filtroitems,
                                   const QString& filtro, std::int16_t dialecto, const QString& concatenador);
 
 // This workstation's lines of `Imprimir2` replaced by what `sentencia` inserts, in one transaction.
-void llenardetalleestadisticas(platform::db::Conexion& cn, const QString& sentencia);
+// `valores` are bound to the statement's placeholders.
+void llenardetalleestadisticas(platform::db::Conexion& cn, const QString& sentencia,
+                               const std::vector<platform::db::Valor>& valores = {});
 
 // From the header row of `Imprimir` on: its texts (an error there goes to the caller), then,
 // ignoring every further error, the header picture or text, the report `rptestadisticas` sorted by

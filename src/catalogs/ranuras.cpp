@@ -20,38 +20,28 @@
 
 namespace catalogs {
 
-namespace {
-
-constexpr int kRanuras = 6;
-
-template <class T> T& enRanura(int elemento) {
-    if (elemento < 0 || elemento >= kRanuras)
-        throw platform::Error(9, QStringLiteral("Subíndice fuera del intervalo"));
-    const QString nombre = nombreEnRanura(T::nombreVentana, elemento + 1);
-    if (!core::ventanas().registrada(nombre)) core::registrarVentana(nombre, [] { return new T; });
-    return dynamic_cast<T&>(core::ventanas().ventana(nombre));
+void errorSubindice() {
+    throw platform::Error(9, QStringLiteral("Subíndice fuera del intervalo"));
 }
 
 void descargarSiCargada(const QString& nombre) {
     if (core::Ventana* cargada = core::ventanas().buscar(nombre)) cargada->descargar();
 }
 
-} // namespace
-
 QString nombreEnRanura(const char* ventana, int ranura) {
     return QString::fromUtf8(ventana) + QString::number(ranura);
 }
 
 abmitempaci& ventanasabmitempaci(int elemento) {
-    return enRanura<abmitempaci>(elemento);
+    return ventanaEnRanura<abmitempaci>(elemento);
 }
 
 saveitempaci& ventanassaveitempaci(int elemento) {
-    return enRanura<saveitempaci>(elemento);
+    return ventanaEnRanura<saveitempaci>(elemento);
 }
 
 consultations::abmana& ventanasabmana(int elemento) {
-    return enRanura<consultations::abmana>(elemento);
+    return ventanaEnRanura<consultations::abmana>(elemento);
 }
 
 abmitempaci& abrirabmitempaci(const Apertura& apertura) {

@@ -14,6 +14,8 @@ namespace catalogs {
 class abmitempaci;
 class saveitempaci;
 
+[[noreturn]] void errorSubindice(); // 9, "Subíndice fuera del intervalo"
+
 // The six slots of the coded-list window, its editor and the editor's analyses template, elements 0
 // to 5 for slots 1 to 6. An element is loaded at its first reference, by the window registry, under
 // the window's name followed by the slot number ("abmitempaci3"); an element outside 0 to 5 is
@@ -24,6 +26,18 @@ consultations::abmana& ventanasabmana(int elemento);
 
 // The name under which a slot's window is loaded.
 QString nombreEnRanura(const char* ventana, int ranura);
+
+// Element `elemento` (0 to `ranuras` - 1) of a process-wide array of windows of class T, loaded at
+// its first reference under T's name and the element number + 1; another element is error 9.
+template <class T> T& ventanaEnRanura(int elemento, int ranuras = 6) {
+    if (elemento < 0 || elemento >= ranuras) errorSubindice();
+    const QString nombre = nombreEnRanura(T::nombreVentana, elemento + 1);
+    if (!core::ventanas().registrada(nombre)) core::registrarVentana(nombre, [] { return new T; });
+    return dynamic_cast<T&>(core::ventanas().ventana(nombre));
+}
+
+// Unloads the window loaded under `nombre`, if any.
+void descargarSiCargada(const QString& nombre);
 
 constexpr int kAltoLista = 6750;        // twips
 constexpr int kAltoListaDetalle = 9000; // with the treatment-detail frame

@@ -71,14 +71,6 @@ const Selector kSelectores[] = {
     {"agreestusoli", catalogs::kAltoLista, "Estudios", 30, tipoEstudio},
 };
 
-void abrirCie10(consultapaci& consulta) {
-    cie10& ventana = ventanascie10(0);
-    core::centrarventana(ventana);
-    ventana.Tag = QStringLiteral("1");
-    ventana.abmformu = QStringLiteral("29");
-    core::mostrarDeshabilitando(consulta, ventana);
-}
-
 } // namespace
 
 void consultapaci::listarconsulta(int tipoconsulta, int paciente, int consulta) {
@@ -114,7 +106,7 @@ void consultapaci::listarconsulta(int tipoconsulta, int paciente, int consulta) 
 void consultapaci::agregar_Click(QPushButton* boton) {
     if (!core::verificarbase()) return;
     if (boton == agrediag && core::leercie10()) {
-        abrirCie10(*this);
+        abrircie10(*this, 29);
         return;
     }
     for (const Selector& s : kSelectores) {

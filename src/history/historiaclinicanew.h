@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QStringList>
+#include <QWidget>
 
 namespace platform::controles {
 class TextoEnriquecido;

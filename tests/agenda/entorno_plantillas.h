@@ -7,7 +7,6 @@
 #include "agenda/agendahorarios.h"
 #include "agenda/agendas.h"
 #include "agenda/agendasnolabo.h"
-#include "agenda/falla_forzada.h"
 #include "core/archivos_estacion.h"
 #include "core/fechaselec.h"
 #include "core/globales.h"
@@ -15,6 +14,7 @@
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
+#include "support/falla_forzada.h"
 #include "support/programa_actualizado.h"
 #include "users/medicos.h"
 

@@ -1,12 +1,12 @@
 #include "agenda/acciones_turno.h"
 #include "agenda/entorno_agenda.h"
-#include "agenda/falla_forzada.h"
 #include "billing/nuevasesion.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "patients/pacientes.h"
 #include "patients/pacientesredu.h"
 #include "platform/controles/comun.h"
+#include "support/falla_forzada.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "entorno_listas.h"
 #include "platform/db/texto_sql.h"
 #include "platform/informes/informe.h"
+#include "support/informe_estadisticas.h"
 #include "support/pdf_prueba.h"
 
 #include <QDateTime>
@@ -16,64 +17,25 @@ namespace {
 
 using namespace prueba;
 
-// The designs the program ships, as the build copies them into the program folder.
-const QString kDisenos = qEnvironmentVariable("ORBELIA_PROGRAMA") + QStringLiteral("/informes");
-
-const QDateTime kInicio(QDate(2026, 3, 1), QTime(0, 0));
-const QDateTime kFin(QDate(2026, 3, 31), QTime(23, 59, 59));
-
-QDateTime el(int dia, int hora, int minuto) {
-    return QDateTime(QDate(2026, 3, dia), QTime(hora, minuto));
-}
-
 // The report of the statistics window: its filter set to March 2026, the lists of each kind
 // opened for the report, and the consultations of a few patients.
-class InformeConsultas : public Listas {
+class InformeConsultas : public Listas, public InformeEstadisticas {
 protected:
     void SetUp() override {
         Listas::SetUp();
-        platform::informes::Informe::fijarCarpetaPredeterminada(kDisenos);
-        const auto fecha = esJet() ? platform::db::fechaJet : platform::db::fechaSqlServer;
-        core::filtroconsultas = QStringLiteral("(Consultas.Fecha >= %1 and Consultas.Fecha <= %2)")
-                                    .arg(fecha(kInicio), fecha(kFin));
-        core::conexion.ejecutar(QStringLiteral("UPDATE [Sucursales] SET encabezadoimagen = 0, "
-                                               "encabezadogeneral = ? WHERE id = 1"),
-                                {QStringLiteral("{\\rtf1\\ansi Consultorio del Parque\\par}")});
-        core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET nuidhc = 0, reemplazoid = NULL"));
+        preparar(esJet());
         otroMedico_ = agregar("Lista Doctores", {{"NomDoc", "Dr. Otro"}});
         paciente(101, "GÓMEZ", "Ana", "HC-7001");
         paciente(102, "PÉREZ", "Luis", "HC-7002");
     }
 
     void TearDown() override {
-        core::descargarvisores();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        core::reporteactual.reset();
-        core::filtroconsultas.clear();
-        platform::informes::Informe::fijarCarpetaPredeterminada({});
+        terminar();
         Listas::TearDown();
     }
 
-    static void paciente(int nrohc, const char* apellido, const char* nombres, const char* historia) {
-        agregar("Pacientes",
-                {{"NroHC", nrohc}, {"Apellido", apellido}, {"Nombres", nombres}, {"numehistoria", historia}});
-    }
-
     int consulta(int nropaci, const QDateTime& fecha, int doctor = 0) {
-        return agregar("Consultas",
-                       {{"NroPaci", nropaci}, {"Fecha", fecha}, {"iddoctor", doctor ? doctor : usuario()}});
-    }
-
-    // A consultation item of `tipoconsulta` (and `tipoitem`), as the consultation window stores it.
-    static void itemDe(int idconsulta, int nropaci, int tipoconsulta, int tipoitem, int iditem,
-                       const Valor& texto, int cie10 = 0) {
-        agregar("Consultas Items", {{"idconsulta", idconsulta},
-                                    {"NroPaci", nropaci},
-                                    {"tipoconsulta", tipoconsulta},
-                                    {"tipoitem", tipoitem},
-                                    {"iditem", iditem},
-                                    {"item", texto},
-                                    {"cie10", cie10}});
+        return InformeEstadisticas::consulta(nropaci, fecha, doctor ? doctor : usuario());
     }
 
     // An entry of the coded list of `codigo`.
@@ -116,35 +78,6 @@ protected:
         EXPECT_EQ(mostrados(), QStringList());
         EXPECT_FALSE(core::ventanas().existe(catalogs::nombreEnRanura("abmitempaci", 4)));
         return textoDelVisor();
-    }
-
-    QString textoDelVisor() {
-        EXPECT_TRUE(core::ventanas().existe(QStringLiteral("ventanavisor6")));
-        if (!core::reporteactual) {
-            ADD_FAILURE() << "no report";
-            return {};
-        }
-        EXPECT_EQ(core::reporteactual->nombre(), QStringLiteral("rptestadisticas"));
-        EXPECT_TRUE(core::exportarpdf(*core::reporteactual, QString::fromLatin1(core::kPdfInforme)));
-        return textoPdf(core::rutapdf(QString::fromLatin1(core::kPdfInforme)));
-    }
-
-    // The report's lines: the PDF lines that start with a consultation's date and time, blanks
-    // squeezed.
-    static QStringList lineas(const QString& texto) {
-        static const QRegularExpression fecha(QStringLiteral(R"(^\d\d/\d\d/\d{4} \d\d:\d\d)"));
-        QStringList salida;
-        for (const QString& linea : texto.split(u'\n')) {
-            const QString limpia = linea.simplified();
-            if (fecha.match(limpia).hasMatch()) salida << limpia;
-        }
-        return salida;
-    }
-
-    static Valor imprimirCol(const char* columna) {
-        Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Imprimir]"));
-        rs.moverUltimo();
-        return rs[QString::fromLatin1(columna)];
     }
 
     int otroMedico_ = 0;

@@ -13,36 +13,19 @@
 #include "platform/controles/grilla.h"
 #include "platform/controles/texto_enriquecido.h"
 #include "platform/db/motor.h"
-#include <QPlainTextEdit>
+#include "support/falla_forzada.h"
+#include "support/refrescos_prueba.h"
 
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 
 namespace {
 
 using namespace prueba;
-
-// The refreshes the hand-back asks for, in order.
-std::vector<QString> refrescos;
-
-class PacientesGrabador : public patients::pacientes {
-public:
-    void listarlistas(int codigo, int paciente, int familiar) override {
-        refrescos.push_back(QStringLiteral("listarlistas %1 %2 %3").arg(codigo).arg(paciente).arg(familiar));
-        if (codigo < 50) patients::pacientes::listarlistas(codigo, paciente, familiar);
-    }
-};
-
-class ConsultaGrabadora : public consultations::consultapaci {
-public:
-    void listarconsulta(int tipoconsulta, int paciente, int consulta) override {
-        refrescos.push_back(
-            QStringLiteral("listarconsulta %1 %2 %3").arg(tipoconsulta).arg(paciente).arg(consulta));
-    }
-};
 
 constexpr int kPaciente = 77;
 constexpr int kConsulta = 12;
@@ -55,9 +38,7 @@ class Seleccion : public Listas {
 protected:
     void SetUp() override {
         Listas::SetUp();
-        core::fabricarComo<patients::pacientes, PacientesGrabador>();
-        core::fabricarComo<consultations::consultapaci, ConsultaGrabadora>();
-        refrescos.clear();
+        grabarRefrescos();
         core::ventana<patients::pacientes>().HC->setText(QString::number(kPaciente));
         core::consultaactual = kConsulta;
         core::familiarseleccionado = 0;
@@ -150,9 +131,6 @@ protected:
                          .arg(rs["item"].esNulo() ? QStringLiteral("-") : rs["item"].aTexto());
         return filas;
     }
-
-    // A statement the engine runs as written, to set up what the layer does not offer.
-    static void nativo(const QString& sql) { core::conexion.motor()->ejecutar(sql, {}); }
 };
 
 // --- Dispatch -------------------------------------------------------------------------------------
@@ -408,16 +386,7 @@ TEST_P(Seleccion, LasPatologiasDeUnFamiliarLlevanSuNumeroYRefrescanSuLista) {
         abmitempaci& lista = abrir(codigo, 1);
         tildar(lista, {QStringLiteral("Gripe"), QStringLiteral("Asma")});
         lista.aceptar->click();
-        QStringList filas;
-        for (Registros rs(
-                 core::conexion,
-                 QStringLiteral("SELECT * FROM [Antecedentes Perso - Fami - Patologias] ORDER BY id"));
-             !rs.fin(); rs.moverSiguiente())
-            filas << QStringLiteral("%1/%2/%3/%4")
-                         .arg(rs["NroPaci"].aEntero())
-                         .arg(rs["fami"].aEntero())
-                         .arg(rs["idpatologia"].aEntero())
-                         .arg(rs["cie10"].aEntero());
+        const QStringList filas = patologiasGuardadas();
         // Tree order: by priority, then name.
         EXPECT_EQ(filas, QStringList({QStringLiteral("77/%1/%2/0").arg(familiar).arg(asma),
                                       QStringLiteral("77/%1/%2/0").arg(familiar).arg(gripe)}));
@@ -498,22 +467,7 @@ TEST_P(Seleccion, UnaFallaEnElTerceroDeCincoNoGuardaNadaNiAgregaDescripciones) {
     std::vector<int> ids;
     for (const char* nombre : {"A1", "A2", "A3", "A4", "A5"})
         ids.push_back(item(28, QString::fromUtf8(nombre), {{"Descripcion", QString::fromUtf8(nombre)}}));
-    if (esJet()) {
-        nativo(
-            QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON \"Consultas Items\" WHEN NEW.iditem = %1 "
-                           "BEGIN SELECT RAISE(ABORT, 'forzada'); END")
-                .arg(ids[2]));
-    } else {
-        // Plain PostgreSQL, outside the layer's translation.
-        prueba::ejecutarEnPostgres(
-            core::conexion.parametros(),
-            QStringLiteral(
-                "CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.iditem = "
-                "%1 THEN RAISE EXCEPTION 'forzada'; END IF; RETURN NEW; END $$; "
-                "CREATE TRIGGER falla BEFORE INSERT ON \"consultas items\" FOR EACH ROW "
-                "EXECUTE FUNCTION falla()")
-                .arg(ids[2]));
-    }
+    rehusar(QStringLiteral("Consultas Items"), false, QStringLiteral("iditem = %1").arg(ids[2]));
     auto& consulta = core::ventana<consultations::consultapaci>();
     abmitempaci& lista = abrir(28, 1);
     tildar(lista, {"A1", "A2", "A3", "A4", "A5"});

@@ -44,6 +44,7 @@
 #include "config/encabezadoticket.h"
 #include "config/presupuestoemail.h"
 #include "consultations/abmana.h"
+#include "consultations/cie10.h"
 #include "consultations/consultagine.h"
 #include "consultations/consultapaci.h"
 #include "consultations/elegirprac.h"
@@ -432,6 +433,7 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
     registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
     registrarTodas<agenda::agendanuevahora>();
     registrarTodas<agenda::agendaorden, consultations::elegirprac>();
+    registrarTodas<consultations::cie10>();
     registrarTodas<billing::nuevasesion>();
     const QSize espacio = espacioChico();
     {

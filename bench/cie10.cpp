@@ -1,0 +1,163 @@
+// The ICD-10 window on a generated 15,000-entry catalogue: its load, the expansion of every root and
+// a search stepped through 200 matches, against reading `CIE10` alone through the database layer
+// (the load's statement, every row walked). On the embedded file and, with the test server
+// (ORBELIA_PG_HOST and the other ORBELIA_PG_* variables), on PostgreSQL.
+// Goal: the window's work within 3 times the read alone.
+#include "consultations/cie10.h"
+#include "core/globales.h"
+#include "medicion.h"
+#include "platform/controles/arbol.h"
+#include "platform/db/registros.h"
+#include "support/programa_actualizado.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using platform::db::Registros;
+using platform::db::Valor;
+
+constexpr int kRaices = 22;
+constexpr int kGrupos = 10;      // per root
+constexpr int kCategorias = 10;  // per group
+constexpr int kEntradas = 15000; // the rest are subdivisions, spread over the categories
+constexpr int kPasos = 200;
+
+// 22 chapters, 220 groups, 2,200 categories and their subdivisions, every subdivision's
+// description holding "variante".
+void llenarCatalogo() {
+    core::conexion.ejecutar(QStringLiteral("DELETE FROM [CIE10]"));
+    core::conexion.iniciarTransaccion();
+    int id = 0;
+    const auto agregar = [&id](const QString& codigo, const QString& descripcion, const QString& nivel) {
+        core::conexion.ejecutar(
+            QStringLiteral("INSERT INTO [CIE10] (id, iddiagnostico, diagnostico, nivel) VALUES (?, ?, ?, ?)"),
+            {++id, codigo, descripcion, nivel});
+    };
+    std::vector<QString> categorias;
+    for (int r = 0; r < kRaices; ++r) {
+        const QString raiz = QStringLiteral("C%1").arg(r, 2, 10, QChar(u'0'));
+        agregar(raiz, QStringLiteral("Capítulo %1").arg(r + 1), QStringLiteral("*0"));
+        for (int g = 0; g < kGrupos; ++g) {
+            const QString grupo = raiz + QStringLiteral("-G%1").arg(g);
+            agregar(grupo, QStringLiteral("Grupo %1 del capítulo %2").arg(g).arg(r + 1), raiz);
+            for (int c = 0; c < kCategorias; ++c) {
+                const QString categoria =
+                    QStringLiteral("%1%2").arg(QChar(u'A' + r)).arg(g * 10 + c, 2, 10, QChar(u'0'));
+                agregar(categoria, QStringLiteral("Categoría ") + categoria, grupo);
+                categorias.push_back(categoria);
+            }
+        }
+    }
+    for (int s = 0; id < kEntradas; ++s) {
+        const QString& categoria = categorias[std::size_t(s) % categorias.size()];
+        const int numero = s / int(categorias.size());
+        agregar(categoria + u'.' + QString::number(numero),
+                QStringLiteral("Subdivisión %1, variante %2").arg(numero).arg(categoria), categoria);
+    }
+    core::conexion.confirmarTransaccion();
+}
+
+struct Programa {
+    QTemporaryDir carpeta;
+    std::unique_ptr<prueba::BaseDePrueba> base;
+
+    explicit Programa(prueba::MotorPrueba motor) {
+        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
+        platform::dialogos::usarGuion();
+        core::crearsetup();
+        prueba::abrirBaseActual(motor, carpeta.path(), base);
+        llenarCatalogo();
+    }
+};
+
+class abridorbench : public QWidget, public core::Ventana {
+public:
+    static constexpr char nombreVentana[] = "abridorbench";
+};
+
+// The load, every root opened, then "Buscar" until the 200th match is shown.
+int ventana() {
+    consultations::cie10& v = consultations::abrircie10(core::ventana<abridorbench>(), 29);
+    for (int i = 0; i < v.tree->topLevelItemCount(); ++i)
+        v.tree->topLevelItem(i)->setExpanded(true);
+    v.texbus->setText(QStringLiteral("variante"));
+    for (int paso = 0; paso < kPasos; ++paso)
+        v.buscar->click();
+    const int nodos = v.tree->cantidad();
+    v.descargar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return nodos;
+}
+
+int lectura() {
+    Registros rs(core::conexion,
+                 QStringLiteral("SELECT * FROM [CIE10] ORDER BY nivel,iddiagnostico,diagnostico"));
+    int filas = 0;
+    for (; !rs.fin(); rs.moverSiguiente()) {
+        benchmark::DoNotOptimize(rs["iddiagnostico"].aTexto());
+        benchmark::DoNotOptimize(rs["diagnostico"].aTexto());
+        benchmark::DoNotOptimize(rs["nivel"].aTexto());
+        benchmark::DoNotOptimize(rs["id"].aEntero());
+        ++filas;
+    }
+    return filas;
+}
+
+Tiempo ventanaTiempo[2], lecturaTiempo[2];
+
+bool hayServidor() {
+    return std::getenv("ORBELIA_PG_HOST") != nullptr;
+}
+
+void correrEn(benchmark::State& estado, prueba::MotorPrueba motor, bool deVentana) {
+    if (motor == prueba::MotorPrueba::Postgres && !hayServidor()) {
+        estado.SkipWithError("no test server");
+        return;
+    }
+    Programa programa(motor);
+    const int i = motor == prueba::MotorPrueba::Sqlite ? 0 : 1;
+    if (deVentana)
+        medir(estado, ventanaTiempo[i], ventana);
+    else
+        medir(estado, lecturaTiempo[i], lectura);
+    core::conexion.cerrar();
+}
+
+void BM_VentanaSqlite(benchmark::State& e) {
+    correrEn(e, prueba::MotorPrueba::Sqlite, true);
+}
+void BM_LecturaSqlite(benchmark::State& e) {
+    correrEn(e, prueba::MotorPrueba::Sqlite, false);
+}
+void BM_VentanaPostgres(benchmark::State& e) {
+    correrEn(e, prueba::MotorPrueba::Postgres, true);
+}
+void BM_LecturaPostgres(benchmark::State& e) {
+    correrEn(e, prueba::MotorPrueba::Postgres, false);
+}
+
+BENCHMARK(BM_LecturaSqlite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_VentanaSqlite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LecturaPostgres)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_VentanaPostgres)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    correr(argc, argv, [] {});
+    for (int i = 0; i < 2; ++i)
+        if (lecturaTiempo[i].promedio() > 0)
+            std::printf("%s: window %.1f ms, read alone %.1f ms, ratio %.2f (goal 3)\n",
+                        i ? "PostgreSQL" : "SQLite", ventanaTiempo[i].promedio() * 1000,
+                        lecturaTiempo[i].promedio() * 1000,
+                        ventanaTiempo[i].promedio() / lecturaTiempo[i].promedio());
+    return 0;
+}

@@ -6,7 +6,7 @@ function(orbelia_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  orbelia_warnings(${name})
+  orbelia_opciones(${name})
 endfunction()
 
 function(orbelia_warnings target)
@@ -15,5 +15,17 @@ function(orbelia_warnings target)
   # false positive at -O2).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    # In a batch every source is an included file, which GCC takes for a header where a class may
+    # not use a type of the file's anonymous namespace.
+    target_compile_options(${target} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
+# The warnings, and the precompiled headers that the target named by ORBELIA_PCH makes for its
+# source tree (the product and the tests compile with different flags, so each has its own).
+function(orbelia_opciones target)
+  orbelia_warnings(${target})
+  if(ORBELIA_PCH AND NOT target STREQUAL ORBELIA_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${ORBELIA_PCH})
   endif()
 endfunction()

@@ -28,7 +28,7 @@ namespace dialogos = platform::dialogos;
 
 namespace {
 
-void atencion(const QString& texto) {
+void atencionTurno(const QString& texto) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico, kTituloAtencion);
 }
 
@@ -87,21 +87,21 @@ std::optional<Comprobado> comprobar(FilaTurno& fila, const Pasos& pasos) {
     c.usuario.abrir(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
                     {core::usuarioactivo()});
     if (c.usuario.fin()) {
-        atencion(kSinUsuario);
+        atencionTurno(kSinUsuario);
         return std::nullopt;
     }
     if (restringido && numeroIgual(c.usuario.valor("tipo"), 0)) {
-        atencion(pasos.mensajeProfesionales);
+        atencionTurno(pasos.mensajeProfesionales);
         return std::nullopt;
     }
     if (pasos.permiso != nullptr && !permitido(c.usuario, pasos.permiso, fila.dia())) {
-        atencion(kSinPermiso);
+        atencionTurno(kSinPermiso);
         return std::nullopt;
     }
     if (pasos.buscar) {
         c.turno = turnos::leer(fila.idTurno());
         if (c.turno.fin()) {
-            atencion(kTurnoEliminado);
+            atencionTurno(kTurnoEliminado);
             fila.releer();
             return std::nullopt;
         }
@@ -230,16 +230,16 @@ void alternarAtendido(FilaTurno& fila) {
     const Valor& llegadoGuardado = c->turno.valor("llegado");
     const bool llegado = llegadoGuardado.esNumero() && llegadoGuardado.aDoble() != 0;
     if (noborrar && atendido) {
-        atencion(kSinPermiso);
+        atencionTurno(kSinPermiso);
         return;
     }
     if (!atendido && !llegado) {
-        atencion(
+        atencionTurno(
             QStringLiteral("Antes de marcar un turno como 'Atendido', primero debe indicar que 'llegó'."));
         return;
     }
     if (conhc && !atendido) {
-        atencion(
+        atencionTurno(
             QStringLiteral("El turno se marcará como 'Atendido' cuando ingrese información en la historia "
                            "clínica del paciente (ventana Consultas o botón 'Agregar HC' de la ventana "
                            "Historia Clínica)."));
@@ -275,7 +275,7 @@ void abrirFicha(FilaTurno& fila) {
                       {core::usuarioactivo()});
     if (usuario.fin()) {
         ocupado.reset();
-        atencion(kSinUsuario);
+        atencionTurno(kSinUsuario);
         return;
     }
     const bool puedeAtender = permitido(usuario, "accesoatenderturno", fila.dia());
@@ -287,7 +287,7 @@ void abrirFicha(FilaTurno& fila) {
                            {nrohc});
         if (paciente.fin()) {
             ocupado.reset();
-            atencion(QStringLiteral("Este paciente no Existe, probablemente a sido eliminado."));
+            atencionTurno(QStringLiteral("Este paciente no Existe, probablemente a sido eliminado."));
             return;
         }
     }
@@ -295,7 +295,7 @@ void abrirFicha(FilaTurno& fila) {
     Registros turno = turnos::leer(id);
     if (turno.fin()) {
         ocupado.reset();
-        atencion(kTurnoEliminado);
+        atencionTurno(kTurnoEliminado);
         fila.releer();
         return;
     }
@@ -355,9 +355,10 @@ void eliminarTurnos(FilaTurno& fila) {
         }
         const Valor& atendido = turno.valor("Atendido");
         if (bloqueoAtendidos && atendido.esNumero() && atendido.aDoble() != 0) {
-            atencion(QStringLiteral("No tiene permiso para eliminar el turno de la hora ") + f.hora +
-                     QStringLiteral(" porque está marcado como Atendido. Consulte con el Administrador del "
-                                    "sistema para definir sus permisos de accesos."));
+            atencionTurno(
+                QStringLiteral("No tiene permiso para eliminar el turno de la hora ") + f.hora +
+                QStringLiteral(" porque está marcado como Atendido. Consulte con el Administrador del "
+                               "sistema para definir sus permisos de accesos."));
             continue;
         }
         if (pagado) {

@@ -17,7 +17,7 @@ namespace {
 using platform::dialogos::Botones;
 using platform::dialogos::Icono;
 
-const QString kAviso = QStringLiteral("Aviso...");
+const QString kAvisoNuevaHora = QStringLiteral("Aviso...");
 const QString kNoLaborable = QStringLiteral("La fecha seleccionada NO corresponde a un día laborable.");
 const QString kFueraDePlantilla =
     QStringLiteral("La hora seleccionada NO corresponde a un horario de la plantilla de turnos.");
@@ -28,7 +28,7 @@ constexpr qint64 kMaximoDias = 32767;
 // A "Durante:" period looks this many days past its first one.
 constexpr int kDiasBuscados = 1500;
 
-void avisar(const QString& texto, const QString& titulo = kAviso) {
+void avisar(const QString& texto, const QString& titulo = kAvisoNuevaHora) {
     platform::dialogos::mensaje(texto, Botones::Aceptar, Icono::Critico, titulo);
 }
 

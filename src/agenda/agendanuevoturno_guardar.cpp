@@ -28,8 +28,8 @@ using platform::dialogos::Respuesta;
 
 namespace {
 
-const QString kAtencion = QStringLiteral("Atención...");
-const QString kAviso = QStringLiteral("Aviso...");
+const QString kAtencionNuevoTurno = QStringLiteral("Atención...");
+const QString kAvisoNuevoTurno = QStringLiteral("Aviso...");
 const QString kPregunta =
     QStringLiteral(" hs. ¿Desea continuar con la asignación de el/los nuevo/s turno/s?");
 
@@ -82,7 +82,7 @@ bool confirmarturnoexistente(std::int32_t nrohc, std::int32_t doctor) {
         texto = QStringLiteral("Este paciente ya tiene turno con otro profesional de la misma especialidad") +
                 parte + QStringLiteral("para el día ") + dia + QStringLiteral(" a las ") + hora + kPregunta;
     }
-    return platform::dialogos::mensaje(texto, Botones::SiNo, Icono::Exclamacion, kAtencion, 2) ==
+    return platform::dialogos::mensaje(texto, Botones::SiNo, Icono::Exclamacion, kAtencionNuevoTurno, 2) ==
            Respuesta::Si;
 }
 
@@ -95,7 +95,7 @@ void agendanuevoturno::guardar_Click() {
     if (usuario.fin()) {
         platform::dialogos::mensaje(
             QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-            Botones::Aceptar, Icono::Critico, kAtencion);
+            Botones::Aceptar, Icono::Critico, kAtencionNuevoTurno);
         return;
     }
     usuario.moverUltimo();
@@ -106,20 +106,20 @@ void agendanuevoturno::guardar_Click() {
     if (paciente <= 0) {
         platform::dialogos::mensaje(
             QStringLiteral("Debe seleccionar el paciente al que le asignará un turno."), Botones::Aceptar,
-            Icono::Critico, kAviso);
+            Icono::Critico, kAvisoNuevoTurno);
         pacientes->setFocus();
         return;
     }
     if (listaturnos->cantidad() < 1) {
         platform::dialogos::mensaje(
             QStringLiteral("Debe indicar el día y la hora del turno que le asignará al paciente."),
-            Botones::Aceptar, Icono::Critico, kAviso);
+            Botones::Aceptar, Icono::Critico, kAvisoNuevoTurno);
         fechahora->setFocus();
         return;
     }
     if (conmotivo && motivo->text().trimmed().isEmpty()) {
         platform::dialogos::mensaje(QStringLiteral("Debe indicar el motivo de la consulta."),
-                                    Botones::Aceptar, Icono::Critico, kAviso);
+                                    Botones::Aceptar, Icono::Critico, kAvisoNuevoTurno);
         elegirmotivo->setFocus();
         return;
     }
@@ -144,12 +144,12 @@ void agendanuevoturno::guardar_Click() {
                               QStringLiteral(
                                   "Se llegó al límite de sobreturnos. ¿Desea continuar con la asignación "
                                   "del turno de todos modos?"),
-                              Botones::SiNo, Icono::Exclamacion, kAtencion, 2) == Respuesta::Si;
+                              Botones::SiNo, Icono::Exclamacion, kAtencionNuevoTurno, 2) == Respuesta::Si;
             } else {
                 platform::dialogos::mensaje(
                     QStringLiteral("Se llegó al límite de sobreturnos. No tiene permiso "
                                    "para asignar más sobreturnos."),
-                    Botones::Aceptar, Icono::Critico, kAtencion);
+                    Botones::Aceptar, Icono::Critico, kAtencionNuevoTurno);
             }
         }
     }
@@ -199,7 +199,7 @@ void agendanuevoturno::guardar_Click() {
     });
 
     for (const QString& aviso : ordenregistrada.avisos)
-        platform::dialogos::mensaje(aviso, Botones::Aceptar, Icono::Critico, kAviso);
+        platform::dialogos::mensaje(aviso, Botones::Aceptar, Icono::Critico, kAvisoNuevoTurno);
 
     if (rechazados > 0)
         platform::dialogos::mensaje(
@@ -209,13 +209,13 @@ void agendanuevoturno::guardar_Click() {
                  : QStringLiteral("No puede registrar más sobreturnos. Los siguientes turnos no se "
                                   "asignaron:")) +
                 QStringLiteral("\r\n\r\n") + listarechazados,
-            Botones::Aceptar, Icono::Critico, kAtencion);
+            Botones::Aceptar, Icono::Critico, kAtencionNuevoTurno);
     if (bloqueados > 0)
         platform::dialogos::mensaje(
             QStringLiteral(
                 "El o los siguientes turnos no se asignaron ya que corresponden a un horario bloqueado:") +
                 QStringLiteral("\r\n\r\n") + listabloqueados,
-            Botones::Aceptar, Icono::Critico, kAtencion);
+            Botones::Aceptar, Icono::Critico, kAtencionNuevoTurno);
     imprimirreciboorden(ordenregistrada, paciente);
     const int llamo = llamoventana->text().trimmed().toInt();
     const int columna = llamoventanaindexlista->text().trimmed().toInt();

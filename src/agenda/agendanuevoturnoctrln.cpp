@@ -26,7 +26,7 @@ namespace {
 namespace dialogos = platform::dialogos;
 using platform::db::Registros;
 
-void rechazo(const QString& texto, const QString& titulo) {
+void rechazoCtrlN(const QString& texto, const QString& titulo) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico, titulo);
 }
 
@@ -95,15 +95,15 @@ void agendanuevoturnoctrln::guardar_Click() {
     Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
                                           QString::number(core::usuarioactivo()));
     if (usuario.fin()) {
-        rechazo(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-                QStringLiteral("Atención..."));
+        rechazoCtrlN(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
+                     QStringLiteral("Atención..."));
         return;
     }
     usuario.moverUltimo();
     const bool conDerecho = usuario.valor("accesoasignarsobreturnos").aEntero() != 0;
     usuario.cerrar();
     if (apellido->text().trimmed().isEmpty()) {
-        rechazo(QStringLiteral("Debe ingresar el Apellido del Paciente"), QStringLiteral("Aviso..."));
+        rechazoCtrlN(QStringLiteral("Debe ingresar el Apellido del Paciente"), QStringLiteral("Aviso..."));
         apellido->setFocus();
         return;
     }

@@ -60,7 +60,7 @@ QPushButton* boton(const char* nombre, const QString& texto, const QString& ayud
     return b;
 }
 
-QWidget* fila(std::initializer_list<QWidget*> controles) {
+QWidget* filaOrden(std::initializer_list<QWidget*> controles) {
     auto* w = new QWidget;
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
@@ -149,22 +149,22 @@ void agendaorden::disponer() {
         izquierda->addWidget(new QLabel(titulo), f, 0);
         izquierda->addWidget(control, f++, 1);
     };
-    renglon(QStringLiteral("Fecha:"), fila({fecha, modiffecha, cerrada}));
-    renglon(QStringLiteral("Nº Orden:"), fila({numero}));
+    renglon(QStringLiteral("Fecha:"), filaOrden({fecha, modiffecha, cerrada}));
+    renglon(QStringLiteral("Nº Orden:"), filaOrden({numero}));
     practica->setMinimumWidth(200);
-    renglon(QStringLiteral("Práctica:"), fila({practica, elegirpractica, quitarpractica}));
+    renglon(QStringLiteral("Práctica:"), filaOrden({practica, elegirpractica, quitarpractica}));
     renglon(QStringLiteral("Entregada:"),
-            fila({entregadasi, entregadano, new QLabel(QStringLiteral("Fecha:")), fechaentrega,
-                  modiffechaentrega}));
+            filaOrden({entregadasi, entregadano, new QLabel(QStringLiteral("Fecha:")), fechaentrega,
+                       modiffechaentrega}));
     renglon(QStringLiteral("Autorizada:"),
-            fila({autorizadasi, autorizadano, new QLabel(QStringLiteral("Fecha:")), fechaautorizacion,
-                  modiffechaautorizacion}));
-    renglon(QStringLiteral("Nº Sesiones:"), fila({sesiones, infosesiones}));
+            filaOrden({autorizadasi, autorizadano, new QLabel(QStringLiteral("Fecha:")), fechaautorizacion,
+                       modiffechaautorizacion}));
+    renglon(QStringLiteral("Nº Sesiones:"), filaOrden({sesiones, infosesiones}));
     renglon(QStringLiteral("Médico:"), medico);
     renglon(QStringLiteral("Cobertura Médica:"), cobertura);
-    renglon(QStringLiteral("Plan:"), fila({planes, pagaiva}));
+    renglon(QStringLiteral("Plan:"), filaOrden({planes, pagaiva}));
     renglon(QStringLiteral("Derivado por:"), derivado);
-    renglon(QStringLiteral("Fecha Derivación:"), fila({fechaderivacion, modiffechaderivacion}));
+    renglon(QStringLiteral("Fecha Derivación:"), filaOrden({fechaderivacion, modiffechaderivacion}));
     izquierda->addWidget(new QLabel(QStringLiteral("Observaciones:")), f++, 0, 1, 2);
     observaciones->setMinimumHeight(60);
     izquierda->addWidget(observaciones, f++, 0, 1, 2);

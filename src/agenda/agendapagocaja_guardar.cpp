@@ -23,7 +23,7 @@ namespace dialogos = platform::dialogos;
 
 namespace {
 
-const QString kError = QStringLiteral("ERROR...");
+const QString kErrorPagoCaja = QStringLiteral("ERROR...");
 
 void avisar(const QString& texto, const QString& titulo, QWidget* foco = nullptr) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico, titulo);
@@ -38,13 +38,13 @@ bool leerMonto(QLineEdit& caja, const QString& nombre, double& valor) {
     if (!numero) {
         avisar(QStringLiteral("El valor ingresado en ' ") + nombre +
                    QStringLiteral(" ' no es un número válido."),
-               kError, &caja);
+               kErrorPagoCaja, &caja);
         return false;
     }
     if (valor < 0) {
         avisar(QStringLiteral("El valor ingresado en ' ") + nombre +
                    QStringLiteral(" ' debe ser mayor o igual a cero."),
-               kError, &caja);
+               kErrorPagoCaja, &caja);
         return false;
     }
     return true;
@@ -98,28 +98,29 @@ bool agendapagocaja::validar(double& valor1, double& valor2, double& cobertura, 
     if (idcoberturacaja->indice() < 0) {
         avisar(QStringLiteral(
                    "Debe indicar si el Pago corresponde o no corresponde a una ' Cobertura Médica '."),
-               kError, idcoberturacaja);
+               kErrorPagoCaja, idcoberturacaja);
         return false;
     }
     if (!leerMonto(*importecobertura, QStringLiteral("Importe Cobertura"), cobertura)) return false;
     if (cobertura > 0 && idcoberturacaja->indice() == 0) {
         avisar(QStringLiteral("Si ingresa un valor en ' Costo Cobertura ', entonces debe seleccionar la ' "
                               "Cobertura Médica '."),
-               kError, idcoberturacaja);
+               kErrorPagoCaja, idcoberturacaja);
         return false;
     }
     if (!leerMonto(*fijohonorcaja, QStringLiteral("Descuento"), fijo)) return false;
     if (!leerMonto(*porcenhonorcaja, QStringLiteral("Porcentaje Honorario"), porcentaje)) return false;
     if (core::leerforzarsucursalcaja() && sucursal->indice() == 0) {
-        avisar(QStringLiteral("Debe indicar la 'Sucursal' a la que corresponde el pago."), kError, sucursal);
+        avisar(QStringLiteral("Debe indicar la 'Sucursal' a la que corresponde el pago."), kErrorPagoCaja,
+               sucursal);
         return false;
     }
     if (elegido(opcimodo, 0) < 0) {
-        avisar(QStringLiteral("Debe indicar el 'Modo de Pago'."), kError);
+        avisar(QStringLiteral("Debe indicar el 'Modo de Pago'."), kErrorPagoCaja);
         return false;
     }
     if (valor2 > 0 && elegido(opcimodo2, 0) < 0) {
-        avisar(QStringLiteral("Debe indicar el 'Modo de Pago' del 2º Importe."), kError);
+        avisar(QStringLiteral("Debe indicar el 'Modo de Pago' del 2º Importe."), kErrorPagoCaja);
         return false;
     }
     return true;

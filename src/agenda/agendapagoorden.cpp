@@ -34,19 +34,19 @@ namespace dialogos = platform::dialogos;
 
 namespace {
 
-QLineEdit* caja(const char* nombre, int largo) {
+QLineEdit* cajaPagoOrden(const char* nombre, int largo) {
     auto* c = core::crear<QLineEdit>(QString::fromLatin1(nombre));
     c->setMaxLength(largo);
     return c;
 }
 
-void avisar(const QString& texto, const QString& titulo, QWidget* foco = nullptr) {
+void avisarPagoOrden(const QString& texto, const QString& titulo, QWidget* foco = nullptr) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico, titulo);
     if (foco != nullptr) foco->setFocus();
 }
 
 // A row of options in its own group, so that each row keeps one choice.
-QWidget* fila(std::initializer_list<QRadioButton*> opciones) {
+QWidget* filaOpciones(std::initializer_list<QRadioButton*> opciones) {
     auto* marco = new QWidget;
     auto* disposicion = new QHBoxLayout(marco);
     disposicion->setContentsMargins(0, 0, 0, 0);
@@ -73,12 +73,12 @@ const QString kSinPermisoCobrador = QStringLiteral(
 agendapagoorden::agendapagoorden()
     : nropa(core::crear<QLabel>(QStringLiteral("nropa"))),
       listaordenes(core::crear<platform::controles::Combo>(QStringLiteral("listaordenes"))),
-      importe(caja("importe", 10)), fecha(caja("fecha", 10)),
+      importe(cajaPagoOrden("importe", 10)), fecha(cajaPagoOrden("fecha", 10)),
       usuariocarga(core::crear<platform::controles::Combo>(QStringLiteral("usuariocarga"))),
       librosi(core::crear<QRadioButton>(QStringLiteral("librosi"), QStringLiteral("Si"))),
       librono(core::crear<QRadioButton>(QStringLiteral("librono"), QStringLiteral("No"))),
       librons(core::crear<QRadioButton>(QStringLiteral("librons"), QStringLiteral("N/S"))),
-      numerofactura(caja("numerofactura", 30)), numerobono(caja("numerobono", 30)),
+      numerofactura(cajaPagoOrden("numerofactura", 30)), numerobono(cajaPagoOrden("numerobono", 30)),
       observaciones(core::crear<QPlainTextEdit>(QStringLiteral("observaciones"))),
       imprireci(core::crear<QCheckBox>(QStringLiteral("imprireci"), QStringLiteral("Imprimir Recibo"))),
       guardar(core::crear<QPushButton>(QStringLiteral("guardar"), QStringLiteral("Guardar"))),
@@ -107,8 +107,8 @@ agendapagoorden::agendapagoorden()
     renglon(QStringLiteral("Fecha de Pago: "), fecha);
     renglon(QStringLiteral("Usuario que Cobra: "), usuariocarga);
     renglon(QStringLiteral("Turno del Pago: "),
-            fila({turnop[1], turnop[2], turnop[3], turnop[4], turnop[5]}));
-    renglon(QStringLiteral("Pago registrado en Libros: "), fila({librosi, librono, librons}));
+            filaOpciones({turnop[1], turnop[2], turnop[3], turnop[4], turnop[5]}));
+    renglon(QStringLiteral("Pago registrado en Libros: "), filaOpciones({librosi, librono, librons}));
     auto* modosMarco = new QWidget;
     auto* modosRejilla = new QGridLayout(modosMarco);
     modosRejilla->setContentsMargins(0, 0, 0, 0);
@@ -208,7 +208,8 @@ bool agendapagoorden::confirmarclave(std::int32_t id) {
             if (!clave.esNulo()) guardada = clave.aTexto().trimmed();
         }
         if (users::comprobarclave(*escrita, guardada)) return true;
-        avisar(QStringLiteral("La clave de usuario que ingresó no es válida."), QStringLiteral("Aviso"));
+        avisarPagoOrden(QStringLiteral("La clave de usuario que ingresó no es válida."),
+                        QStringLiteral("Aviso"));
     }
 }
 
@@ -229,20 +230,20 @@ void agendapagoorden::guardar_Click() {
         Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
                           {probado});
         if (usuario.fin()) {
-            avisar(QStringLiteral("El usuario que carga el pago ya no existe en el sistema."),
-                   acciones::kTituloAtencion, usuariocarga);
+            avisarPagoOrden(QStringLiteral("El usuario que carga el pago ya no existe en el sistema."),
+                            acciones::kTituloAtencion, usuariocarga);
             return;
         }
         usuario.moverUltimo();
         if (!conPermiso(usuario)) {
-            avisar(kSinPermisoCobrador, acciones::kTituloAtencion, usuariocarga);
+            avisarPagoOrden(kSinPermisoCobrador, acciones::kTituloAtencion, usuariocarga);
             return;
         }
     }
     const bool nombrar = acciones::interruptor("forzarusuario");
     const bool conClave = acciones::interruptor("forzarusuarioclave");
     if (listaordenes->indice() < 0) {
-        avisar(
+        avisarPagoOrden(
             QStringLiteral("No se puede registrar el Pago por que no a seleccionado la Orden que se paga."),
             QStringLiteral("Aviso..."), listaordenes);
         return;
@@ -251,25 +252,25 @@ void agendapagoorden::guardar_Click() {
     bool numero = false;
     const double valor = QLocale().toDouble(textoImporte, &numero);
     if (textoImporte.isEmpty() || !numero || valor <= 0) {
-        avisar(textoImporte.isEmpty() ? QStringLiteral("Debe ingresar el Importe del Pago.")
-               : !numero ? QStringLiteral("El Importe del Pago Recibido NO es un número válido.")
-                         : QStringLiteral("El Importe del Pago Recibido debe ser mayor a cero."),
-               QStringLiteral("Aviso..."), importe);
+        avisarPagoOrden(textoImporte.isEmpty() ? QStringLiteral("Debe ingresar el Importe del Pago.")
+                        : !numero ? QStringLiteral("El Importe del Pago Recibido NO es un número válido.")
+                                  : QStringLiteral("El Importe del Pago Recibido debe ser mayor a cero."),
+                        QStringLiteral("Aviso..."), importe);
         return;
     }
     int turno = 0;
     for (std::size_t i = 1; i < turnop.size(); ++i)
         if (turnop[i]->isChecked()) turno = static_cast<int>(i);
     if (turno == 0) {
-        avisar(QStringLiteral("Debe indicar a que Turno del día corresponde el pago."),
-               QStringLiteral("ERROR..."));
+        avisarPagoOrden(QStringLiteral("Debe indicar a que Turno del día corresponde el pago."),
+                        QStringLiteral("ERROR..."));
         return;
     }
     bool confirmado = false;
     if (nombrar) {
         if (elegido <= 0) {
-            avisar(QStringLiteral("Debe indicar el usuario que cobra el pago."), QStringLiteral("Aviso..."),
-                   usuariocarga);
+            avisarPagoOrden(QStringLiteral("Debe indicar el usuario que cobra el pago."),
+                            QStringLiteral("Aviso..."), usuariocarga);
             return;
         }
         if (conClave) {
@@ -283,12 +284,12 @@ void agendapagoorden::guardar_Click() {
         Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
                           {activo});
         if (usuario.fin()) {
-            avisar(acciones::kSinUsuario, acciones::kTituloAtencion);
+            avisarPagoOrden(acciones::kSinUsuario, acciones::kTituloAtencion);
             return;
         }
         usuario.moverUltimo();
         if (!conPermiso(usuario)) {
-            avisar(acciones::kSinPermiso, acciones::kTituloAtencion, usuariocarga);
+            avisarPagoOrden(acciones::kSinPermiso, acciones::kTituloAtencion, usuariocarga);
             return;
         }
     }

@@ -20,11 +20,11 @@ using platform::db::Valor;
 
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
-constexpr int kAnchoObservacion = 6780 / kTwipsPorPixel;
-constexpr int kAltoTituloObservacion = 285 / kTwipsPorPixel;
-constexpr int kAltoCuerpoObservacion = 975 / kTwipsPorPixel;
-constexpr int kAltoObservacion = 1245 / kTwipsPorPixel;
+constexpr int kTwipsPorPixelDetalle = 15;
+constexpr int kAnchoObservacion = 6780 / kTwipsPorPixelDetalle;
+constexpr int kAltoTituloObservacion = 285 / kTwipsPorPixelDetalle;
+constexpr int kAltoCuerpoObservacion = 975 / kTwipsPorPixelDetalle;
+constexpr int kAltoObservacion = 1245 / kTwipsPorPixelDetalle;
 
 void fondo(QLabel& etiqueta, const QColor& color) {
     QPalette paleta = etiqueta.palette();
@@ -215,10 +215,10 @@ void agendas::lista_MouseMove(const QPoint& punto) {
     const QPoint origen = lista->viewport()->mapTo(this, QPoint(0, 0));
     const int arribaFila = origen.y() + lista->rowViewportPosition(fila - 1);
     const int altoFila = lista->rowHeight(fila - 1);
-    int arriba = arribaFila + altoFila + 60 / kTwipsPorPixel;
-    if (arribaFila + altoFila + 260 / kTwipsPorPixel + fraobserturno->height() >= height())
-        arriba = arribaFila - fraobserturno->height() - 60 / kTwipsPorPixel;
-    const int izquierda = origen.x() + punto.x() - fraobserturno->width() + 60 / kTwipsPorPixel;
+    int arriba = arribaFila + altoFila + 60 / kTwipsPorPixelDetalle;
+    if (arribaFila + altoFila + 260 / kTwipsPorPixelDetalle + fraobserturno->height() >= height())
+        arriba = arribaFila - fraobserturno->height() - 60 / kTwipsPorPixelDetalle;
+    const int izquierda = origen.x() + punto.x() - fraobserturno->width() + 60 / kTwipsPorPixelDetalle;
     fraobserturno->move(izquierda, arriba);
     fraobserturno->raise();
     fraobserturno->show();

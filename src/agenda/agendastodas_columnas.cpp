@@ -31,7 +31,7 @@ const QString kPacienteEliminado = QStringLiteral("PACIENTE ELIMINADO");
 // The cells that take the state colours in these grids; they have no amount cell.
 constexpr CeldasTurno kCeldas{1, 2, 1, -1};
 constexpr int kColumnasGrilla = 5;
-constexpr int kAltoSeparador = 90; // twips
+constexpr int kAltoSeparadorColumnas = 90; // twips
 
 } // namespace
 
@@ -225,7 +225,7 @@ std::int16_t agendastodas::listarturnos(std::int16_t k) {
             grilla.agregarFila({}, agendas::filasagenda);
             for (int c = 0; c < kColumnasGrilla; ++c)
                 grilla.asignarFondoCelda(agendas::filasagenda, c, colores::kSeparador);
-            grilla.asignarAltoFila(agendas::filasagenda, kAltoSeparador);
+            grilla.asignarAltoFila(agendas::filasagenda, kAltoSeparadorColumnas);
             ++agendas::filasagenda;
         }
         buscarturnohora(k);

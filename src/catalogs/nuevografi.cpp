@@ -27,8 +27,8 @@ namespace {
 namespace dialogos = platform::dialogos;
 using platform::db::Registros;
 
-constexpr int kColumnaImagen = 2;
-constexpr int kColumnaArchivo = 3;
+constexpr int kColumnaImagenNueva = 2;
+constexpr int kColumnaArchivoNueva = 3;
 
 // A name in the folder, compared as the shared folder's file system would: ignoring case.
 bool existeEnCarpeta(const QString& nombre) {
@@ -197,8 +197,8 @@ void nuevografi::guardar_Click() {
         int columna;
         const char* que;
     };
-    for (const Chequeo& c : {Chequeo{nombreImagen, imagenTag, kColumnaImagen, "una imagen"},
-                             Chequeo{nombreArchivo, archivoTag, kColumnaArchivo, "un archivo"}}) {
+    for (const Chequeo& c : {Chequeo{nombreImagen, imagenTag, kColumnaImagenNueva, "una imagen"},
+                             Chequeo{nombreArchivo, archivoTag, kColumnaArchivoNueva, "un archivo"}}) {
         if (c.tag == kNoModificado || c.tag.isEmpty()) continue;
         if (existeEnCarpeta(c.nombre) && (modo == 1 || !mismoNombre(c.nombre, nombreActual(c.columna)))) {
             dialogos::mensaje(
@@ -244,8 +244,8 @@ void nuevografi::guardar_Click() {
                 kCarpetaCompartida,
             dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Error..."));
     };
-    for (const auto& [nombre, tag, columna] : {std::tuple{nombreImagen, imagenTag, kColumnaImagen},
-                                               std::tuple{nombreArchivo, archivoTag, kColumnaArchivo}}) {
+    for (const auto& [nombre, tag, columna] : {std::tuple{nombreImagen, imagenTag, kColumnaImagenNueva},
+                                               std::tuple{nombreArchivo, archivoTag, kColumnaArchivoNueva}}) {
         if (tag == kNoModificado) continue;
         try {
             guardarArchivo(nombre, tag, modo == 2 ? columna : 0);

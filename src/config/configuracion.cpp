@@ -31,7 +31,7 @@ namespace {
 namespace dialogos = platform::dialogos;
 using platform::controles::Combo;
 
-QLineEdit* caja(const char* nombre, int largo) {
+QLineEdit* cajaConfiguracion(const char* nombre, int largo) {
     auto* control = core::crear<QLineEdit>(QString::fromUtf8(nombre));
     control->setMaxLength(largo);
     return control;
@@ -111,10 +111,10 @@ private:
     int n_ = 0;
 };
 
-const QStringList kIntervalos{QStringLiteral("5 segundos"), QStringLiteral("10 segundos"),
-                              QStringLiteral("30 segundos"), QStringLiteral("60 segundos")};
+const QStringList kIntervalosTexto{QStringLiteral("5 segundos"), QStringLiteral("10 segundos"),
+                                   QStringLiteral("30 segundos"), QStringLiteral("60 segundos")};
 
-void informar(const QString& texto, const QString& titulo) {
+void informarConfiguracion(const QString& texto, const QString& titulo) {
     dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Informacion, titulo);
 }
 
@@ -176,7 +176,7 @@ configuracion::configuracion() : VentanaTrabajo(QStringLiteral("Configuración d
 
 void configuracion::crearPagina0(QWidget& pagina) {
     Filas filas(pagina);
-    titulomatricula = caja("titulomatricula", 20);
+    titulomatricula = cajaConfiguracion("titulomatricula", 20);
     filas.fila(
         QStringLiteral("Título usado para el campo 'Matrícula' del Médico en el Reporte del Historial de "
                        "Consultas: "),
@@ -191,10 +191,10 @@ void configuracion::crearPagina0(QWidget& pagina) {
     filas.fila(QStringLiteral("Usuario Activo: "), {lisdocto});
     sucursalactiva = lista("sucursalactiva", core::sucursales({}).mid(1));
     filas.fila(QStringLiteral("Sucursal Activa: "), {sucursalactiva});
-    timeragenda = lista("timeragenda", kIntervalos);
+    timeragenda = lista("timeragenda", kIntervalosTexto);
     filas.fila(QStringLiteral("Actualizar Agenda de Turnos cada: "),
                {timeragenda, new QLabel(QStringLiteral("(sólo para uso en red)"))});
-    timerchat = lista("timerchat", kIntervalos);
+    timerchat = lista("timerchat", kIntervalosTexto);
     filas.fila(QStringLiteral("Actualizar Chat cada: "),
                {timerchat, new QLabel(QStringLiteral("(sólo para uso en red)"))});
     descrisi = opcion("descrisi", QStringLiteral("Si"));
@@ -229,12 +229,12 @@ void configuracion::crearPagina1(QWidget& pagina) {
     nuhc = opcion("nuhc", QStringLiteral("Nº Historia Clínica (lo carga el usuario)"));
     nuid = opcion("nuid", QStringLiteral("Nº ID (lo genera el sistema)"));
     filas.fila(QStringLiteral("Para identificar a los Pacientes utilizar: "), {nuhc, nuid});
-    reemplazoid = caja("reemplazoid", 25);
+    reemplazoid = cajaConfiguracion("reemplazoid", 25);
     filas.fila(QStringLiteral(" Reemplazar título 'Nº ID' por:"), {reemplazoid});
     unidadtalla = lista("unidadtalla", {QStringLiteral("Metro (m.)"), QStringLiteral("Centímetro (cm.)")});
     filas.fila(QStringLiteral("Unidad utilizada en la Talla del Examen Físico y Percentilo: "),
                {unidadtalla});
-    sumfpp = caja("sumfpp", 3);
+    sumfpp = cajaConfiguracion("sumfpp", 3);
     filas.fila(QStringLiteral(" FPP (según FUM) ="),
                {new QLabel(QStringLiteral("FUM +")), sumfpp, new QLabel(QStringLiteral("días"))});
     forzarguardarpaci = casilla(
@@ -258,8 +258,8 @@ void configuracion::crearPagina1(QWidget& pagina) {
         casilla("altapaciweb", QStringLiteral("Permitir que los Pacientes se den de Alta de forma Online."));
     filas.fila({altapaciweb});
     filas.texto(QStringLiteral("Próximo Nº Historia Clínica: "));
-    prefijohc = caja("prefijohc", 5);
-    numerohc = caja("numerohc", 6);
+    prefijohc = cajaConfiguracion("prefijohc", 5);
+    numerohc = cajaConfiguracion("numerohc", 6);
     vistapreviaHC = core::crear<QLabel>(QStringLiteral("vistapreviaHC"), QStringLiteral(" "));
     filas.fila(QStringLiteral("Prefijo:"), {prefijohc, new QLabel(QStringLiteral("Número:")), numerohc,
                                             new QLabel(QStringLiteral("Vista Previa: ")), vistapreviaHC});
@@ -322,11 +322,11 @@ void configuracion::crearPagina2(QWidget& pagina) {
     filas.fila(QStringLiteral(" Marcar turno como 'Atendido' (para sesiones):"), {atenderconsesiones});
     noborraratendidos = casilla(
         "noborraratendidos",
-        QStringLiteral(
-            "Bloquearlo para todos los usuarios (no se podrá volver a marcar como 'no atendido', "
-            "tampoco se podrá eliminar o cambiar la fecha y hora del turno, y tampoco se podrá "
-            "modificar o eliminar un pago de caja). Excepto, los administradores que podrán modificar "
-            "hasta tres veces un pago de caja, pero tampoco podrán borrarlo."));
+        QStringLiteral("Bloquearlo para todos los usuarios (no se podrá volver a marcar como 'no atendido', "
+                       "tampoco se podrá eliminar o cambiar la fecha y hora del turno, y tampoco se podrá "
+                       "modificar o eliminar un pago de cajaConfiguracion). Excepto, los administradores que "
+                       "podrán modificar "
+                       "hasta tres veces un pago de cajaConfiguracion, pero tampoco podrán borrarlo."));
     filas.fila(QStringLiteral(" NO Modificar turno 'Atendido' :"), {noborraratendidos});
     controlausencias = lista("controlausencias", QStringList{QString()} + core::numeros(1, 10));
     controldias = lista("controldias", {QString(), QStringLiteral("7"), QStringLiteral("15"),
@@ -381,7 +381,7 @@ void configuracion::crearPagina4(QWidget& pagina) {
     const auto fila = [&](int r, int c, const QString& titulo, QLineEdit*& campo, const char* nombre,
                           QPushButton** selector, const char* nombreSelector, QPushButton*& purga,
                           const char* nombrePurga) {
-        campo = caja(nombre, 10);
+        campo = cajaConfiguracion(nombre, 10);
         purga = boton(nombrePurga, QStringLiteral("Eliminar"));
         std::initializer_list<QWidget*> sinSelector{campo, purga};
         if (selector) {
@@ -457,9 +457,9 @@ void configuracion::crearPagina5(QWidget& pagina) {
     forzarsucursalcaja = casilla("forzarsucursalcaja",
                                  QStringLiteral("Forzar el ingreso de la 'Sucursal' en los Pagos de Caja."));
     filas.fila({forzarsucursalcaja});
-    recargocredito = caja("recargocredito", 5);
-    recargodebito = caja("recargodebito", 5);
-    recargomercadopago = caja("recargomercadopago", 5);
+    recargocredito = cajaConfiguracion("recargocredito", 5);
+    recargodebito = cajaConfiguracion("recargodebito", 5);
+    recargomercadopago = cajaConfiguracion("recargomercadopago", 5);
     filas.fila(QStringLiteral(" Recargo Tarjeta Crédito: %"), {recargocredito});
     filas.fila(QStringLiteral(" Recargo Tarjeta Débito: %"), {recargodebito});
     filas.fila(QStringLiteral(" Recargo Mercado Pago: %"), {recargomercadopago});
@@ -575,15 +575,16 @@ void configuracion::infodoc_Click() {
 }
 
 void configuracion::infodia1agenda_Click() {
-    informar(QStringLiteral(
-                 "Para que se actualice el calendario de la ventana 'Agenda de Turnos' con el primer día "
-                 "de la semana que elija, entonces deberá cerrar la ventana 'Agenda de Turnos' y luego "
-                 "volver a abrirla."),
-             QStringLiteral("Importante"));
+    informarConfiguracion(
+        QStringLiteral(
+            "Para que se actualice el calendario de la ventana 'Agenda de Turnos' con el primer día "
+            "de la semana que elija, entonces deberá cerrar la ventana 'Agenda de Turnos' y luego "
+            "volver a abrirla."),
+        QStringLiteral("Importante"));
 }
 
 void configuracion::infobackup_Click() {
-    informar(
+    informarConfiguracion(
         QStringLiteral("El backup automático sólo se realiza desde la PC que está configurada en modo 'PC "
                        "Servidor'. La computadora servidor es aquella que aloja la base de datos del "
                        "programa. En la ventana 'Red' del menú principal se define si la computadora "
@@ -593,12 +594,13 @@ void configuracion::infobackup_Click() {
 }
 
 void configuracion::infodni_Click() {
-    informar(QStringLiteral(
-                 "Activando esta opción, el número de documento de identidad del paciente tendrá que "
-                 "tener 8 dígitos más un guión al final con un dígito verificador. El sistema verificará "
-                 "si el último dígito es el correcto mediante el método utilizado en Chile para los "
-                 "números RUT."),
-             QStringLiteral("Información"));
+    informarConfiguracion(
+        QStringLiteral(
+            "Activando esta opción, el número de documento de identidad del paciente tendrá que "
+            "tener 8 dígitos más un guión al final con un dígito verificador. El sistema verificará "
+            "si el último dígito es el correcto mediante el método utilizado en Chile para los "
+            "números RUT."),
+        QStringLiteral("Información"));
 }
 
 void configuracion::elegirFecha(QPushButton& boton, QLineEdit& campo) {

@@ -15,7 +15,7 @@ namespace config {
 namespace {
 
 // Long notes wrap; captions stay on one line.
-QLabel* nota(const QString& texto) {
+QLabel* notaPresupuesto(const QString& texto) {
     return rotulo(texto, texto.size() > 80);
 }
 
@@ -54,16 +54,16 @@ presupuestoemail::presupuestoemail()
     auto* d = new QGridLayout(marco);
     int fila = 0;
     d->addWidget(
-        nota(QStringLiteral(
+        notaPresupuesto(QStringLiteral(
             " Se utilizará la cuenta de email definida para los dizorodezezir de turnos de cada sucursal.")),
         fila++, 0, 1, 2);
-    d->addWidget(nota(QStringLiteral("Asunto para email de Presupuestos: ")), fila, 0);
+    d->addWidget(notaPresupuesto(QStringLiteral("Asunto para email de Presupuestos: ")), fila, 0);
     d->addWidget(asuntoemailpresu, fila++, 1);
-    d->addWidget(nota(QStringLiteral(" Mensaje para email de Presupuestos:")), fila++, 0, 1, 2);
+    d->addWidget(notaPresupuesto(QStringLiteral(" Mensaje para email de Presupuestos:")), fila++, 0, 1, 2);
     d->addWidget(mensajepresu, fila++, 0, 1, 2);
-    d->addWidget(nota(QStringLiteral("Asunto para email de Certificados: ")), fila, 0);
+    d->addWidget(notaPresupuesto(QStringLiteral("Asunto para email de Certificados: ")), fila, 0);
     d->addWidget(asuntoemailinforme, fila++, 1);
-    d->addWidget(nota(QStringLiteral(" Mensaje para email de Certificados:")), fila++, 0, 1, 2);
+    d->addWidget(notaPresupuesto(QStringLiteral(" Mensaje para email de Certificados:")), fila++, 0, 1, 2);
     d->addWidget(mensajeinforme, fila++, 0, 1, 2);
     auto* propios = new QVBoxLayout;
     propios->addWidget(marco);

@@ -12,11 +12,11 @@ namespace core {
 
 namespace {
 
-constexpr long kErrorAccesoArchivo = 75; // path/file access error
+constexpr long kErrorArchivo = 75; // path/file access error
 
 void eliminar(const QString& archivo) {
     if (QFile::exists(archivo) && !QFile::remove(archivo))
-        throw platform::Error(kErrorAccesoArchivo,
+        throw platform::Error(kErrorArchivo,
                               QStringLiteral("Error de acceso a la ruta o el archivo: %1").arg(archivo));
 }
 

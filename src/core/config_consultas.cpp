@@ -15,7 +15,7 @@ using platform::db::Valor;
 
 constexpr long kErrorUsoNulo = 94;
 
-Valor leerConfig(const QString& columna) {
+Valor leerConfigConsulta(const QString& columna) {
     Registros rs(conexion, QStringLiteral("SELECT * FROM [Config]"));
     rs.moverUltimo();
     return rs.valor(columna);
@@ -26,7 +26,7 @@ bool vacio(const Valor& valor) {
 }
 
 QString textoODefecto(const QString& columna, const QString& predeterminado) {
-    const Valor valor = leerConfig(columna);
+    const Valor valor = leerConfigConsulta(columna);
     return vacio(valor) ? predeterminado : valor.aTexto().trimmed();
 }
 
@@ -89,17 +89,17 @@ void incrementarnumerohc() {
 }
 
 std::int16_t leerunidadtalla() {
-    const Valor valor = leerConfig(QStringLiteral("unidadtalla"));
+    const Valor valor = leerConfigConsulta(QStringLiteral("unidadtalla"));
     return valor.esNumero() ? static_cast<std::int16_t>(valor.aEntero()) : 0;
 }
 
 bool permitepuntos() {
-    const Valor valor = leerConfig(QStringLiteral("forzarnopuntos"));
+    const Valor valor = leerConfigConsulta(QStringLiteral("forzarnopuntos"));
     return !(valor.esNumero() && valor.aDoble() == 1);
 }
 
 bool leerforzarsucursalcaja() {
-    const Valor valor = leerConfig(QStringLiteral("forzarsucursalcaja"));
+    const Valor valor = leerConfigConsulta(QStringLiteral("forzarsucursalcaja"));
     if (valor.esNulo()) throw platform::Error(kErrorUsoNulo, QStringLiteral("Uso no válido de Null"));
     return valor.aBooleano();
 }

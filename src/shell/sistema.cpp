@@ -60,7 +60,7 @@ using platform::controles::colorDesdeValor;
 using platform::db::Registros;
 using platform::db::Valor;
 
-const QColor kFondoDeDiseno = colorDesdeValor(0xE0FFFF);
+const QColor kFondoDisenoSistema = colorDesdeValor(0xE0FFFF);
 const QColor kColorBarra = colorDesdeValor(0xE0E0E0);
 const QString kSistemaGeneral = QStringLiteral("Sistema General");
 constexpr int kAltoBarra = 795;
@@ -172,7 +172,7 @@ sistema::sistema()
     setObjectName(QString::fromUtf8(nombreVentana));
     setWindowTitle(QStringLiteral("Orbelia"));
     areatrabajo->setObjectName(QStringLiteral("areatrabajo"));
-    areatrabajo->setBackground(kFondoDeDiseno);
+    areatrabajo->setBackground(kFondoDisenoSistema);
     setCentralWidget(areatrabajo);
     core::ventanas().usarArea(areatrabajo);
 

@@ -22,7 +22,7 @@ using platform::controles::SinRedibujar;
 using platform::db::Registros;
 using platform::db::Valor;
 
-constexpr int kColumnas = 13;
+constexpr int kColumnasLista = 13;
 constexpr int kSinSucursal = 11;
 
 const QString kSeleccion = QStringLiteral(
@@ -54,16 +54,16 @@ QColor colorDeTipo(std::int64_t tipo) {
     }
 }
 
-QString textoRecortado(const Valor& valor) {
+QString textoRecortadoLista(const Valor& valor) {
     return valor.esNulo() ? QString() : valor.aTexto().trimmed();
 }
 
-bool esVerdadero(const Valor& valor) {
+bool esVerdaderoLista(const Valor& valor) {
     return !valor.esNulo() && valor.aEntero() == core::valorverdadero;
 }
 
 QString activado(const Valor& valor) {
-    return esVerdadero(valor) ? QStringLiteral("Activado") : QStringLiteral("Desactivado");
+    return esVerdaderoLista(valor) ? QStringLiteral("Activado") : QStringLiteral("Desactivado");
 }
 
 QString sucursales(const Registros& rs) {
@@ -91,30 +91,30 @@ void seleccionarPrimeraFila(Grilla& grilla) {
     grilla.asignarFila(1);
     grilla.asignarColumna(0);
     grilla.asignarFilaSel(1);
-    grilla.asignarColumnaSel(kColumnas - 1);
+    grilla.asignarColumnaSel(kColumnasLista - 1);
 }
 
 Grilla::Orden ordenDeColumna(int columna) {
     using O = Grilla::Orden;
-    static const std::array<O, kColumnas> ordenes{O::TextoSinMayusculasAscendente,
-                                                  O::TextoSinMayusculasAscendente,
-                                                  O::TextoSinMayusculasAscendente,
-                                                  O::TextoSinMayusculasAscendente,
-                                                  O::NumeroAscendente,
-                                                  O::TextoSinMayusculasDescendente,
-                                                  O::TextoSinMayusculasDescendente,
-                                                  O::TextoSinMayusculasAscendente,
-                                                  O::TextoSinMayusculasAscendente,
-                                                  O::NumeroDescendente,
-                                                  O::TextoSinMayusculasAscendente,
-                                                  O::NumeroDescendente,
-                                                  O::NumeroDescendente};
+    static const std::array<O, kColumnasLista> ordenes{O::TextoSinMayusculasAscendente,
+                                                       O::TextoSinMayusculasAscendente,
+                                                       O::TextoSinMayusculasAscendente,
+                                                       O::TextoSinMayusculasAscendente,
+                                                       O::NumeroAscendente,
+                                                       O::TextoSinMayusculasDescendente,
+                                                       O::TextoSinMayusculasDescendente,
+                                                       O::TextoSinMayusculasAscendente,
+                                                       O::TextoSinMayusculasAscendente,
+                                                       O::NumeroDescendente,
+                                                       O::TextoSinMayusculasAscendente,
+                                                       O::NumeroDescendente,
+                                                       O::NumeroDescendente};
     return ordenes.at(static_cast<std::size_t>(columna));
 }
 
 void llenarLista(platform::controles::Combo* combo, Registros& rs) {
     for (; !rs.fin(); rs.moverSiguiente()) {
-        combo->agregar(textoRecortado(rs["NomDoc"]));
+        combo->agregar(textoRecortadoLista(rs["NomDoc"]));
         combo->asignarDatoItem(combo->nuevoIndice(), static_cast<int>(rs["id"].aEntero()));
     }
 }
@@ -125,7 +125,7 @@ void medicos::listar() {
     if (!core::verificarbase()) return;
     lista->limpiarFilas();
     lista->asignarAnchoColumna(0, 0);
-    for (int columna = 0; columna < kColumnas; ++columna)
+    for (int columna = 0; columna < kColumnasLista; ++columna)
         lista->asignarAlineacionCelda(0, columna, platform::controles::Alineacion::Centro);
 
     QString sql = kSeleccion + condicionSucursal(listasucursal->indice());
@@ -173,22 +173,22 @@ void medicos::agregarFilaLista(const Registros& rs) {
     const QStringList celdas{
         rs["id"].aTexto(),
         rs["NomDoc"].aTexto(),
-        textoRecortado(rs["Especialidad"]),
+        textoRecortadoLista(rs["Especialidad"]),
         conAgenda && grupo > 0 && grupo < grupos.size() ? grupos.at(grupo) : QString(),
         sucursales(rs),
         tipo >= 0 && tipo <= 2 ? tipos.at(tipo) : QString(),
-        esVerdadero(rs["administrador"]) ? QStringLiteral("Sí") : QString(),
+        esVerdaderoLista(rs["administrador"]) ? QStringLiteral("Sí") : QString(),
         conAgenda ? activado(rs["moduloweb"]) : QString(),
         conAgenda ? activado(rs["turnosweb"]) : QString(),
         numeroGeneral(rs["prioridad"]),
-        textoRecortado(rs["detalleonline"]),
+        textoRecortadoLista(rs["detalleonline"]),
         importe(rs["fijohonor"]),
         importe(rs["porcenhonor"]),
     };
     const int fila = lista->filas();
     lista->agregarFila();
     const QColor color = colorDeTipo(tipo);
-    for (int columna = 0; columna < kColumnas; ++columna) {
+    for (int columna = 0; columna < kColumnasLista; ++columna) {
         lista->asignarTexto(fila, columna, celdas.at(columna));
         if (color.isValid()) lista->asignarFondoCelda(fila, columna, color);
     }
@@ -203,7 +203,7 @@ void medicos::lista_Click() {
     if (lista->filaPuntero() != 0 || lista->filas() < 2) return;
     lista->asignarFilaSuperior(1);
     const int columna = lista->columnaPuntero();
-    if (columna >= 1 && columna < kColumnas) lista->ordenar(columna, ordenDeColumna(columna));
+    if (columna >= 1 && columna < kColumnasLista) lista->ordenar(columna, ordenDeColumna(columna));
     seleccionarPrimeraFila(*lista);
 }
 
@@ -243,7 +243,7 @@ void medicos::lisdocexcepto() {
                  {idSeleccionado()});
     }
     for (; !rs.fin(); rs.moverSiguiente()) {
-        listadoctoresexcepto->agregar(textoRecortado(rs["NomDoc"]));
+        listadoctoresexcepto->agregar(textoRecortadoLista(rs["NomDoc"]));
         listadoctoresexcepto->asignarDatoItem(listadoctoresexcepto->nuevoIndice(),
                                               static_cast<int>(rs["id"].aEntero()));
     }

@@ -23,8 +23,8 @@ namespace acciones = agenda::acciones;
 namespace colores = agenda::colores;
 namespace dialogos = platform::dialogos;
 
-const QString kAtencion = QStringLiteral("Atención...|");
-const QString kPregunta = kAtencion + QStringLiteral("¿Desea marcar este turno como 'Atendido'?");
+const QString kAtencionEstados = QStringLiteral("Atención...|");
+const QString kPregunta = kAtencionEstados + QStringLiteral("¿Desea marcar este turno como 'Atendido'?");
 
 // Three professionals side by side, each with a 09:00 appointment of an arrived patient; the middle
 // column is the one worked on. The day view is disabled and its refresh paused, as the window's
@@ -162,11 +162,11 @@ TEST_P(EstadosTodas, CadaProcedimientoConSusControles) {
         QString mensaje;
         bool hecho;
     };
-    const Celda permiso{kAtencion + acciones::kSinPermiso, false};
-    const Celda usuarioFalta{kAtencion + acciones::kSinUsuario, false};
+    const Celda permiso{kAtencionEstados + acciones::kSinPermiso, false};
+    const Celda usuarioFalta{kAtencionEstados + acciones::kSinUsuario, false};
     const Celda si{{}, true};
     const Celda pregunta{kPregunta, true};
-    const Celda medicosPago{kAtencion +
+    const Celda medicosPago{kAtencionEstados +
                                 QStringLiteral("No tiene permiso para ejecutar esta acción. Los médicos "
                                                "no pueden modificar o registrar pagos."),
                             false};
@@ -199,13 +199,14 @@ TEST_P(EstadosTodas, CadaProcedimientoConSusControles) {
              config("nomostrarsaldos", 1);
              usuario({{"tipo", 0}});
          },
-         {{kAtencion + QStringLiteral("Los médicos no pueden modificar si un paciente fue o no confirmado."),
+         {{kAtencionEstados +
+               QStringLiteral("Los médicos no pueden modificar si un paciente fue o no confirmado."),
            false},
-          {kAtencion +
+          {kAtencionEstados +
                QStringLiteral("Los médicos no pueden modificar si un paciente faltó o no a la consulta."),
            false},
           si,
-          {kAtencion +
+          {kAtencionEstados +
                QStringLiteral("Los médicos no pueden modificar si un paciente llegó o no a la sala de "
                               "espera."),
            false},
@@ -296,7 +297,7 @@ TEST_P(EstadosTodas, LasMarcasRepintanSoloSuFila) {
     // Deleted on another workstation: the message, and only this column listed again.
     agenda::turnos::eliminar(turno_);
     t.reingresar_Click(k_);
-    EXPECT_EQ(textos(), QStringList{kAtencion + acciones::kTurnoEliminado});
+    EXPECT_EQ(textos(), QStringList{kAtencionEstados + acciones::kTurnoEliminado});
     EXPECT_EQ(g.datoFila(1), 0);
     EXPECT_EQ(otrasColumnas().toStdString(), antes.toStdString());
 }
@@ -323,9 +324,9 @@ TEST_P(EstadosTodas, LlegadaMarcaYDesmarcaConservandoLaHora) {
     // Arrived and attended: it cannot be taken back; attended but not arrived can be marked.
     fila("Agenda Turnos", turno_, {{"Atendido", -1}});
     t.sinollego_Click(k_);
-    EXPECT_EQ(textos(),
-              QStringList{kAtencion + QStringLiteral("Antes de marcar un turno como 'Ausente', primero "
-                                                     "debe indicar que no se ha 'Atendido'.")});
+    EXPECT_EQ(textos(), QStringList{kAtencionEstados +
+                                    QStringLiteral("Antes de marcar un turno como 'Ausente', primero "
+                                                   "debe indicar que no se ha 'Atendido'.")});
     EXPECT_EQ(columna("llegado").aEntero(), -1);
     fila("Agenda Turnos", turno_, {{"llegado", 0}});
     enFila().sinollego_Click(k_);
@@ -400,8 +401,8 @@ TEST_P(EstadosTodas, LaCajaDeLaLlegadaConLosHonorariosDeLaColumna) {
 TEST_P(EstadosTodas, DesmarcarLaLlegadaOfreceBorrarElPago) {
     config("pagocaja", 1);
     const QString pregunta =
-        kAtencion + QStringLiteral("Existe un pago en Caja que corresponde a este turno. "
-                                   "¿Desea eliminar el pago registrado en Caja?");
+        kAtencionEstados + QStringLiteral("Existe un pago en Caja que corresponde a este turno. "
+                                          "¿Desea eliminar el pago registrado en Caja?");
     struct Caso {
         const char* respuesta;
         int modificar, aplicaracaja, diasPago;
@@ -486,8 +487,9 @@ TEST_P(EstadosTodas, AtendidoConSesionBorraLosLlamadosEnAmbosSentidos) {
 }
 
 TEST_P(EstadosTodas, AtendidoVacioSinLlegadaYSesionYaAbierta) {
-    const QString llego = kAtencion + QStringLiteral("Antes de marcar un turno como 'Atendido', primero debe "
-                                                     "indicar que 'llegó'.");
+    const QString llego =
+        kAtencionEstados + QStringLiteral("Antes de marcar un turno como 'Atendido', primero debe "
+                                          "indicar que 'llegó'.");
     agregar("Pacientes Ordenes",
             {{"NroPaci", 9}, {"cerrada", 0}, {"sesiones", 1}, {"fecha", QDate(2026, 1, 5)}});
     for (const Valor& atendido : {Valor(0), Valor()}) {
@@ -553,7 +555,8 @@ TEST_P(EstadosTodas, LaFichaDesdeLaColumna) {
     core::marcoDe(ficha).move(300, 200);
     t.atender_Click(k_);
     ASSERT_EQ(textos().size(), 1);
-    EXPECT_TRUE(textos().front().startsWith(kAtencion + QStringLiteral("Un Paciente está siendo atendido")));
+    EXPECT_TRUE(
+        textos().front().startsWith(kAtencionEstados + QStringLiteral("Un Paciente está siendo atendido")));
     EXPECT_EQ(core::marcoDe(ficha).pos(), QPoint(7, 0)); // 600 - 500 twips
     core::descargarVentanas<patients::pacientes>();
 
@@ -574,10 +577,10 @@ TEST_P(EstadosTodas, LaFichaDesdeLaColumna) {
     enFila();
     t.lista[k_]->asignarTexto(1, 3, QString::number(hoy));
     t.atender_Click(k_);
-    EXPECT_EQ(textos(),
-              QStringList{kAtencion + QStringLiteral("Para que al ingresar la Historia Clínica el turno "
-                                                     "se marque como 'Atendido', primero tiene que "
-                                                     "estar marcado como 'Llegó'.")});
+    EXPECT_EQ(textos(), QStringList{kAtencionEstados +
+                                    QStringLiteral("Para que al ingresar la Historia Clínica el turno "
+                                                   "se marque como 'Atendido', primero tiene que "
+                                                   "estar marcado como 'Llegó'.")});
     ASSERT_NE(core::cargada<patients::pacientes>(), nullptr);
 
     // The patient gone: the message and the column as it was; the appointment gone: the column listed.
@@ -586,31 +589,31 @@ TEST_P(EstadosTodas, LaFichaDesdeLaColumna) {
     g.asignarTexto(1, 2, QStringLiteral("como estaba"));
     core::conexion.ejecutar(QStringLiteral("DELETE FROM [Pacientes] WHERE NroHC = 9"));
     t.atender_Click(k_);
-    EXPECT_EQ(
-        textos(),
-        QStringList{kAtencion + QStringLiteral("Este paciente no Existe, probablemente a sido eliminado.")});
+    EXPECT_EQ(textos(),
+              QStringList{kAtencionEstados +
+                          QStringLiteral("Este paciente no Existe, probablemente a sido eliminado.")});
     EXPECT_EQ(g.texto(1, 2), QStringLiteral("como estaba"));
     paciente(9, QStringLiteral("Paz"), QStringLiteral("Eva"));
     agenda::turnos::eliminar(turno_);
     dialogos::usarGuion();
     t.atender_Click(k_);
-    EXPECT_EQ(textos(), QStringList{kAtencion + acciones::kTurnoEliminado});
+    EXPECT_EQ(textos(), QStringList{kAtencionEstados + acciones::kTurnoEliminado});
     EXPECT_EQ(g.datoFila(1), 0);
     EXPECT_EQ(core::cargada<patients::pacientes>(), nullptr);
     EXPECT_EQ(otrasColumnas().toStdString(), antes.toStdString());
 }
 
 TEST_P(EstadosTodas, PagoSegunModoDerechosYCandado) {
-    const QString m3 = kAtencion + acciones::kSinPermiso;
+    const QString m3 = kAtencionEstados + acciones::kSinPermiso;
     const QString m4 =
-        kAtencion + QStringLiteral("No puede agregar nuevos Pagos de Caja. Consulte con el "
-                                   "Administrador del sistema para definir sus permisos de accesos.");
+        kAtencionEstados + QStringLiteral("No puede agregar nuevos Pagos de Caja. Consulte con el "
+                                          "Administrador del sistema para definir sus permisos de accesos.");
     const QString m5 =
-        kAtencion + QStringLiteral("No puede modificar este Pago de Caja. Consulte con el "
-                                   "Administrador del sistema para definir sus permisos de accesos.");
+        kAtencionEstados + QStringLiteral("No puede modificar este Pago de Caja. Consulte con el "
+                                          "Administrador del sistema para definir sus permisos de accesos.");
     const QString m2 =
-        kAtencion + QStringLiteral("No tiene permiso para ejecutar esta acción. Los médicos no "
-                                   "pueden modificar o registrar pagos.");
+        kAtencionEstados + QStringLiteral("No tiene permiso para ejecutar esta acción. Los médicos no "
+                                          "pueden modificar o registrar pagos.");
     enum Dialogo { Ninguno, Orden, CajaNueva, CajaEdicion };
     struct Caso {
         const char* nombre;

@@ -22,9 +22,9 @@ using agenda::agendatele;
 using patients::elecpaci;
 namespace dialogos = platform::dialogos;
 
-const QString kSinUsuario =
+const QString kSinUsuarioBotones =
     QStringLiteral("Atención...|Defina un Usuario Activo válido desde la ventana Configuración.");
-const QString kSinPermiso = QStringLiteral(
+const QString kSinPermisoBotones = QStringLiteral(
     "Atención...|No tiene permiso para ejecutar esta acción. Consulte con el Administrador del "
     "sistema para definir sus permisos de accesos.");
 const QString kSinMedicos = QStringLiteral("Aviso.|No se encontraron médicos.");
@@ -102,7 +102,7 @@ struct Caso {
 // What each button does in each state: the message it shows, or the window it opens or the program
 // it starts.
 TEST_P(BotonesAgenda, CadaBotonComprueba) {
-    const QString usuario = kSinUsuario, permiso = kSinPermiso, medicos = kSinMedicos;
+    const QString usuario = kSinUsuarioBotones, permiso = kSinPermisoBotones, medicos = kSinMedicos;
     const Caso casos[] = {
         {"agendat", Estado::Placeholder, ""},
         {"agendat", Estado::SinUsuario, "usuario"},

@@ -16,7 +16,7 @@ using agenda::agendaobser;
 namespace dialogos = platform::dialogos;
 
 // Counts the listings the move asks of the all-agendas window instead of running them.
-class todasContadas : public agenda::agendastodas {
+class todasSinListar : public agenda::agendastodas {
 public:
     void listaragendas() override { ++listadas; }
     std::int16_t listarturnos(std::int16_t k) override {
@@ -283,10 +283,10 @@ TEST_P(CambiosTurno, ElTurnoMovidoNoCuentaContraSiMismo) {
 
 TEST_P(CambiosTurno, DesdeTodasLasAgendasRefrescaUnaOTodasLasColumnas) {
     core::agendastodaslista = 1;
-    core::fabricarComo<agenda::agendastodas, todasContadas>();
+    core::fabricarComo<agenda::agendastodas, todasSinListar>();
     for (const bool otroProfesional : {false, true}) {
         SCOPED_TRACE(otroProfesional);
-        auto& todas = dynamic_cast<todasContadas&>(core::ventana<agenda::agendastodas>());
+        auto& todas = dynamic_cast<todasSinListar&>(core::ventana<agenda::agendastodas>());
         todas.columnaslistadas.clear();
         todas.listadas = 0;
         todas.setEnabled(false);

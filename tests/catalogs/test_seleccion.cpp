@@ -45,7 +45,7 @@ public:
 constexpr int kPaciente = 77;
 constexpr int kConsulta = 12;
 
-const QString kSinPermiso = QStringLiteral(
+const QString kSinPermisoSeleccion = QStringLiteral(
     "Atención...|No tiene permiso para ejecutar esta acción. Consulte con el Administrador del sistema para "
     "definir sus permisos de accesos.");
 
@@ -706,7 +706,7 @@ TEST_P(Motivos, UnUsuarioLimitadoADesdeHoyNoCambiaUnTurnoDeAyer) {
     elegir(lista, QStringLiteral("Control"));
     dialogos::usarGuion();
     lista.aceptar->click();
-    EXPECT_EQ(mostrados(), QStringList({kSinPermiso}));
+    EXPECT_EQ(mostrados(), QStringList({kSinPermisoSeleccion}));
     EXPECT_EQ(motivos(), QStringList({"0", "0"}));
     EXPECT_TRUE(abierta(2));
 

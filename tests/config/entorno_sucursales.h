@@ -5,6 +5,7 @@
 // the upgraded template itself on SQLite, its tables carried to a fresh server database on
 // PostgreSQL, as the server creation does. The workstation's active branch is 3.
 
+#include "config/ventana_sucursal.h"
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "core/ventanas.h"
@@ -32,6 +33,14 @@ class abridor : public QWidget, public core::Ventana {
 public:
     static constexpr char nombreVentana[] = "abridorprueba";
 };
+
+// Branch window `T` opened by the opener on branch `sucursal` (from 1).
+template <class T> T& abrirSucursal(int sucursal = 1) {
+    config::abrirsucursal<T>(core::ventana<abridor>());
+    T& v = core::ventana<T>();
+    v.sucursal->asignarIndice(sucursal - 1);
+    return v;
+}
 
 inline const QString kDatosConfig = QStringLiteral(ORBELIA_DATOS_CONFIG);
 

@@ -20,13 +20,7 @@ namespace dialogos = platform::dialogos;
 using platform::controles::TextoEnriquecido;
 using platform::db::Valor;
 using Encabezados = prueba::EntornoSucursales;
-
-template <class T> T& abrir(int sucursal = 1) {
-    config::abrirsucursal<T>(core::ventana<prueba::abridor>());
-    T& v = core::ventana<T>();
-    v.sucursal->asignarIndice(sucursal - 1);
-    return v;
-}
+using prueba::abrirSucursal;
 
 QByteArray fixture(const char* nombre) {
     return prueba::leerArchivo(prueba::kDatosConfig + u'/' + QString::fromUtf8(nombre));
@@ -49,11 +43,11 @@ TEST_P(Encabezados, ElRtfDeOtrosEditoresVuelveByteAByte) {
         fijar(6, "encabezadoticket", texto);
         fijar(6, "encabezadoimagen", 0);
 
-        auto& general = abrir<config::encabezados>(6);
+        auto& general = abrirSucursal<config::encabezados>(6);
         EXPECT_FALSE(general.encabezadogeneral->toPlainText().trimmed().isEmpty());
         general.guardar->click();
         general.descargar();
-        auto& ticket = abrir<config::encabezadoticket>(6);
+        auto& ticket = abrirSucursal<config::encabezadoticket>(6);
         ticket.guardar->click();
         ticket.descargar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -67,7 +61,7 @@ TEST_P(Encabezados, UnTicketVacioGuardaElRtfDeUnDocumentoVacio) {
     for (const Valor& vacio : {Valor(), Valor(QString())}) {
         fijar(4, "encabezadoticket", vacio);
         fijar(4, "encabezadogeneral", QStringLiteral("{\\rtf1\\ansi General\\par}"));
-        auto& v = abrir<config::encabezadoticket>(4);
+        auto& v = abrirSucursal<config::encabezadoticket>(4);
         EXPECT_EQ(v.encabezadoticketcaja->toPlainText(), QString());
         v.guardar->click();
         const Valor guardado = columna(4, "encabezadoticket");
@@ -84,7 +78,7 @@ TEST_P(Encabezados, UnTicketVacioGuardaElRtfDeUnDocumentoVacio) {
 TEST_P(Encabezados, ElTicketGuardadoDaElNombreDelMedicoDosVeces) {
     usarMedico(QStringLiteral("Ana Paz"));
     core::escribirsetup([](core::RegistroSetup& r) { r.idsucursalactiva = 2; });
-    auto& v = abrir<config::encabezadoticket>(2);
+    auto& v = abrirSucursal<config::encabezadoticket>(2);
     v.encabezadoticketcaja->clear();
     v.encabezadoticketcaja->insertPlainText(QStringLiteral("Dr. <medico> | <MEDICO> | <apellido>"));
     v.guardar->click();
@@ -95,7 +89,7 @@ TEST_P(Encabezados, ElTicketGuardadoDaElNombreDelMedicoDosVeces) {
 
 TEST_P(Encabezados, ElApellidoSoloSeReemplazaEnElEncabezadoDelPaciente) {
     usarMedico(QStringLiteral("Ana Paz"));
-    auto& v = abrir<config::encabezados>(3);
+    auto& v = abrirSucursal<config::encabezados>(3);
     v.encabezadogeneral->clear();
     v.encabezadopaciente->clear();
     v.encabezadogeneral->insertPlainText(QStringLiteral("General <apellido> <medico>"));
@@ -121,7 +115,7 @@ TEST_P(Encabezados, LaOpcionDeImagenYSusMarcos) {
     fijar(5, "encabezadogeneral", QStringLiteral("{\\rtf1\\ansi Texto guardado\\par}"));
     // The embedded file's yes/no columns hold no Null; the server's may.
     fijar(6, "encabezadoimagen", GetParam() == prueba::MotorPrueba::Postgres ? Valor() : Valor(0));
-    auto& v = abrir<config::encabezados>(5);
+    auto& v = abrirSucursal<config::encabezados>(5);
     EXPECT_TRUE(v.encaimagen->isChecked());
     EXPECT_FALSE(v.encatexto->isChecked());
     EXPECT_TRUE(v.fraimagen->isVisibleTo(&v));
@@ -165,7 +159,7 @@ TEST_P(Encabezados, LaImagenSeCopiaAlArchivoDeLaSucursalAlInstante) {
                              Caso{10, QStringLiteral("Imagenes/encabezado10")}}) {
         SCOPED_TRACE(caso.sucursal);
         fijar(caso.sucursal, "encabezadoimagen", 0);
-        auto& v = abrir<config::encabezados>(caso.sucursal);
+        auto& v = abrirSucursal<config::encabezados>(caso.sucursal);
         v.encaimagen->click();
         dialogos::usarGuion({elegido});
         v.insertarimagen->click();
@@ -187,14 +181,14 @@ TEST_P(Encabezados, LaImagenSeCopiaAlArchivoDeLaSucursalAlInstante) {
     EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("Imagenes/encabezado1"))));
 
     // A cancelled dialog copies nothing.
-    auto& v = abrir<config::encabezados>(2);
+    auto& v = abrirSucursal<config::encabezados>(2);
     dialogos::usarGuion({QStringLiteral("Cancelar")});
     v.insertarimagen->click();
     EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("Imagenes/encabezado2"))));
 }
 
 TEST_P(Encabezados, BorrarLaImagenPreguntaYSinArchivoMuestraElError) {
-    auto& v = abrir<config::encabezados>(4);
+    auto& v = abrirSucursal<config::encabezados>(4);
     const QString pregunta = QStringLiteral(
         "¿Seguro que desea Eliminar la imagen usada como Encabezado de las impresiones de la Sucursal 4?");
 

@@ -17,13 +17,7 @@ namespace {
 namespace dialogos = platform::dialogos;
 using platform::db::Valor;
 using Plantillas = prueba::EntornoSucursales;
-
-template <class T> T& abrir(int sucursal = 1) {
-    config::abrirsucursal<T>(core::ventana<prueba::abridor>());
-    T& v = core::ventana<T>();
-    v.sucursal->asignarIndice(sucursal - 1);
-    return v;
-}
+using prueba::abrirSucursal;
 
 template <class T> void cerrar() {
     core::ventana<T>().descargar();
@@ -31,7 +25,7 @@ template <class T> void cerrar() {
 }
 
 TEST_P(Plantillas, WhatsappRecortaElCodigoYGuardaLosSaltosDeLinea) {
-    auto& v = abrir<config::configwhatsapp>(4);
+    auto& v = abrirSucursal<config::configwhatsapp>(4);
     v.codigoarea->clear();
     QTest::keyClicks(v.codigoarea, QStringLiteral("12345678"));
     EXPECT_EQ(v.codigoarea->text(), QStringLiteral("1234567")) << "an eighth character is refused";
@@ -67,7 +61,7 @@ TEST_P(Plantillas, NuloYVacioSeMuestranIgualYSeGuardanVacios) {
     }
     fijar(2, "servidoremail", QStringLiteral("smtp.ejemplo.com"));
     fijar(2, "passwordemail", QStringLiteral("secreta"));
-    auto& v = abrir<config::configwhatsapp>(5);
+    auto& v = abrirSucursal<config::configwhatsapp>(5);
     for (int sucursal : {5, 6}) {
         v.sucursal->asignarIndice(1);
         v.sucursal->asignarIndice(sucursal - 1);
@@ -131,7 +125,7 @@ TEST_P(Plantillas, LaAutenticacionHabilitaLaCuentaTambienAlCargar) {
         fijar(caso.sucursal, "autenticaremail", caso.autenticar);
         fijar(caso.sucursal, "sslemail", caso.ssl);
     }
-    auto& v = abrir<config::configemail>(3);
+    auto& v = abrirSucursal<config::configemail>(3);
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.sucursal);
         v.sucursal->asignarIndice(caso.sucursal - 1);
@@ -150,7 +144,7 @@ TEST_P(Plantillas, LaAutenticacionHabilitaLaCuentaTambienAlCargar) {
 }
 
 TEST_P(Plantillas, LasFilas6A10ComoLasDejaElEsquema) {
-    auto& v = abrir<config::configemail>(1);
+    auto& v = abrirSucursal<config::configemail>(1);
     for (int sucursal = 6; sucursal <= 10; ++sucursal) {
         SCOPED_TRACE(sucursal);
         v.sucursal->asignarIndice(sucursal - 1);
@@ -169,7 +163,7 @@ TEST_P(Plantillas, QuitarLaAutenticacionConservaUsuarioYClave) {
     fijar(3, "autenticaremail", 1);
     fijar(3, "usuarioemail", QStringLiteral("cuenta@ejemplo.com"));
     fijar(3, "passwordemail", QStringLiteral("clave"));
-    auto& v = abrir<config::configemail>(3);
+    auto& v = abrirSucursal<config::configemail>(3);
     v.autenticaremail->click();
     ASSERT_FALSE(v.autenticaremail->isChecked());
     v.guardar->click();
@@ -183,7 +177,7 @@ TEST_P(Plantillas, QuitarLaAutenticacionConservaUsuarioYClave) {
 }
 
 TEST_P(Plantillas, PuertoYTextosDelCorreo) {
-    auto& v = abrir<config::configemail>(8);
+    auto& v = abrirSucursal<config::configemail>(8);
     QTest::keyClicks(v.puertoemail, QStringLiteral("123456"));
     EXPECT_EQ(v.puertoemail->text(), QStringLiteral("12345")) << "a sixth character is refused";
     v.puertoemail->setText(QStringLiteral("465"));
@@ -208,7 +202,7 @@ TEST_P(Plantillas, PuertoYTextosDelCorreo) {
 TEST_P(Plantillas, LaClaveSeGuardaRecortadaSeMuestraOcultaYNoSeRegistraNiSeMuestra) {
     const QString clave = QStringLiteral("S3creta!Clave");
     fijar(2, "autenticaremail", 1);
-    auto& v = abrir<config::configemail>(2);
+    auto& v = abrirSucursal<config::configemail>(2);
     v.passwordemail->clear();
     QTest::keyClicks(v.passwordemail, QStringLiteral("  ") + clave + QStringLiteral("  "));
     EXPECT_EQ(v.passwordemail->echoMode(), QLineEdit::Password);
@@ -239,7 +233,7 @@ TEST_P(Plantillas, PresupuestosMuestraLosPredeterminadosYLosGuardaAlGuardar) {
     fijar(4, "mensajepresu", Valor());
     fijar(4, "mensajeinforme", QStringLiteral("  Adjunto el informe.\r\nSaludos  "));
     fijar(5, "asuntoemailpresu", QStringLiteral("   "));
-    auto& v = abrir<config::presupuestoemail>(4);
+    auto& v = abrirSucursal<config::presupuestoemail>(4);
     EXPECT_EQ(v.asuntoemailpresu->text(), QStringLiteral("Presupuesto"));
     EXPECT_EQ(v.asuntoemailinforme->text(), QStringLiteral("Informe"));
     EXPECT_EQ(v.mensajepresu->toPlainText(), QString());

@@ -120,7 +120,7 @@ protected:
     }
 };
 
-struct Caso {
+struct CasoCosto {
     const char* nombre;
     int practica, cobertura, plan, sesiones;
     const char* costo;
@@ -128,7 +128,7 @@ struct Caso {
 };
 
 TEST_F(Costos, ImportesDeFilasFijasYPorcentuales) {
-    const Caso casos[] = {
+    const CasoCosto casos[] = {
         {"fijo, sin plan, una sesion", Consulta, Treinta, 0, -1, "150,50", "1.200,00"},
         {"fijo, posicion 0 es una sesion", Consulta, Treinta, 0, 0, "150,50", "1.200,00"},
         {"fijo, tres sesiones", Consulta, Treinta, 0, 3, "451,50", "3.600,00"},

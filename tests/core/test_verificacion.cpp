@@ -14,10 +14,11 @@ namespace dialogos = platform::dialogos;
 using platform::db::TipoColumna;
 using prueba::CarpetaPrograma;
 
-const QString kSinBase =
+const QString kSinBaseVerificacion =
     QStringLiteral("No se encuentra la Base de Datos, asigne una ruta válida en el menú 'Red' del programa.");
-const QString kIncompatible = QStringLiteral("La Base de Datos es incompatible con el programa, asigne una "
-                                             "ruta válida en el menú 'Red' del programa.");
+const QString kIncompatibleVerificacion =
+    QStringLiteral("La Base de Datos es incompatible con el programa, asigne una "
+                   "ruta válida en el menú 'Red' del programa.");
 const QString kPreguntaServidor = QStringLiteral(
     "ERROR... HAY PROBLEMAS CON LA BASE DE DATOS!!!  REVISE QUE LOS SERVICIOS DEL MOTOR DE LA BASE DE "
     "DATOS ESTÉN FUNCIONANDO O QUE EL ANTIVIRUS NO BLOQUEE LA CONEXIÓN...\r\n\r\nDescripción del "
@@ -116,7 +117,7 @@ TEST_F(VerificacionJet, BaseUsable) {
 TEST_F(VerificacionJet, SinLaFilaDosEsIncompatible) {
     baseConCie10(3);
     esperarFalloDesactivado();
-    EXPECT_EQ(unicoMensaje().texto, kIncompatible);
+    EXPECT_EQ(unicoMensaje().texto, kIncompatibleVerificacion);
     EXPECT_EQ(unicoMensaje().titulo, QStringLiteral("Error..."));
     EXPECT_EQ(unicoMensaje().icono, dialogos::Icono::Critico);
 }
@@ -130,7 +131,7 @@ TEST_F(VerificacionJet, CarpetaDelServidorSinBase) {
     });
     marcarActivo();
     esperarFalloDesactivado();
-    EXPECT_EQ(unicoMensaje().texto, kSinBase);
+    EXPECT_EQ(unicoMensaje().texto, kSinBaseVerificacion);
     EXPECT_EQ(core::rutabasedatos, servidor.path() + QStringLiteral("/Datos.mdb"));
 }
 

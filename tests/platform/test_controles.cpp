@@ -4,6 +4,7 @@
 #include "platform/controles/lista_imagenes.h"
 #include "platform/controles/texto_enriquecido.h"
 #include "platform/controles/vista_lista.h"
+#include "support/definiciones_prueba.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -14,18 +15,9 @@
 #include <functional>
 
 using namespace platform::controles;
+using prueba::numeroDeError;
 
 namespace {
-
-// Runs `accion` and returns the number of the platform::Error it raised, or 0.
-long numeroDeError(const std::function<void()>& accion) {
-    try {
-        accion();
-    } catch (const platform::Error& error) {
-        return error.numero();
-    }
-    return 0;
-}
 
 // Column 0 of each data row, top to bottom.
 QStringList primeraColumna(const Grilla& grilla) {

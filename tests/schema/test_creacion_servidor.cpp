@@ -30,8 +30,9 @@ namespace dialogos = platform::dialogos;
 using db::DefinicionColumna;
 using db::Valor;
 
-const QString kAviso = u"Este proceso puede demorar varios minutos, haga clic en el botón Aceptar para "
-                       u"comenzar y aguarde por favor."_s;
+const QString kAvisoCreacion =
+    u"Este proceso puede demorar varios minutos, haga clic en el botón Aceptar para "
+    u"comenzar y aguarde por favor."_s;
 const QString kExito = u"La operación finalizó con éxito!"_s;
 
 std::string s(const QString& texto) {
@@ -124,7 +125,7 @@ protected:
     void esperarExito() const {
         ASSERT_EQ(dialogos::mostrados().size(), 2u);
         const dialogos::Mostrado& aviso = dialogos::mostrados()[0];
-        EXPECT_EQ(s(aviso.texto), s(kAviso));
+        EXPECT_EQ(s(aviso.texto), s(kAvisoCreacion));
         EXPECT_EQ(s(aviso.titulo), "Atención!!");
         EXPECT_EQ(aviso.icono, dialogos::Icono::Informacion);
         EXPECT_EQ(aviso.botones, dialogos::Botones::Aceptar);
@@ -137,7 +138,7 @@ protected:
     // The error box after the notice, with the failure's number.
     void esperarError(long numero, const QString& parte) const {
         ASSERT_EQ(dialogos::mostrados().size(), 2u);
-        EXPECT_EQ(s(dialogos::mostrados()[0].texto), s(kAviso));
+        EXPECT_EQ(s(dialogos::mostrados()[0].texto), s(kAvisoCreacion));
         const dialogos::Mostrado& error = dialogos::mostrados()[1];
         EXPECT_TRUE(error.texto.startsWith(u"(%1) "_s.arg(numero))) << s(error.texto);
         EXPECT_TRUE(error.texto.contains(parte)) << s(error.texto);

@@ -36,6 +36,7 @@
 #include "shell/sistema_apertura.h"
 #include "support/base_prueba.h"
 #include "support/definiciones_prueba.h"
+#include "support/entorno_arranque.h"
 #include "support/ruta_servidor.h"
 #include "users/acceso2.h"
 #include "users/historial.h"
@@ -59,11 +60,6 @@ namespace prueba {
 using platform::controles::Combo;
 using platform::controles::Grilla;
 using platform::db::TipoColumna;
-
-inline void crearTabla(platform::db::Conexion& cn, const char* nombre,
-                       std::initializer_list<platform::db::DefinicionColumna> columnas) {
-    cn.catalogo().crearTabla({QString::fromUtf8(nombre), columnas, {}});
-}
 
 // What the stand-ins saw, in order.
 inline QStringList& llamadas() {

@@ -29,7 +29,7 @@ const QString kRecordatorio =
                    "Después de verificarlo, "
                    "presione el botón Aceptar de este mensaje y se cerrará el programa.");
 
-class Sistema : public prueba::PruebaSistema {
+class SistemaInicio : public prueba::PruebaSistema {
 protected:
     platform::db::Valor config(const char* columna) {
         platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM Config"));
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_P(Sistema, LaCargaRegistraElIngresoYAbreLaVentanaDeInicioYElAviso) {
+TEST_P(SistemaInicio, LaCargaRegistraElIngresoYAbreLaVentanaDeInicioYElAviso) {
     const int id = usuario(QStringLiteral("anuncio = 'Hola de antes'"));
     ejecutar(QStringLiteral("UPDATE Config SET fondoaplicacion = 255"));
     patients::elecpaci::modoelecpaci = 0;
@@ -66,7 +66,7 @@ TEST_P(Sistema, LaCargaRegistraElIngresoYAbreLaVentanaDeInicioYElAviso) {
     EXPECT_EQ(config("nomodificarhc").aEntero(), 0);
 }
 
-TEST_P(Sistema, SinBaseUsableLaCargaTerminaTrasElFondo) {
+TEST_P(SistemaInicio, SinBaseUsableLaCargaTerminaTrasElFondo) {
     usuario(QStringLiteral("anuncio = 'x'"));
     core::baseverificada = 0;
     shell::textochat = QStringLiteral("viejo");
@@ -78,21 +78,21 @@ TEST_P(Sistema, SinBaseUsableLaCargaTerminaTrasElFondo) {
     EXPECT_TRUE(historial().isEmpty());
 }
 
-TEST_P(Sistema, LaVentanaDeInicioSigueAlUsuario) {
+TEST_P(SistemaInicio, LaVentanaDeInicioSigueAlUsuario) {
     usuario(QStringLiteral("ventanainicio = 1"));
     sistema();
     EXPECT_TRUE(visible("agendas"));
     EXPECT_FALSE(abierta("elecpaci"));
 }
 
-TEST_P(Sistema, SinDerechoALaAgendaLaVentanaDeInicioSeNiega) {
+TEST_P(SistemaInicio, SinDerechoALaAgendaLaVentanaDeInicioSeNiega) {
     usuario(QStringLiteral("ventanainicio = 1, accesoagendas = 0"));
     sistema();
     EXPECT_EQ(textos(), QStringList{prueba::kSinPermiso});
     EXPECT_FALSE(abierta("agendas"));
 }
 
-TEST_P(Sistema, SinFilaDelUsuarioSeAbreElegirPacienteQueLoAvisa) {
+TEST_P(SistemaInicio, SinFilaDelUsuarioSeAbreElegirPacienteQueLoAvisa) {
     core::escribirsetup([](core::RegistroSetup& r) { r.idusuarioactivo = 999; });
     sistema();
     EXPECT_EQ(textos(), QStringList{prueba::kSinUsuario});
@@ -100,7 +100,7 @@ TEST_P(Sistema, SinFilaDelUsuarioSeAbreElegirPacienteQueLoAvisa) {
     EXPECT_TRUE(shell::textochat.isEmpty());
 }
 
-TEST_P(Sistema, LaBaseNuevaPreguntaUnaVezSiSePuedenModificarLasConsultas) {
+TEST_P(SistemaInicio, LaBaseNuevaPreguntaUnaVezSiSePuedenModificarLasConsultas) {
     struct Caso {
         const char* respuesta;
         long long nomodificarhc;
@@ -126,7 +126,7 @@ TEST_P(Sistema, LaBaseNuevaPreguntaUnaVezSiSePuedenModificarLasConsultas) {
     }
 }
 
-TEST_P(Sistema, ConsultasBloqueadasSinPreguntar) {
+TEST_P(SistemaInicio, ConsultasBloqueadasSinPreguntar) {
     usuario();
     ejecutar(QStringLiteral("UPDATE Config SET nomodificarhc = -1"));
     sistema();
@@ -134,14 +134,14 @@ TEST_P(Sistema, ConsultasBloqueadasSinPreguntar) {
     EXPECT_TRUE(dialogos::mostrados().empty());
 }
 
-TEST_P(Sistema, ElAvisoWebNoVuelveSiSeLoPide) {
+TEST_P(SistemaInicio, ElAvisoWebNoVuelveSiSeLoPide) {
     usuario();
     core::escribirsetup([](core::RegistroSetup& r) { r.avisowebvisto = QStringLiteral("5"); });
     sistema();
     EXPECT_FALSE(abierta("publicidadweb"));
 }
 
-TEST_P(Sistema, CerrarElAvisoCambiaSoloSuCampo) {
+TEST_P(SistemaInicio, CerrarElAvisoCambiaSoloSuCampo) {
     usuario();
     sistema();
     auto& aviso = dynamic_cast<shell::publicidadweb&>(*abierta("publicidadweb"));
@@ -158,7 +158,7 @@ TEST_P(Sistema, CerrarElAvisoCambiaSoloSuCampo) {
     EXPECT_EQ(core::registrosetup.intervalochat, 17);
 }
 
-TEST_P(Sistema, CerrarElAvisoSinMarcaOPorLaVentanaNoLoCambia) {
+TEST_P(SistemaInicio, CerrarElAvisoSinMarcaOPorLaVentanaNoLoCambia) {
     usuario();
     for (bool porBoton : {true, false}) {
         SCOPED_TRACE(porBoton);
@@ -175,7 +175,7 @@ TEST_P(Sistema, CerrarElAvisoSinMarcaOPorLaVentanaNoLoCambia) {
     }
 }
 
-TEST_P(Sistema, LaImagenDeFondoDaSuTamanoAlFondo) {
+TEST_P(SistemaInicio, LaImagenDeFondoDaSuTamanoAlFondo) {
     usuario();
     ASSERT_TRUE(QDir().mkpath(ruta("Imagenes")));
     QImage imagen(120, 80, QImage::Format_RGB32);
@@ -187,7 +187,7 @@ TEST_P(Sistema, LaImagenDeFondoDaSuTamanoAlFondo) {
     EXPECT_FALSE(f.imagen->pixmap().isNull());
 }
 
-TEST_P(Sistema, SinCarpetaDeDatosSeAvisaYSigue) {
+TEST_P(SistemaInicio, SinCarpetaDeDatosSeAvisaYSigue) {
     usuario();
     core::carpetadatos = ruta("no-existe");
     core::baseverificada = 0;
@@ -216,7 +216,7 @@ TEST(CentradoSistema, ReglaDeUbicacion) {
     }
 }
 
-TEST_P(Sistema, ElCierreRegistraLimpiaYCierraLaConexion) {
+TEST_P(SistemaInicio, ElCierreRegistraLimpiaYCierraLaConexion) {
     const int id = usuario();
     auto& s = sistemaSinInicio();
     s.show();
@@ -236,7 +236,7 @@ TEST_P(Sistema, ElCierreRegistraLimpiaYCierraLaConexion) {
     }
 }
 
-TEST_P(Sistema, UnClienteConCarpetaDelServidorCierraSinRecordatorio) {
+TEST_P(SistemaInicio, UnClienteConCarpetaDelServidorCierraSinRecordatorio) {
     usuario();
     sistemaSinInicio();
     // The server's folder is this one, so the database stays reachable.
@@ -249,7 +249,7 @@ TEST_P(Sistema, UnClienteConCarpetaDelServidorCierraSinRecordatorio) {
     EXPECT_EQ(historial().last().section(u'|', 1, 1), QStringLiteral("Se cerró el sistema."));
 }
 
-TEST_P(Sistema, ConLaBaseInalcanzableElCierreNoEscribeNada) {
+TEST_P(SistemaInicio, ConLaBaseInalcanzableElCierreNoEscribeNada) {
     usuario();
     sistemaSinInicio();
     ejecutar(QStringLiteral("INSERT INTO Imprimir2 (nrohc, impri1) VALUES (7, 'x')"));
@@ -265,7 +265,7 @@ TEST_P(Sistema, ConLaBaseInalcanzableElCierreNoEscribeNada) {
 }
 
 // Which of the sixteen gated buttons stay enabled for a user's rights.
-TEST_P(Sistema, LosDerechosHabilitanSusBotones) {
+TEST_P(SistemaInicio, LosDerechosHabilitanSusBotones) {
     struct Caso {
         const char* nombre;
         QString cambios; // on a user with every right; empty: no user row
@@ -315,7 +315,7 @@ TEST_P(Sistema, LosDerechosHabilitanSusBotones) {
     EXPECT_TRUE(s.menpacientes->isEnabled());
 }
 
-TEST_P(Sistema, BarraDeBotonesYPaneles) {
+TEST_P(SistemaInicio, BarraDeBotonesYPaneles) {
     usuario();
     auto& s = sistemaSinInicio();
     const QStringList esperados{"Pacientes", "Listados",     "Agendas",       "Recursos",        "UTI",
@@ -337,7 +337,7 @@ TEST_P(Sistema, BarraDeBotonesYPaneles) {
     EXPECT_EQ(s.listagrafmuj.cantidad(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, Sistema, ::testing::ValuesIn(prueba::motoresDePrueba()),
+INSTANTIATE_TEST_SUITE_P(Motores, SistemaInicio, ::testing::ValuesIn(prueba::motoresDePrueba()),
                          prueba::nombreMotor);
 
 } // namespace

@@ -133,10 +133,11 @@ namespace {
 namespace dialogos = platform::dialogos;
 using prueba::MotorPrueba;
 
-const QString kMedicoDePrueba = QStringLiteral("Como el sistema detectó que No existe ningún Médico cargado, "
-                                               "se procedió a crear uno de prueba. Al iniciar el "
-                                               "sistema diríjase a la ventana 'Configuración', opción "
-                                               "'Usuarios', para modificar los datos del médico creado.");
+const QString kMedicoDePruebaVentanas =
+    QStringLiteral("Como el sistema detectó que No existe ningún Médico cargado, "
+                   "se procedió a crear uno de prueba. Al iniciar el "
+                   "sistema diríjase a la ventana 'Configuración', opción "
+                   "'Usuarios', para modificar los datos del médico creado.");
 const QString kActualizada =
     QStringLiteral("El sistema actualizó la base de datos a una versión más reciente, "
                    "verifique en la ventana ACERCA DE las nuevas implementaciones.");
@@ -324,7 +325,7 @@ protected:
 };
 
 TEST_P(PrimerInicio, SoloLosAvisosDelPrimerInicioYElProfesionalDeEjemplo) {
-    QStringList esperados{QStringLiteral("Atención: ") + kMedicoDePrueba,
+    QStringList esperados{QStringLiteral("Atención: ") + kMedicoDePruebaVentanas,
                           QStringLiteral("Confirmación...: ") + kPreguntaHc};
     // The template is older than the program: the embedded file is brought up to date at its first start.
     if (GetParam() == MotorPrueba::Sqlite) esperados.prepend(QStringLiteral("Atención: ") + kActualizada);

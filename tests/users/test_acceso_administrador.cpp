@@ -11,7 +11,7 @@ namespace dialogos = platform::dialogos;
 
 const QString kConfiguracion = QStringLiteral("Se ingresó a la ventana Configuración del Sistema.");
 const QString kFalta = QStringLiteral("Debe ingresar la Clave de Acceso de Administrador.");
-const QString kIncorrecta = QStringLiteral("La Clave de Acceso de Administrador es Incorrecta.");
+const QString kIncorrectaAdministrador = QStringLiteral("La Clave de Acceso de Administrador es Incorrecta.");
 
 class Administrador : public prueba::EntornoAcceso {
 protected:
@@ -48,18 +48,18 @@ TEST_P(Administrador, SoloLaClaveDelAdministradorActivo) {
     carpeta().usuarioActivo(ana);
     EXPECT_EQ(intentar(QStringLiteral(" Adm1n ")),
               kConfiguracion + QStringLiteral(" Se hizo por medio del usuario administrador Ana Ruiz"));
-    EXPECT_EQ(intentar(QStringLiteral("adm1n")), kIncorrecta);
+    EXPECT_EQ(intentar(QStringLiteral("adm1n")), kIncorrectaAdministrador);
     EXPECT_EQ(intentar(QStringLiteral("  ")), kFalta);
     EXPECT_EQ(dialogos::mostrados().front().titulo, QStringLiteral("Atención..."));
     EXPECT_EQ(dialogos::mostrados().front().icono, dialogos::Icono::Critico);
 
     carpeta().usuarioActivo(beto);
-    EXPECT_EQ(intentar(QStringLiteral("Adm1n")), kIncorrecta);
-    EXPECT_EQ(intentar(QStringLiteral("beto2")), kIncorrecta);
+    EXPECT_EQ(intentar(QStringLiteral("Adm1n")), kIncorrectaAdministrador);
+    EXPECT_EQ(intentar(QStringLiteral("beto2")), kIncorrectaAdministrador);
 
     carpeta().usuarioActivo(carla); // an administrator without a password never passes
     EXPECT_EQ(intentar(QString()), kFalta);
-    EXPECT_EQ(intentar(QStringLiteral("x")), kIncorrecta);
+    EXPECT_EQ(intentar(QStringLiteral("x")), kIncorrectaAdministrador);
     EXPECT_TRUE(lineasHistorial().empty());
 }
 

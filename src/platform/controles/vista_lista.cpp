@@ -11,7 +11,7 @@ namespace {
 constexpr int rolClave = Qt::UserRole;
 constexpr int rolEtiqueta = Qt::UserRole + 1;
 
-Qt::Alignment comoQt(Alineacion alineacion) {
+Qt::Alignment alineacionCelda(Alineacion alineacion) {
     if (alineacion == Alineacion::Centro) return Qt::AlignHCenter | Qt::AlignVCenter;
     if (alineacion == Alineacion::Derecha) return Qt::AlignRight | Qt::AlignVCenter;
     return Qt::AlignLeft | Qt::AlignVCenter;
@@ -33,7 +33,7 @@ void VistaLista::agregarColumna(const QString& titulo, int anchoTwips, Alineacio
     const int columna = columnCount();
     setColumnCount(columna + 1);
     headerItem()->setText(columna, titulo);
-    headerItem()->setTextAlignment(columna, comoQt(alineacion));
+    headerItem()->setTextAlignment(columna, alineacionCelda(alineacion));
     setColumnWidth(columna, aPixeles(anchoTwips));
     alineaciones_.push_back(alineacion);
 }
@@ -82,7 +82,8 @@ void VistaLista::asignarSubitem(int indice, int columna, const QString& texto) {
     verificarIndice(columna, std::max(columnCount(), 1));
     auto* item = elemento(indice);
     item->setText(columna, texto);
-    if (columna < int(alineaciones_.size())) item->setTextAlignment(columna, comoQt(alineaciones_[columna]));
+    if (columna < int(alineaciones_.size()))
+        item->setTextAlignment(columna, alineacionCelda(alineaciones_[columna]));
 }
 
 QString VistaLista::etiqueta(int indice) const {

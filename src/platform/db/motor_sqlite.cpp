@@ -181,7 +181,7 @@ Valor valorSqlite(sqlite3_value* v) {
 }
 
 // Dates stored as ISO text become date-times; any other text stays text.
-Valor leerFecha(sqlite3_value* v) {
+Valor fechaSqlite(sqlite3_value* v) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
     const int n = sqlite3_value_bytes(v);
     if (const auto fecha = fechaIso(std::string_view(p, std::size_t(n)))) return *fecha;
@@ -203,7 +203,7 @@ Valor leer(const Sentencia& s, int columna, Lectura lectura) {
     sqlite3_value* v = sqlite3_column_value(s.get(), columna);
     const int tipo = sqlite3_value_type(v);
     if (lectura == Lectura::Booleano && tipo != SQLITE_NULL) return leerBooleano(v, tipo);
-    if (lectura == Lectura::Fecha && tipo == SQLITE_TEXT) return leerFecha(v);
+    if (lectura == Lectura::Fecha && tipo == SQLITE_TEXT) return fechaSqlite(v);
     return valorSqlite(v, tipo);
 }
 

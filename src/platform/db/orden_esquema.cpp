@@ -15,7 +15,7 @@ struct TipoJet {
 };
 
 // Jet DDL type words. INTEGER is the 32-bit type here, as Jet DDL has it.
-const TipoJet kTipos[] = {
+const TipoJet kTiposJet[] = {
     {"text", TipoColumna::VarWChar, 255},
     {"varchar", TipoColumna::VarWChar, 255},
     {"char", TipoColumna::VarWChar, 255},
@@ -77,7 +77,7 @@ public:
 
     std::optional<TipoJet> tipo() {
         if (alFinal() || !t_[i_].es(TipoToken::Palabra)) return std::nullopt;
-        for (const TipoJet& t : kTipos) {
+        for (const TipoJet& t : kTiposJet) {
             if (!t_[i_].esPalabra(t.palabra)) continue;
             ++i_;
             TipoJet leido = t;

@@ -16,7 +16,7 @@ QString nombreApartado(const QString& tabla) {
     return tabla + QLatin1String("~puesto");
 }
 
-bool mismoNombre(const QString& a, const QString& b) {
+bool mismaTabla(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
@@ -49,7 +49,7 @@ void PuestoImpresion::cambiarEsquema(const QString& sql, const std::function<voi
 std::vector<QString> PuestoImpresion::copiasDe(const QString& tabla) const {
     std::vector<QString> salida;
     for (const QString& c : copias_)
-        if (mismoNombre(c, tabla)) salida.push_back(c);
+        if (mismaTabla(c, tabla)) salida.push_back(c);
     return salida;
 }
 
@@ -84,7 +84,7 @@ void PuestoImpresion::reponer(const QString& tabla) {
         real_.crearCopia(tabla);
         traspasar(tabla, real_.tablaCopia(apartada), real_.columnasDeCopia(apartada));
     } else {
-        std::erase_if(copias_, [&](const QString& c) { return mismoNombre(c, tabla); });
+        std::erase_if(copias_, [&](const QString& c) { return mismaTabla(c, tabla); });
     }
     real_.correr(QStringLiteral("DROP TABLE ") + real_.tablaCopia(apartada));
 }
@@ -94,7 +94,7 @@ void PuestoImpresion::traspasar(const QString& tabla, const QString& desde,
     QStringList destinos, fuentes;
     for (const DefinicionColumna& c : real_.columnas(tabla)) {
         const auto vieja =
-            std::ranges::find_if(viejas, [&](const QString& v) { return mismoNombre(v, c.nombre); });
+            std::ranges::find_if(viejas, [&](const QString& v) { return mismaTabla(v, c.nombre); });
         const QString origen = vieja == viejas.end() ? QString() : *vieja;
         if (origen.isEmpty() && c.autoincremento) continue;
         destinos << real_.citar(c.nombre);

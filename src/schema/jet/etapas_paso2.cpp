@@ -16,10 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-std::vector<Columna> clavePaciente() {
-    return {identidad(), entero(u"NroPaci"_s).indexada()};
-}
-
 Etapa ecografiaPrimerTrimestre() {
     return {CrearTablas{
         {{u"Pacientes Ultrasonografia Primer"_s,

@@ -10,10 +10,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-std::vector<Columna> clavePaciente() {
-    return {identidad(), entero(u"NroPaci"_s).indexada()};
-}
-
 Etapa stockYPresupuestos() {
     return {CrearTablas{{
         {u"Lista Productos"_s, {identidad(), texto(u"codigo"_s, 9), texto(u"descripcion"_s, 100)}, {}},

@@ -334,6 +334,10 @@ Columna imagen(const QString& nombre) {
     return c;
 }
 
+std::vector<Columna> clavePaciente() {
+    return {identidad(), entero(QStringLiteral("NroPaci")).indexada()};
+}
+
 Columna booleano(const QString& nombre, bool defecto) {
     Columna c = deTipo(nombre, TipoColumna::Boolean, Valor(defecto));
     c.nulable = false;

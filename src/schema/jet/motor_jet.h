@@ -65,6 +65,8 @@ Columna texto(const QString& nombre, int tamano);
 Columna memo(const QString& nombre);
 // A picture: not nullable, so the rows that exist get empty bytes, never NULL.
 Columna imagen(const QString& nombre);
+// What every table of one patient's records begins with: `id` and the indexed patient number `NroPaci`.
+std::vector<Columna> clavePaciente();
 
 struct TablaNueva {
     QString nombre;

@@ -9,14 +9,14 @@ namespace schema {
 namespace {
 
 constexpr long kErrorArchivoNoEncontrado = 53;
-constexpr long kErrorDatosInvalidos = 5;
+constexpr long kErrorTsvInvalido = 5;
 
 } // namespace
 
 int ArchivoTsv::columna(const QString& nombre) const {
     const int indice = static_cast<int>(encabezado.indexOf(nombre));
     if (indice < 0)
-        throw platform::Error(kErrorDatosInvalidos,
+        throw platform::Error(kErrorTsvInvalido,
                               QStringLiteral("%1: falta la columna \"%2\".").arg(ruta, nombre));
     return indice;
 }
@@ -42,7 +42,7 @@ ArchivoTsv leerTsv(const QString& ruta) {
         }
         if (campos.size() > tsv.encabezado.size())
             throw platform::Error(
-                kErrorDatosInvalidos,
+                kErrorTsvInvalido,
                 QStringLiteral("%1, línea %2: más campos que columnas.").arg(ruta).arg(i + 1));
         while (campos.size() < tsv.encabezado.size())
             campos.append(QString());

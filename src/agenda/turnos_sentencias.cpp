@@ -75,7 +75,7 @@ QString banderaSinPoner(const QString& columna) {
 }
 
 bool puesta(const platform::db::Valor& bandera) {
-    return !bandera.esNulo() && bandera.esNumero() && bandera.aEntero() == core::valorverdadero;
+    return !bandera.esNulo() && bandera.esNumero() && bandera.aDoble() != 0;
 }
 
 platform::db::Valor valorFecha(const QDateTime& momento) {
@@ -89,8 +89,13 @@ platform::db::Registros nuevo() {
 }
 
 platform::db::Registros leer(std::int32_t id) {
-    return platform::db::Registros(
-        core::conexion, QStringLiteral("SELECT * FROM [Agenda Turnos] WHERE id = ") + QString::number(id));
+    return leer(id, {});
+}
+
+platform::db::Registros leer(std::int32_t id, const QString& condicion) {
+    return platform::db::Registros(core::conexion,
+                                   QStringLiteral("SELECT * FROM [Agenda Turnos] WHERE id = ") +
+                                       QString::number(id) + condicion);
 }
 
 void eliminar(std::int32_t id) {

@@ -47,7 +47,8 @@ QString noLaborable(const QDate& dia);
 // row with no value.
 QString banderaPuesta(const QString& columna);
 QString banderaSinPoner(const QString& columna);
-// A flag as read from a record list: set only when it equals `valorverdadero`; no value is not set.
+// A flag as read from a record list: any non-zero number is set, whether stored as -1 or 1; no
+// value is not set.
 bool puesta(const platform::db::Valor& bandera);
 
 // `Fecha` as it is written: a date-time value without seconds.
@@ -58,6 +59,8 @@ platform::db::Valor valorFecha(const QDateTime& momento);
 platform::db::Registros nuevo();
 // The row by its id; empty when another workstation deleted it.
 platform::db::Registros leer(std::int32_t id);
+// The same, when it also meets `condicion` (" and ..." on its columns).
+platform::db::Registros leer(std::int32_t id, const QString& condicion);
 void eliminar(std::int32_t id);
 
 // The professional has a blocked row at exactly that minute.

@@ -5,9 +5,11 @@
 #include "catalogs/abmitempaci.h"
 #include "catalogs/comun.h"
 #include "catalogs/informe_consultas.h"
+#include "config/ventana_sucursal.h"
 #include "consultations/consultapaci.h"
 #include "consultations/estudios.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/verificacion.h"
@@ -299,7 +301,8 @@ bool filasClinicas(abmitempaci& lista, const Elegidos& elegidos) {
     }
     auto& consultaVentana = core::ventana<consultations::consultapaci>();
     if (!detalles.isEmpty())
-        consultaVentana.detalletrata->setText(consultaVentana.detalletrata->text() + detalles);
+        config::mostrarMultilinea(*consultaVentana.detalletrata,
+                                  config::textoMultilinea(*consultaVentana.detalletrata) + detalles);
     consultaVentana.listarconsulta(fila->tipoconsulta, paciente, consulta);
     core::consultamodificada = 1;
     return true;
@@ -308,18 +311,14 @@ bool filasClinicas(abmitempaci& lista, const Elegidos& elegidos) {
 // --- Reason for consultation ----------------------------------------------------------------------
 
 void avisarSinPermiso() {
-    dialogos::mensaje(QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el "
-                                     "Administrador del sistema para definir sus permisos de accesos."),
-                      dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+    core::mostrarsinpermiso();
 }
 
 // A user limited to appointments from today on may not change an earlier one from the histories
 // either, as the day view already refuses.
 bool limitadoADesdeHoy() {
-    Registros rs(core::conexion, QStringLiteral("SELECT aplicaraturnos FROM [Lista Doctores] WHERE id = %1")
-                                     .arg(core::usuarioactivo()));
-    if (rs.cantidad() == 0) return false;
-    rs.moverUltimo();
+    const Registros rs = core::leerusuarioactivo();
+    if (rs.fin()) return false;
     return entero(rs["aplicaraturnos"].aTexto()) == 1;
 }
 

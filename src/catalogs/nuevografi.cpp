@@ -13,9 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextList>
 #include <algorithm>
 #include <optional>
 #include <tuple>
@@ -77,15 +74,12 @@ nuevografi::nuevografi() : VentanaTrabajo(QStringLiteral("Recurso Adicional")) {
     barra = new platform::controles::BarraFormato(objetivo_, marco);
     barra->setObjectName(QStringLiteral("barra"));
     fila->addWidget(barra);
-    vinieta = core::crear<QPushButton>(QStringLiteral("vinieta"), QString(), marco);
-    vinieta->setCheckable(false);
-    fila->addWidget(vinieta);
-    fila->addStretch();
+    vinieta = barra->vinieta;
+    vinieta->show();
     // No font dialog here, and "Mas Colores" uses the editor's own colour dialog.
     barra->letra->hide();
     QObject::disconnect(barra->mascolores, nullptr, barra, nullptr);
     core::manejar(barra->mascolores, &QPushButton::clicked, this, [this] { mascolores_Click(); });
-    core::manejar(vinieta, &QPushButton::clicked, this, [this] { vinieta_Click(); });
     guardar = nuevo<QPushButton>(QStringLiteral("guardar"), QStringLiteral("Guardar"));
     cancelar = nuevo<QPushButton>(QStringLiteral("cancelar"), QStringLiteral("Cancelar"));
     selecima->setToolTip(QStringLiteral("Seleccionar imagen"));
@@ -278,10 +272,10 @@ void nuevografi::guardarArchivo(const QString& nombre, const QString& tag, int c
             if (!QFile::copy(origen, destino))
                 throw platform::Error(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
         }
-        // Others open it by double click: as a document, never as a program.
+        // Others open it by double click: as a document, never as a program, and never from
+        // another account outside the group.
         QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                           QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
-                                           QFile::ReadOther);
+                                           QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup);
     }
     if (anterior.isEmpty()) return;
     const auto viejo = rutaRecurso(anterior);
@@ -292,36 +286,6 @@ void nuevografi::guardarArchivo(const QString& nombre, const QString& tag, int c
                       (nombre != anterior &&
                        QFileInfo(*viejo).canonicalFilePath() != QFileInfo(destino).canonicalFilePath());
     if (otro) core::sinErrores([&] { QFile::remove(*viejo); });
-}
-
-// Bullets as a switch: off becomes on; on or mixed becomes off.
-void nuevografi::vinieta_Click() {
-    QTextCursor cursor = memo->textCursor();
-    QTextDocument* documento = memo->document();
-    QTextBlock bloque = documento->findBlock(cursor.selectionStart());
-    const QTextBlock ultimo = documento->findBlock(cursor.selectionEnd());
-    bool todos = true;
-    for (QTextBlock b = bloque; b.isValid(); b = b.next()) {
-        todos = todos && b.textList() != nullptr;
-        if (b == ultimo) break;
-    }
-    cursor.beginEditBlock();
-    if (todos) {
-        for (QTextBlock b = bloque; b.isValid(); b = b.next()) {
-            if (QTextList* lista = b.textList()) lista->remove(b);
-            QTextCursor c(b);
-            QTextBlockFormat formato = c.blockFormat();
-            formato.setIndent(0);
-            c.setBlockFormat(formato);
-            if (b == ultimo) break;
-        }
-    } else {
-        QTextListFormat formato;
-        formato.setStyle(QTextListFormat::ListDisc);
-        cursor.createList(formato);
-    }
-    cursor.endEditBlock();
-    if (memo->isVisible()) memo->setFocus();
 }
 
 // A cancelled colour dialog changes nothing.

@@ -34,7 +34,6 @@ public:
     void borrarimag_Click();
     void borrararchi_Click();
     void guardar_Click();
-    void vinieta_Click();
     void mascolores_Click();
 
     QLineEdit* descrip;
@@ -52,7 +51,7 @@ public:
     QPushButton* cancelar;
     platform::controles::TextoEnriquecido* memo;
     platform::controles::BarraFormato* barra;
-    QPushButton* vinieta;
+    QPushButton* vinieta; // the toolbar's bullet switch
 
 private:
     // The copy of a chosen file and the deletion of the one it replaces; `columna` of the browser's

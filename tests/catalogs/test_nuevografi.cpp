@@ -147,7 +147,8 @@ TEST_P(Recursos, UnaImagenOUnArchivoSolosAlcanzanYSeCopianSinPermisoDeEjecucion)
     for (const char* nombre : {"solo.jpg", "guia.sh"}) {
         const auto permisos =
             QFile::permissions(catalogs::carpetaRecursos() + u'/' + QString::fromUtf8(nombre));
-        EXPECT_FALSE(permisos & (QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther))
+        EXPECT_FALSE(permisos & (QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther |
+                                 QFile::ReadOther | QFile::WriteOther))
             << nombre;
     }
     EXPECT_EQ(v.lista->filas(), 3);
@@ -242,6 +243,7 @@ TEST_P(Recursos, LaNotaVuelveComoSeGuardoYLasVinietasConmutan) {
     auto& v = biblioteca();
     {
         auto& e = agregarDesde(v);
+        EXPECT_EQ(e.barra->tama->currentText(), QStringLiteral("8"));
         e.descrip->setText(QStringLiteral("Nota"));
         elegirImagen(e, origen(QStringLiteral("n.jpg")));
         e.memo->setPlainText(QStringLiteral("Primera\nSegunda"));
@@ -260,10 +262,15 @@ TEST_P(Recursos, LaNotaVuelveComoSeGuardoYLasVinietasConmutan) {
         e.barra->mascolores->click();
         EXPECT_EQ(e.memo->currentCharFormat().foreground().color(), antes);
         EXPECT_TRUE(e.barra->letra->isHidden());
+        e.memo->asignarInicioSeleccion(10);
+        e.vinieta->click();
         e.guardar->click();
     }
     auto& e = modificarDesde(v, 1);
     EXPECT_EQ(e.memo->toPlainText(), QStringLiteral("Primera\nSegunda"));
+    EXPECT_EQ(e.memo->document()->firstBlock().textList(), nullptr);
+    EXPECT_NE(e.memo->document()->lastBlock().textList(), nullptr) << "the bullet is saved";
+    EXPECT_EQ(e.barra->tama->currentText(), QStringLiteral("8")); // it does not follow the text
     e.memo->selectAll();
     EXPECT_EQ(e.memo->negrita(), std::optional<bool>(true));
 }

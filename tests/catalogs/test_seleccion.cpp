@@ -2,6 +2,7 @@
 #include "agenda/agendas.h"
 #include "agenda/resulbusque.h"
 #include "agenda/resulbusque2.h"
+#include "config/ventana_sucursal.h"
 #include "consultations/consultapaci.h"
 #include "consultations/estudios.h"
 #include "documents/certificados.h"
@@ -12,6 +13,7 @@
 #include "platform/controles/grilla.h"
 #include "platform/controles/texto_enriquecido.h"
 #include "platform/db/motor.h"
+#include <QPlainTextEdit>
 
 #include <QDate>
 #include <QLabel>
@@ -478,11 +480,12 @@ TEST_P(Seleccion, LasDescripcionesDeLosTratamientosSeAgreganEnOrdenDelArbol) {
     const int b = item(28, QStringLiteral("Hielo"));
     const int c = item(28, QStringLiteral("Dieta"), {{"Descripcion", "Sin sal"}});
     auto& consulta = core::ventana<consultations::consultapaci>();
-    consulta.detalletrata->setText(QStringLiteral("Antes\r\n"));
+    config::mostrarMultilinea(*consulta.detalletrata, QStringLiteral("Antes\r\n"));
     abmitempaci& lista = abrir(28, 1);
     tildar(lista, {QStringLiteral("Reposo"), QStringLiteral("Hielo"), QStringLiteral("Dieta")});
     lista.aceptar->click();
-    EXPECT_EQ(consulta.detalletrata->text(), QStringLiteral("Antes\r\nSin sal\r\nTres días\r\n"));
+    EXPECT_EQ(config::textoMultilinea(*consulta.detalletrata),
+              QStringLiteral("Antes\r\nSin sal\r\nTres días\r\n"));
     EXPECT_EQ(columna(QStringLiteral("SELECT iditem FROM [Consultas Items] ORDER BY id")),
               QStringList({QString::number(c), QString::number(b), QString::number(a)}));
     EXPECT_EQ(columna(QStringLiteral("SELECT tipoitem FROM [Consultas Items]")),
@@ -519,7 +522,7 @@ TEST_P(Seleccion, UnaFallaEnElTerceroDeCincoNoGuardaNadaNiAgregaDescripciones) {
     ASSERT_EQ(dialogos::mostrados().size(), 1u);
     EXPECT_EQ(dialogos::mostrados()[0].titulo, QStringLiteral("Error..."));
     EXPECT_EQ(contar(QStringLiteral("SELECT id FROM [Consultas Items]")), 0);
-    EXPECT_EQ(consulta.detalletrata->text(), QString());
+    EXPECT_EQ(consulta.detalletrata->toPlainText(), QString());
     EXPECT_EQ(refrescos, std::vector<QString>());
     EXPECT_EQ(core::consultamodificada, 0);
     EXPECT_TRUE(abierta(1));

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -385,4 +386,78 @@ TEST(RtfMarcador, ElValorPartidoQuedaConElFormatoDeSuPrimerCaracter) {
     const QTextCursor segundo = documento.find(QStringLiteral("2do"), primero);
     EXPECT_NE(segundo.charFormat().fontWeight(), QFont::Bold);
     EXPECT_DOUBLE_EQ(segundo.charFormat().fontPointSize(), 12.0);
+}
+
+namespace {
+
+// For each paragraph, "•" before its text when it is a bullet paragraph.
+QStringList parrafosConVinieta(const QTextDocument& documento) {
+    QStringList parrafos;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+        parrafos << (b.textList() ? QStringLiteral("• ") : QString()) + b.text();
+    return parrafos;
+}
+
+} // namespace
+
+TEST(RtfVinietas, DeIdaYVueltaConElTextoSinSignos) {
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    cursor.insertText(QStringLiteral("Antes"));
+    cursor.insertBlock();
+    QTextListFormat lista;
+    lista.setStyle(QTextListFormat::ListDisc);
+    cursor.createList(lista);
+    cursor.insertText(QStringLiteral("Uno"));
+    cursor.insertBlock();
+    QTextBlockFormat centrado = cursor.blockFormat();
+    centrado.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(centrado);
+    cursor.insertText(QStringLiteral("Dos"));
+    cursor.insertBlock();
+    original.lastBlock().textList()->remove(original.lastBlock());
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertText(QStringLiteral("Después"));
+
+    const QByteArray rtf = escribir(original);
+    EXPECT_TRUE(rtf.contains("{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt")) << rtf.toStdString();
+    QTextDocument leido;
+    leer(rtf, leido);
+    EXPECT_EQ(parrafosConVinieta(leido), (QStringList{QStringLiteral("Antes"), QStringLiteral("• Uno"),
+                                                      QStringLiteral("• Dos"), QStringLiteral("Después")}));
+    EXPECT_EQ(leido.findBlockByNumber(1).textList(), leido.findBlockByNumber(2).textList());
+    EXPECT_EQ(leido.findBlockByNumber(2).blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_DOUBLE_EQ(leido.findBlockByNumber(1).blockFormat().leftMargin(), 0.0);
+    EXPECT_EQ(textoPlano(rtf), QStringLiteral("Antes\nUno\nDos\nDespués"));
+    EXPECT_EQ(escribir(leido), rtf) << "reading and writing again changes nothing";
+}
+
+TEST(RtfVinietas, ComoLasEscribenOtrosEditores) {
+    const struct {
+        const char* nombre;
+        QByteArray rtf;
+        QStringList parrafos;
+    } casos[] = {
+        {"the list continues without \\pard",
+         R"({\rtf1\ansi{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}\pard{\pntext\f1\'B7\tab}{\*\pn\pnlvlblt\pnf1{\pntxtb\'B7}}\fi-360\li360 a\par
+{\pntext\f1\'B7\tab}b\par
+\pard c\par})",
+         {QStringLiteral("• a"), QStringLiteral("• b"), QStringLiteral("c")}},
+        {"\\pntext alone",
+         R"({\rtf1\ansi{\pntext\bullet\tab}a\par b\par})",
+         {QStringLiteral("• a"), QStringLiteral("• b")}},
+        {"lists of a word processor",
+         R"({\rtf1\ansi\pard{\listtext\pard\plain\f3 \'b7\tab}\ls1\ilvl0 a\par\pard b\par})",
+         {QStringLiteral("• a"), QStringLiteral("b")}},
+        {"a number stays text",
+         R"({\rtf1\ansi\pard{\pntext\f0 1.\tab}{\*\pn\pnlvlbody\pndec{\pntxta.}}a\par})",
+         {QStringLiteral("1.\ta")}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QTextDocument documento;
+        leer(caso.rtf, documento);
+        EXPECT_EQ(parrafosConVinieta(documento), caso.parrafos);
+        EXPECT_EQ(textoPlano(caso.rtf), documento.toPlainText());
+    }
 }

@@ -42,6 +42,20 @@ QIcon dibujoAlineacion(Qt::Alignment alineacion) {
     return QIcon(dibujo);
 }
 
+// Three bullets, each before a line of text.
+QIcon dibujoVinieta() {
+    QPixmap dibujo(16, 16);
+    dibujo.fill(Qt::transparent);
+    QPainter pintor(&dibujo);
+    pintor.setPen(Qt::black);
+    pintor.setBrush(Qt::black);
+    for (int i = 0; i < 3; ++i) {
+        pintor.drawEllipse(1, 2 + i * 5, 2, 2);
+        pintor.drawLine(6, 3 + i * 5, 14, 3 + i * 5);
+    }
+    return QIcon(dibujo);
+}
+
 QPushButton* muestra(const char* nombre, long valor) {
     QPushButton* control = boton(nombre);
     control->setFixedWidth(24);
@@ -71,6 +85,10 @@ void BarraFormato::crearControles() {
     dibujo.setItalic(true);
     cursiva->setFont(dibujo);
 
+    vinieta = boton("vinieta");
+    vinieta->setIcon(dibujoVinieta());
+    vinieta->hide();
+
     izquierda = boton("izquierda");
     centrado = boton("centrado");
     derecha = boton("derecha");
@@ -96,8 +114,8 @@ void BarraFormato::crearControles() {
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{subrayado, negrita, cursiva, izquierda, centrado, derecha, negro,
-                                         rojo, verde, azul, mascolores, letra, tama})
+         std::initializer_list<QWidget*>{subrayado, negrita, cursiva, vinieta, izquierda, centrado, derecha,
+                                         negro, rojo, verde, azul, mascolores, letra, tama})
         fila->addWidget(control);
     fila->addStretch();
 }
@@ -109,6 +127,7 @@ void BarraFormato::conectar() {
     al(subrayado, &BarraFormato::subrayado_Click);
     al(negrita, &BarraFormato::negrita_Click);
     al(cursiva, &BarraFormato::cursiva_Click);
+    al(vinieta, &BarraFormato::vinieta_Click);
     al(izquierda, &BarraFormato::izquierda_Click);
     al(centrado, &BarraFormato::centrado_Click);
     al(derecha, &BarraFormato::derecha_Click);
@@ -152,6 +171,10 @@ void BarraFormato::negrita_Click() {
 
 void BarraFormato::cursiva_Click() {
     aplicar([](TextoEnriquecido& c) { c.asignarCursiva(!c.cursiva().value_or(true)); });
+}
+
+void BarraFormato::vinieta_Click() {
+    aplicar([](TextoEnriquecido& c) { c.asignarVinieta(!c.vinieta().value_or(true)); });
 }
 
 void BarraFormato::izquierda_Click() {

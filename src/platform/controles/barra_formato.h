@@ -15,8 +15,9 @@ namespace platform::controles {
 class Combo;
 
 // The format toolbar of the rich-text boxes: underline, bold and italic switches, three alignments,
-// four fixed colours, the colour and font dialogs and the size list. It stores nothing: it formats
-// the selection of its target box, and the window that owns the box saves the box's RTF.
+// four fixed colours, the colour and font dialogs and the size list, and a bullet switch that only the
+// windows that have one show. It stores nothing: it formats the selection of its target box, and the
+// window that owns the box saves the box's RTF.
 class BarraFormato : public QFrame {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ public:
     void subrayado_Click();
     void negrita_Click();
     void cursiva_Click();
+    void vinieta_Click();
     void izquierda_Click();
     void centrado_Click();
     void derecha_Click();
@@ -50,6 +52,7 @@ public:
     QPushButton* subrayado;
     QPushButton* negrita;
     QPushButton* cursiva;
+    QPushButton* vinieta; // hidden until the window shows it
     QPushButton* izquierda;
     QPushButton* centrado;
     QPushButton* derecha;

@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextList>
 
 namespace platform::controles {
 
@@ -77,6 +78,9 @@ void TextoEnriquecido::insertarRtf(const QByteArray& rtf) {
     QTextDocument insertado;
     rtf::leer(completo, insertado);
     QTextCursor cursor = textCursor();
+    // Into an empty paragraph the first paragraph comes with its own format (alignment, indents).
+    if (!cursor.hasSelection() && cursor.block().length() == 1 && !insertado.firstBlock().textList())
+        cursor.setBlockFormat(insertado.firstBlock().blockFormat());
     cursor.insertFragment(QTextDocumentFragment(&insertado));
     setTextCursor(cursor);
 }
@@ -176,22 +180,60 @@ void TextoEnriquecido::asignarTamano(double puntos) {
     aplicar([&](QTextCharFormat& f) { f.setFontPointSize(puntos); });
 }
 
-std::optional<Alineacion> TextoEnriquecido::alineacion() const {
+std::vector<QTextBlock> TextoEnriquecido::bloquesSeleccionados() const {
     const auto cursor = textCursor();
     const auto ultimo = document()->findBlock(cursor.selectionEnd());
-    std::optional<Alineacion> valor;
+    std::vector<QTextBlock> bloques;
     for (auto bloque = document()->findBlock(cursor.selectionStart()); bloque.isValid();
          bloque = bloque.next()) {
+        bloques.push_back(bloque);
+        if (bloque == ultimo) break;
+    }
+    return bloques;
+}
+
+std::optional<Alineacion> TextoEnriquecido::alineacion() const {
+    std::optional<Alineacion> valor;
+    for (const QTextBlock& bloque : bloquesSeleccionados()) {
         const auto esta = desdeQt(bloque.blockFormat().alignment());
         if (valor && *valor != esta) return std::nullopt;
         valor = esta;
-        if (bloque == ultimo) break;
     }
     return valor;
 }
 
 void TextoEnriquecido::asignarAlineacion(Alineacion alineacion) {
     setAlignment(comoQt(alineacion));
+}
+
+std::optional<bool> TextoEnriquecido::vinieta() const {
+    std::optional<bool> valor;
+    for (const QTextBlock& bloque : bloquesSeleccionados()) {
+        const bool esta = bloque.textList() != nullptr;
+        if (valor && *valor != esta) return std::nullopt;
+        valor = esta;
+    }
+    return valor;
+}
+
+void TextoEnriquecido::asignarVinieta(bool activo) {
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    if (activo) {
+        QTextListFormat formato;
+        formato.setStyle(QTextListFormat::ListDisc);
+        formato.setIndent(1);
+        cursor.createList(formato);
+    } else {
+        for (const QTextBlock& bloque : bloquesSeleccionados()) {
+            if (QTextList* lista = bloque.textList()) lista->remove(bloque);
+            QTextCursor c(bloque);
+            QTextBlockFormat sinSangria = c.blockFormat();
+            sinSangria.setIndent(0);
+            c.setBlockFormat(sinSangria);
+        }
+    }
+    cursor.endEditBlock();
 }
 
 } // namespace platform::controles

@@ -3,9 +3,11 @@
 #include "platform/controles/comun.h"
 #include "platform/rtf/rtf.h"
 
+#include <QTextBlock>
 #include <QTextEdit>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform::controles {
 
@@ -54,11 +56,16 @@ public:
     void asignarTamano(double puntos);
     std::optional<Alineacion> alineacion() const;
     void asignarAlineacion(Alineacion alineacion);
+    // Bullets of the paragraphs of the selection.
+    std::optional<bool> vinieta() const;
+    void asignarVinieta(bool activo);
 
 private:
     // The value of an attribute over the selection (at the caret without one), or none when mixed.
     template <class T> std::optional<T> comun(const std::function<T(const QTextCharFormat&)>& leer) const;
     void aplicar(const std::function<void(QTextCharFormat&)>& cambio);
+    // The paragraphs the selection touches (the caret's one without a selection).
+    std::vector<QTextBlock> bloquesSeleccionados() const;
 
     rtf::RtfGuardado guardado_;
 };

@@ -9,6 +9,9 @@ namespace platform::rtf::detalle {
 // RTF measures in twips; the documents, like the rest of the program, at 15 twips per pixel.
 constexpr double kTwipsPorPixel = 15.0;
 
+// How far a bullet paragraph's text stands from the bullet, as the bullet's own indent in RTF.
+constexpr int kSangriaVineta = 360;
+
 // The character a byte stands for in a Windows or DOS code page; unknown code pages read as 1252.
 QChar desdeCodigoPagina(uchar byte, int codigoPagina);
 

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 
 namespace platform::rtf::detalle {
@@ -82,13 +83,25 @@ QByteArray Escritor::cabecera() const {
     return salida;
 }
 
+// A bullet paragraph as other writers give it: the bullet's text for readers that know no lists, then
+// the bullet itself, hanging in the paragraph's indent.
+QByteArray palabrasDeVineta(const QTextBlockFormat& formato) {
+    return "\\fi-" + QByteArray::number(kSangriaVineta) + "\\li" +
+           numero(kSangriaVineta + formato.leftMargin() * kTwipsPorPixel) +
+           "{\\pntext\\'95\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'95}}";
+}
+
 void Escritor::bloque(const QTextBlock& b) {
     const QTextBlockFormat formato = b.blockFormat();
     cuerpo_ += "\\pard" + palabrasDeAlineacion(formato.alignment());
-    if (formato.leftMargin() != 0) cuerpo_ += "\\li" + numero(formato.leftMargin() * kTwipsPorPixel);
     if (formato.rightMargin() != 0) cuerpo_ += "\\ri" + numero(formato.rightMargin() * kTwipsPorPixel);
-    if (formato.textIndent() != 0) cuerpo_ += "\\fi" + numero(formato.textIndent() * kTwipsPorPixel);
-    cuerpo_ += ' ';
+    if (b.textList()) {
+        cuerpo_ += palabrasDeVineta(formato);
+    } else {
+        if (formato.leftMargin() != 0) cuerpo_ += "\\li" + numero(formato.leftMargin() * kTwipsPorPixel);
+        if (formato.textIndent() != 0) cuerpo_ += "\\fi" + numero(formato.textIndent() * kTwipsPorPixel);
+        cuerpo_ += ' ';
+    }
     if (b.length() <= 1) formatoCaracter(b.charFormat());
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragmento = it.fragment();

@@ -18,7 +18,9 @@ namespace {
 
 constexpr char16_t kObjeto = 0xFFFC;
 
-enum class Destino { Cuerpo, Saltar, Fuentes, Colores, Imagen };
+// `TextoVineta` is the text a paragraph's bullet or number shows (\pntext, \listtext); `Vineta` the
+// group that describes it (\pn).
+enum class Destino { Cuerpo, Saltar, Fuentes, Colores, Imagen, TextoVineta, Vineta };
 enum class Alineacion { Izquierda, Centro, Derecha, Justificada };
 
 // What a group carries: RTF keeps character and paragraph properties per group.
@@ -39,6 +41,7 @@ struct Parrafo {
     int sangriaIzquierda = 0; // twips
     int sangriaDerecha = 0;
     int sangriaPrimera = 0;
+    bool vineta = false;
 };
 
 struct Estado {
@@ -195,6 +198,8 @@ private:
     void palabraDeFuentes(const QByteArray& nombre, const Token& t);
     void palabraDeColores(const QByteArray& nombre, const Token& t);
     void palabraDeImagen(const QByteArray& nombre, const Token& t);
+    void palabraDeVineta(const QByteArray& nombre);
+    void terminarTextoVineta();
     void simbolo(const Token& t);
     void texto(const Token& t);
     void caracter(QChar c, Origen origen);
@@ -229,6 +234,8 @@ private:
     Fuente fuenteEnCurso_;
     int rojo_ = -1, verde_ = -1, azul_ = -1;
     Imagen imagen_;
+    std::vector<std::pair<QChar, Origen>> textoVineta_;
+    bool esVineta_ = false; // the \pn group being read describes a bullet
     bool parrafoPendiente_ = false;
     Elemento finPendiente_;
     Caracter caracterDelFormato_;
@@ -247,6 +254,7 @@ Lectura Analizador::analizar() {
         ultimo.tipo = Elemento::Tipo::FinParrafo;
         ultimo.parrafo = formatoParrafo();
         ultimo.caracter = formatoCaracter();
+        ultimo.vineta = estado_.parrafo.vineta;
     }
     lectura_.elementos.push_back(ultimo);
     return std::move(lectura_);
@@ -312,13 +320,17 @@ void Analizador::cerrarGrupo() {
     cerrado_ = pila_.empty();
     if (cerrado.destino == Destino::Imagen && estado_.destino != Destino::Imagen) terminarImagen();
     if (cerrado.destino == Destino::Fuentes) terminarFuente();
+    // What these groups say of the paragraph holds past their closing brace.
+    if (cerrado.destino == Destino::TextoVineta && estado_.destino == Destino::Cuerpo) terminarTextoVineta();
+    if (cerrado.destino == Destino::Vineta && estado_.destino == Destino::Cuerpo && esVineta_)
+        estado_.parrafo.vineta = true;
     asterisco_ = false;
 }
 
 void Analizador::palabra(const Token& t) {
     if (estado_.destino == Destino::Saltar) return;
     const QByteArray nombre = t.texto.toByteArray();
-    if (std::exchange(asterisco_, false) && nombre != "shppict") {
+    if (std::exchange(asterisco_, false) && nombre != "shppict" && nombre != "pn") {
         estado_.destino = Destino::Saltar;
         return;
     }
@@ -330,10 +342,18 @@ void Analizador::palabra(const Token& t) {
         return palabraDeColores(nombre, t);
     case Destino::Imagen:
         return palabraDeImagen(nombre, t);
+    case Destino::Vineta:
+        return palabraDeVineta(nombre);
     default:
         break;
     }
-    if (destinosIgnorados().contains(nombre)) {
+    if (nombre == "pntext" || nombre == "listtext") {
+        estado_.destino = Destino::TextoVineta;
+        textoVineta_.clear();
+    } else if (nombre == "pn") {
+        estado_.destino = Destino::Vineta;
+        esVineta_ = false;
+    } else if (destinosIgnorados().contains(nombre)) {
         estado_.destino = Destino::Saltar;
     } else if (const QChar c = caracterDePalabra(nombre); !c.isNull()) {
         caracter(c, origenDe(t, t.inicio, t.fin));
@@ -398,6 +418,30 @@ void Analizador::palabraDeImagen(const QByteArray& nombre, const Token& t) {
     if (medidas.contains(nombre)) imagen_.*medidas.value(nombre) = t.parametro;
 }
 
+// A bullet (\pnlvlblt) as against a number or a continuation paragraph.
+void Analizador::palabraDeVineta(const QByteArray& nombre) {
+    if (nombre == "pnlvlblt") esVineta_ = true;
+    if (nombre.startsWith("pnlvl") && nombre != "pnlvlblt") esVineta_ = false;
+    if (destinosIgnorados().contains(nombre)) estado_.destino = Destino::Saltar;
+}
+
+// A bullet sign makes the paragraph a bullet paragraph and is not text of it; a number or any other
+// label stays in the text, as it was written.
+void Analizador::terminarTextoVineta() {
+    QString etiqueta;
+    for (const auto& [c, origen] : textoVineta_)
+        etiqueta += c;
+    etiqueta = etiqueta.trimmed();
+    static const QString signos = QStringLiteral("\u00B7\u2022\u25CF\u25AA\u25E6\uF0B7\uF0A7\uF0FC-*o");
+    if (estado_.parrafo.vineta || (etiqueta.size() == 1 && signos.contains(etiqueta[0]))) {
+        estado_.parrafo.vineta = true;
+    } else {
+        for (const auto& [c, origen] : textoVineta_)
+            emitir(c, origen);
+    }
+    textoVineta_.clear();
+}
+
 void Analizador::simbolo(const Token& t) {
     const char s = t.texto.isEmpty() ? '\0' : t.texto.at(0);
     if (s == '*') {
@@ -436,6 +480,9 @@ void Analizador::caracter(QChar c, Origen origen) {
     case Destino::Colores:
         if (c == u';') terminarColor();
         break;
+    case Destino::TextoVineta:
+        textoVineta_.emplace_back(c, origen);
+        break;
     default:
         break;
     }
@@ -447,7 +494,7 @@ void Analizador::emitir(QChar c, Origen origen) {
     const QTextCharFormat& formato = formatoCaracter();
     if (elementos.empty() || elementos.back().tipo != Elemento::Tipo::Texto ||
         elementos.back().caracter != formato)
-        elementos.push_back({Elemento::Tipo::Texto, {}, formato, {}, {}});
+        elementos.push_back({Elemento::Tipo::Texto, {}, formato, {}, false, {}});
     elementos.back().texto += c;
     lectura_.visible += c;
     lectura_.origenes.push_back(origen);
@@ -457,7 +504,8 @@ void Analizador::emitir(QChar c, Origen origen) {
 // write after the last paragraph adds no empty one.
 void Analizador::finParrafo() {
     materializarParrafo();
-    finPendiente_ = {Elemento::Tipo::FinParrafo, {}, formatoCaracter(), formatoParrafo(), {}};
+    finPendiente_ = {Elemento::Tipo::FinParrafo, {}, formatoCaracter(), formatoParrafo(),
+                     estado_.parrafo.vineta,     {}};
     parrafoPendiente_ = true;
 }
 
@@ -484,7 +532,7 @@ void Analizador::terminarImagen() {
     formato.setWidth(medida(imagen_.anchoMeta, imagen.width(), imagen_.escalaX));
     formato.setHeight(medida(imagen_.altoMeta, imagen.height(), imagen_.escalaY));
     materializarParrafo();
-    agregarElemento({Elemento::Tipo::Imagen, {}, formato, {}, imagen}, {}, QChar(kObjeto));
+    agregarElemento({Elemento::Tipo::Imagen, {}, formato, {}, false, imagen}, {}, QChar(kObjeto));
 }
 
 // An entry without components is the automatic colour.
@@ -549,8 +597,13 @@ QTextBlockFormat Analizador::formatoParrafo() const {
     const Parrafo& p = estado_.parrafo;
     QTextBlockFormat f;
     f.setAlignment(alineaciones.at(p.alineacion));
-    f.setLeftMargin(p.sangriaIzquierda / kTwipsPorPixel);
     f.setRightMargin(p.sangriaDerecha / kTwipsPorPixel);
+    // A bullet paragraph's bullet hangs in the list's own indent.
+    if (p.vineta) {
+        f.setLeftMargin(std::max(0, p.sangriaIzquierda - kSangriaVineta) / kTwipsPorPixel);
+        return f;
+    }
+    f.setLeftMargin(p.sangriaIzquierda / kTwipsPorPixel);
     f.setTextIndent(p.sangriaPrimera / kTwipsPorPixel);
     return f;
 }

@@ -25,6 +25,7 @@ struct Elemento {
     QString texto;
     QTextCharFormat caracter; // for a picture, its QTextImageFormat without a name
     QTextBlockFormat parrafo; // format of the paragraph that a FinParrafo ends
+    bool vineta = false;      // that paragraph is a bullet paragraph
     QImage imagen;
 };
 

@@ -6,9 +6,11 @@
 
 #include <QFont>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 
 namespace platform::rtf {
@@ -36,6 +38,29 @@ void insertarImagen(QTextCursor& cursor, const Elemento& elemento) {
     cursor.insertImage(formato);
 }
 
+// A new block takes the list of the one before it: a bullet paragraph stays in it or joins the one
+// before, any other paragraph leaves it.
+void ponerVineta(QTextCursor& cursor, bool vineta) {
+    const QTextBlock bloque = cursor.block();
+    if (QTextList* lista = bloque.textList()) {
+        if (vineta) return;
+        lista->remove(bloque);
+        QTextBlockFormat sinSangria = cursor.blockFormat();
+        sinSangria.setIndent(0);
+        cursor.setBlockFormat(sinSangria);
+        return;
+    }
+    if (!vineta) return;
+    if (QTextList* anterior = bloque.previous().textList()) {
+        anterior->add(bloque);
+        return;
+    }
+    QTextListFormat formato;
+    formato.setStyle(QTextListFormat::ListDisc);
+    formato.setIndent(1);
+    cursor.createList(formato);
+}
+
 void volcar(const Lectura& lectura, QTextDocument& documento) {
     QTextCursor cursor(&documento);
     const auto& elementos = lectura.elementos;
@@ -51,6 +76,7 @@ void volcar(const Lectura& lectura, QTextDocument& documento) {
         case Elemento::Tipo::FinParrafo:
             cursor.setBlockFormat(e.parrafo);
             cursor.setBlockCharFormat(e.caracter);
+            ponerVineta(cursor, e.vineta);
             if (i + 1 < elementos.size()) cursor.insertBlock();
             break;
         }

@@ -169,9 +169,10 @@ TEST_P(NuevoTurno, CondicionesPreviasEnOrden) {
         d.guardar_Click();
         ASSERT_EQ(textos(), std::vector<QString>{c.esperado});
         EXPECT_TRUE(d.isVisible());
-        if (*c.foco)
+        if (*c.foco) {
             EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName() : QString(),
                       QString::fromLatin1(c.foco));
+        }
         EXPECT_EQ(nuevos(), 0);
         core::descargarVentanas<agendanuevoturno>();
     }

@@ -269,6 +269,7 @@ void agendas::imprimir_Click() {
                 lineaPaciente(linea, nrohc, opciones);
             } else {
                 linea[QStringLiteral("impri2")] = QString();
+                linea[QStringLiteral("imprinume1")] = Valor(nullptr); // a free slot has no amount to print
             }
             linea[QStringLiteral("impri3")] = lista->texto(fila, 10).trimmed();
             linea[QStringLiteral("impri8")] = lista->texto(fila, 3).trimmed();
@@ -306,7 +307,8 @@ void agendas::imprimirlibres_Click() {
         for (int fila = 1; fila < lista->filas(); ++fila) {
             const QString hora = lista->texto(fila, 1).trimmed();
             if (hora.isEmpty() || !lista->texto(fila, 2).trimmed().isEmpty()) continue;
-            lineas.push_back({{QStringLiteral("impri1"), hora}});
+            lineas.push_back(
+                {{QStringLiteral("impri1"), hora}, {QStringLiteral("imprinume1"), Valor(nullptr)}});
         }
         imprimirdia(std::move(lineas), historia, QStringLiteral("Listado de Turnos Disponibles"), {});
     });

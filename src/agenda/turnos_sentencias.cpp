@@ -89,13 +89,8 @@ platform::db::Registros nuevo() {
 }
 
 platform::db::Registros leer(std::int32_t id) {
-    return leer(id, {});
-}
-
-platform::db::Registros leer(std::int32_t id, const QString& condicion) {
-    return platform::db::Registros(core::conexion,
-                                   QStringLiteral("SELECT * FROM [Agenda Turnos] WHERE id = ") +
-                                       QString::number(id) + condicion);
+    return platform::db::Registros(
+        core::conexion, QStringLiteral("SELECT * FROM [Agenda Turnos] WHERE id = ") + QString::number(id));
 }
 
 void eliminar(std::int32_t id) {

@@ -59,8 +59,6 @@ platform::db::Valor valorFecha(const QDateTime& momento);
 platform::db::Registros nuevo();
 // The row by its id; empty when another workstation deleted it.
 platform::db::Registros leer(std::int32_t id);
-// The same, when it also meets `condicion` (" and ..." on its columns).
-platform::db::Registros leer(std::int32_t id, const QString& condicion);
 void eliminar(std::int32_t id);
 
 // The professional has a blocked row at exactly that minute.

@@ -8,6 +8,7 @@
 
 #include "core/ajustes.h"
 #include "core/construccion.h"
+#include "core/desplazable.h"
 #include "core/errores_ui.h"
 #include "core/fechaselec.h"
 #include "core/servicios_ventana.h"
@@ -137,14 +138,24 @@ configuracion::configuracion() : VentanaTrabajo(QStringLiteral("Configuración d
         QString(),
         QStringLiteral("ATENCIÓN: Los datos eliminados NO se podrán recuperar."),
         QStringLiteral("Órdenes y Caja:")};
+    // The pages scroll where the screen is short; the tabs above and the buttons below stay in view.
+    auto* marcoPaginas = nuevo<QWidget>(QStringLiteral("paginas"));
+    auto* paginas = new QWidget;
+    auto* pila = new QVBoxLayout(paginas);
+    pila->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 6; ++i) {
         pestania[i] = core::crear<QRadioButton>(QStringLiteral("pestania%1").arg(i), titulos[i], pestanias);
         filaPestanias->addWidget(pestania[i]);
-        frame[i] = nuevo<QGroupBox>(QStringLiteral("frame%1").arg(i));
+        frame[i] = core::crear<QGroupBox>(QStringLiteral("frame%1").arg(i), {}, paginas);
+        pila->addWidget(frame[i]);
         frame[i]->setTitle(marcos[i]);
         frame[i]->hide();
     }
+    pila->addStretch();
     filaPestanias->addStretch();
+    auto* envoltura = new QVBoxLayout(marcoPaginas);
+    envoltura->setContentsMargins(0, 0, 0, 0);
+    envoltura->addWidget(core::desplazable(*paginas, *marcoPaginas));
     crearPagina0(*frame[0]);
     crearPagina1(*frame[1]);
     crearPagina2(*frame[2]);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
+#include <vector>
 
 namespace consultations {
 
@@ -59,6 +61,56 @@ QPlainTextEdit* cajaMultilinea(const QString& nombre) {
     caja->setMinimumHeight(60);
     return caja;
 }
+
+// The members of an item section, and its buttons: picture, name and tooltip.
+using C = consultapaci;
+struct Boton {
+    QPushButton* C::*miembro;
+    const char* nombre;
+    const char* ayuda;
+};
+struct Seccion {
+    QFrame* C::*marcoLista;
+    Lista* C::*lista;
+    QFrame* C::*marcoLibre;
+    QPlainTextEdit* C::*libre;
+    std::vector<Boton> botones; // the add buttons, then the remove button
+};
+
+// In `tipoconsulta` order.
+const std::array<Seccion, 5> kSecciones{{
+    {&C::fralistamoticonsul,
+     &C::listamoticonsul,
+     &C::fradetallemotivo,
+     &C::detallemotivo,
+     {{&C::agremoticonsul, "agremoticonsul", "Agregar motivo de consulta"},
+      {&C::elimimoticonsul, "elimimoticonsul", "Eliminar motivo de consulta seleccionado"}}},
+    {&C::fralistaesturecien,
+     &C::listaesturecien,
+     &C::fradetalleestureali,
+     &C::detalleestureali,
+     {{&C::agreesturecien, "agreesturecien", "Agregar estudio realizado recientemente"},
+      {&C::elimiesturecien, "elimiesturecien", "Eliminar estudio seleccionado"}}},
+    {&C::fralistatrata,
+     &C::listatrata,
+     &C::fradetalletrata,
+     &C::detalletrata,
+     {{&C::agretratamedi, "agretratamedi", "Agregar tratamiento médico"},
+      {&C::agretratacomple, "agretratacomple", "Agregar otros tratamientos y/o recomendaciones"},
+      {&C::elimitrata, "elimitrata", "Eliminar tratamiento seleccionado"}}},
+    {&C::fralistadiag,
+     &C::listadiag,
+     &C::fradetallediagnos,
+     &C::detallediagnos,
+     {{&C::agrediag, "agrediag", "Agregar diagnóstico"},
+      {&C::elimidiag, "elimidiag", "Eliminar diagnóstico seleccionado"}}},
+    {&C::fralistaestusoli,
+     &C::listaestusoli,
+     &C::fradetalleestusoli,
+     &C::detalleestusoli,
+     {{&C::agreestusoli, "agreestusoli", "Agregar estudio solicitado"},
+      {&C::elimiestusoli, "elimiestusoli", "Eliminar estudio seleccionado"}}},
+}};
 
 // A caption-less mark over a review or examination button.
 QLabel* alerta(const QString& nombre) {
@@ -148,50 +200,23 @@ QWidget* consultapaci::crearSeccion(const TipoItem& tipo, const QString& rotulo)
     marcoLibre->hide();
     columna->addWidget(marcoLibre);
 
-    const auto agregar = [&](QPushButton*& boton, const char* nombre, const char* ayuda) {
-        boton = botonImagen(QString::fromUtf8(nombre), "itemagregar", QString::fromUtf8(ayuda));
+    const Seccion& miembros = kSecciones.at(static_cast<std::size_t>(tipo.tipo - 1));
+    this->*miembros.marcoLista = marcoLista;
+    this->*miembros.lista = caja;
+    this->*miembros.marcoLibre = marcoLibre;
+    this->*miembros.libre = texto;
+    for (const Boton& b : miembros.botones) {
+        const bool agrega = QByteArray(b.nombre).startsWith("agre");
+        auto* boton = botonImagen(QString::fromUtf8(b.nombre), agrega ? "itemagregar" : "itemeliminar",
+                                  QString::fromUtf8(b.ayuda));
+        boton->setEnabled(agrega);
         botones->addWidget(boton);
-    };
-    const auto quitar = [&](QPushButton*& boton, const char* nombre, const char* ayuda) {
-        boton = botonImagen(QString::fromUtf8(nombre), "itemeliminar", QString::fromUtf8(ayuda));
-        boton->setEnabled(false);
-        botones->addWidget(boton);
-        botones->addStretch();
-    };
-    switch (tipo.tipo) {
-    case 1:
-        fralistamoticonsul = marcoLista, listamoticonsul = caja, fradetallemotivo = marcoLibre;
-        detallemotivo = texto;
-        agregar(agremoticonsul, "agremoticonsul", "Agregar motivo de consulta");
-        quitar(elimimoticonsul, "elimimoticonsul", "Eliminar motivo de consulta seleccionado");
-        break;
-    case 2:
-        fralistaesturecien = marcoLista, listaesturecien = caja, fradetalleestureali = marcoLibre;
-        detalleestureali = texto;
-        agregar(agreesturecien, "agreesturecien", "Agregar estudio realizado recientemente");
-        quitar(elimiesturecien, "elimiesturecien", "Eliminar estudio seleccionado");
-        break;
-    case 3:
-        fralistatrata = marcoLista, listatrata = caja, fradetalletrata = marcoLibre;
-        detalletrata = texto;
+        this->*b.miembro = boton;
+    }
+    botones->addStretch();
+    if (tipo.tipo == 3) {
         listatrata2 = crear<Lista>(QStringLiteral("listatrata2"), {}, marcoLista);
         listatrata2->hide();
-        agregar(agretratamedi, "agretratamedi", "Agregar tratamiento médico");
-        agregar(agretratacomple, "agretratacomple", "Agregar otros tratamientos y/o recomendaciones");
-        quitar(elimitrata, "elimitrata", "Eliminar tratamiento seleccionado");
-        break;
-    case 4:
-        fralistadiag = marcoLista, listadiag = caja, fradetallediagnos = marcoLibre;
-        detallediagnos = texto;
-        agregar(agrediag, "agrediag", "Agregar diagnóstico");
-        quitar(elimidiag, "elimidiag", "Eliminar diagnóstico seleccionado");
-        break;
-    default:
-        fralistaestusoli = marcoLista, listaestusoli = caja, fradetalleestusoli = marcoLibre;
-        detalleestusoli = texto;
-        agregar(agreestusoli, "agreestusoli", "Agregar estudio solicitado");
-        quitar(elimiestusoli, "elimiestusoli", "Eliminar estudio seleccionado");
-        break;
     }
     return seccion;
 }

@@ -1,4 +1,4 @@
-#include "agenda/atencion_consulta.h"
+#include "agenda/atencion_turno.h"
 #include "config/ventana_sucursal.h"
 #include "consultations/consultapaci.h"
 #include "consultations/listaconsultas.h"
@@ -138,7 +138,7 @@ void consultapaci::guardar_Click() {
         if (!nueva) return;
         ultimaConsulta(fecha);
         if (const int turno = ficha.idturnohc->text().trimmed().toInt(); turno > 0)
-            atendido = agenda::turnos::atenderdesdeconsulta(turno);
+            atendido = agenda::marcaratendido(turno);
     });
     if (!existe) {
         dialogos::mensaje(
@@ -149,8 +149,8 @@ void consultapaci::guardar_Click() {
     core::consultamodificada = 1;
     if (nueva) ficha.ultcon->setText(fecha.toString(QStringLiteral("dd/MM/yyyy")));
     if (atendido)
-        dialogos::mensaje(agenda::turnos::kAvisoAtendido, dialogos::Botones::Aceptar,
-                          dialogos::Icono::Informacion, QStringLiteral("Aviso"));
+        dialogos::mensaje(agenda::kAvisoAtendido, dialogos::Botones::Aceptar, dialogos::Icono::Informacion,
+                          QStringLiteral("Aviso"));
     descargar();
     auto& lista = core::ventana<listaconsultas>();
     lista.setEnabled(true);

@@ -1,6 +1,7 @@
 #include "patients/pacientes.h"
 
 #include "core/construccion.h"
+#include "core/desplazable.h"
 #include "core/encabezados.h"
 #include "core/globales.h"
 #include "platform/controles/limite_texto.h"
@@ -19,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,15 +30,6 @@ namespace {
 using platform::controles::Combo;
 
 // The window's fields scroll on a screen too small for them, and open whole where they fit.
-class Desplazable : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth() + 20, 2 * frameWidth() + 4)
-                        : QScrollArea::sizeHint();
-    }
-};
-
 template <class T> T* control(const char* nombre, const QString& texto = {}) {
     return core::crear<T>(QString::fromUtf8(nombre), texto);
 }
@@ -546,20 +537,16 @@ void pacientes::armar() {
         seccion->addLayout(lugar, 1);
         raiz->addLayout(seccion);
     }
-    raiz->addWidget(Frame2);
 
     for (QFrame* f : {frademo, frafami, fracontac, framerevision, frameexamen, framepredefinido, frapediatria,
                       fraginecologia, fraoftalmologia, fraodontologia})
         f->hide();
 
-    auto* desplazable = new Desplazable;
-    desplazable->setObjectName(QStringLiteral("desplazable"));
-    desplazable->setWidgetResizable(true);
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setWidget(cuerpo);
+    // The fields scroll on a short screen; the command row stays in view under them.
     auto* exterior = new QVBoxLayout(this);
     exterior->setContentsMargins(0, 0, 0, 0);
-    exterior->addWidget(desplazable);
+    exterior->addWidget(core::desplazable(*cuerpo, *this), 1);
+    exterior->addWidget(Frame2);
 
     for (QWidget* hijo : findChildren<QWidget*>())
         hijo->installEventFilter(this);

@@ -313,7 +313,13 @@ void lanzarexamen(pacientes& ficha, bool revision, int Index) {
         }
         if (!revision && Index == 12) {
             auto& obstetricia = core::ventana<obstetrics::fichaobs>();
-            obstetricia.cargar();
+            try {
+                obstetricia.cargar();
+            } catch (...) {
+                // A record that failed to load is not shown.
+                obstetricia.descargar();
+                throw;
+            }
             mostrarModulo(ficha, obstetricia, sinReloj);
             return;
         }
@@ -344,46 +350,47 @@ void lanzarexamen(pacientes& ficha, bool revision, int Index) {
 } // namespace
 
 void pacientes::bothc_Click() {
-    ejecutar(*this, [this] {
-        if (!core::verificarbase()) return;
-        std::optional<core::PunteroOcupado> reloj(std::in_place);
-        if (!catalogs::permitido({"accesohc"})) return;
-        Registros usuario = core::leerusuarioactivo();
-        const platform::db::Valor modificar = usuario.valor("accesomodificarhc");
-        usuario.cerrar();
-        if (!verificarpaciente()) return;
-        auto& historia = core::ventana<history::histoclinica>();
-        Registros rs(core::conexion,
-                     QStringLiteral("SELECT * FROM [Pacientes] WHERE NroHC = %1").arg(numeroPaciente(*this)));
-        if (rs.cantidad() > 0) {
-            rs.moverUltimo();
-            const QString alergias = catalogs::recortado(rs.valor("alergias"));
-            if (!alergias.isEmpty()) historia.alergias->setText(alergias);
-            const QString antecedentes = catalogs::recortado(rs.valor("antecedenteshc"));
-            if (!antecedentes.isEmpty()) historia.antecedenteshc->setText(antecedentes);
-            // A group or factor never stored chooses nothing.
-            const auto posicion = [&rs](const char* columna) {
-                const platform::db::Valor& v = rs.valor(columna);
-                return v.esNulo() ? -1 : static_cast<int>(v.aEntero());
-            };
-            historia.gruposangui->asignarIndice(posicion("GrupoSanguineo"));
-            historia.factorsangui->asignarIndice(posicion("FactorSanguineo"));
-            const platform::db::Valor& texto = rs.valor("HC");
-            if (!texto.esNulo() && !texto.aTexto().isEmpty())
-                historia.historia->asignarTextoRtf(texto.aTexto().toUtf8());
-        }
-        rs.cerrar();
-        const bool bloqueada = historiabloqueada() || (modificar.esNumero() && modificar.aDoble() == 0);
-        historia.historia->setReadOnly(bloqueada);
-        historia.Tag = QStringLiteral("1");
-        core::centrarventana(historia);
-        reloj.reset();
-        historia.historia->asignarInicioSeleccion(historia.historia->texto().size());
-        if (bloqueada)
-            for (QPushButton* boton : {historia.fechahora, historia.edad, historia.plantilla})
-                boton->setVisible(false);
-        core::mostrarDeshabilitando(*this, historia);
-    });
+    ejecutar(*this, [this] { abrirhistoclinica(*this, QStringLiteral("1")); });
+}
+
+void pacientes::abrirhistoclinica(core::Ventana& abridor, const QString& tag) {
+    if (!core::verificarbase()) return;
+    std::optional<core::PunteroOcupado> reloj(std::in_place);
+    if (!catalogs::permitido({"accesohc"})) return;
+    Registros usuario = core::leerusuarioactivo();
+    const platform::db::Valor modificar = usuario.valor("accesomodificarhc");
+    usuario.cerrar();
+    if (!verificarpaciente()) return;
+    auto& historia = core::ventana<history::histoclinica>();
+    Registros rs(core::conexion,
+                 QStringLiteral("SELECT * FROM [Pacientes] WHERE NroHC = %1").arg(numeroPaciente(*this)));
+    if (rs.cantidad() > 0) {
+        rs.moverUltimo();
+        const QString alergias = catalogs::recortado(rs.valor("alergias"));
+        if (!alergias.isEmpty()) historia.alergias->setPlainText(alergias);
+        const QString antecedentes = catalogs::recortado(rs.valor("antecedenteshc"));
+        if (!antecedentes.isEmpty()) historia.antecedenteshc->setPlainText(antecedentes);
+        // A group or factor never stored, or outside the lists, chooses nothing.
+        const auto posicion = [&rs](const char* columna, int cantidad) {
+            const platform::db::Valor& v = rs.valor(columna);
+            const int p = v.esNulo() ? -1 : static_cast<int>(v.aEntero());
+            return p >= 0 && p < cantidad ? p : -1;
+        };
+        historia.gruposangui->asignarIndice(posicion("GrupoSanguineo", historia.gruposangui->cantidad()));
+        historia.factorsangui->asignarIndice(posicion("FactorSanguineo", historia.factorsangui->cantidad()));
+        const platform::db::Valor& texto = rs.valor("HC");
+        historia.hcleida = texto;
+        if (!texto.esNulo() && !texto.aTexto().isEmpty())
+            historia.historia->asignarTextoRtf(texto.aTexto().toUtf8());
+    }
+    rs.cerrar();
+    const bool bloqueada = historiabloqueada() || (modificar.esNumero() && modificar.aDoble() == 0);
+    historia.bloquear(bloqueada);
+    historia.Tag = tag;
+    core::centrarventana(historia);
+    reloj.reset();
+    historia.historia->asignarInicioSeleccion(historia.historia->texto().size());
+    core::mostrarDeshabilitando(abridor, historia);
 }
 
 void pacientes::estucomple_Click() {

@@ -1,7 +1,7 @@
 // Saving a consultation: the date box's key filter, the checks in their order, the columns written,
 // the patient's last consultation date and the appointment marked attended, all in one transaction.
 
-#include "agenda/atencion_consulta.h"
+#include "agenda/atencion_turno.h"
 #include "config/ventana_sucursal.h"
 #include "consultations/entorno_consultas.h"
 #include "platform/controles/lista.h"
@@ -263,9 +263,8 @@ TEST_P(GuardarConsulta, ElTurnoSeMarcaAtendidoSoloConTodasLasCondiciones) {
         nueva();
         consulta().guardar->click();
         ASSERT_TRUE(guardada());
-        EXPECT_EQ(mostrados(), caso.marca
-                                   ? QStringList{QStringLiteral("Aviso|") + agenda::turnos::kAvisoAtendido}
-                                   : QStringList{});
+        EXPECT_EQ(mostrados(), caso.marca ? QStringList{QStringLiteral("Aviso|") + agenda::kAvisoAtendido}
+                                          : QStringList{});
         const Registros rs(core::conexion,
                            QStringLiteral("SELECT Atendido FROM [Agenda Turnos] WHERE id = ") +
                                QString::number(turno));

@@ -312,7 +312,7 @@ TEST_P(Lanzadores, LaHistoriaSoloSeEditaSinBloqueoYConDerechoAModificar) {
         EXPECT_EQ(h->historia->isReadOnly(), !c.editable);
         for (QPushButton* b : {h->fechahora, h->edad, h->plantilla})
             EXPECT_EQ(b->isHidden(), !c.editable);
-        EXPECT_EQ(h->alergias->text(), QStringLiteral("Penicilina"));
+        EXPECT_EQ(h->alergias->toPlainText(), QStringLiteral("Penicilina"));
         EXPECT_EQ(h->gruposangui->indice(), 2);
         EXPECT_EQ(h->factorsangui->indice(), -1); // never stored: nothing chosen
         EXPECT_EQ(h->historia->texto().trimmed(), QStringLiteral("Texto previo"));

@@ -5,6 +5,7 @@
 #include "core/arranque.h"
 #include "core/historial.h"
 #include "patients/elecpaci.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
@@ -560,5 +561,4 @@ TEST_F(AccesoRedServidor, CambiaAlServidorYVuelveSinReiniciar) {
 
 } // namespace
 
-#include "platform/controles/limite_texto.h"
 #include "test_accesored.moc"

@@ -68,6 +68,7 @@
 #include "exams/esquemacolpos.h"
 #include "exams/esquemapatomama.h"
 #include "exams/fondodeojo.h"
+#include "exams/graficas.h"
 #include "exams/graficasp.h"
 #include "exams/historialpap.h"
 #include "exams/historialsignos.h"
@@ -87,6 +88,8 @@
 #include "icu/utiinsumos.h"
 #include "icu/utipaciente.h"
 #include "obstetrics/fichaobs.h"
+#include "obstetrics/nuevoemba.h"
+#include "obstetrics/teremba.h"
 #include "obstetrics/ultrasonido.h"
 #include "patients/accesosdirectos.h"
 #include "patients/elecpaci.h"
@@ -425,8 +428,8 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
                    exams::esquemacolpos, exams::esquemapatomama, exams::fondodeojo, exams::graficasp,
                    exams::historialpap, exams::historialsignos, exams::lesionesvulva, exams::nerviooptico,
                    exams::odontograma, history::alimentos, history::cirugias, history::histoclinica,
-                   history::pautas, obstetrics::fichaobs, obstetrics::ultrasonido,
-                   patients::accesosdirectos>();
+                   history::pautas, obstetrics::fichaobs, obstetrics::nuevoemba, obstetrics::teremba,
+                   exams::graficas, obstetrics::ultrasonido, patients::accesosdirectos>();
     registrarTodas<agenda::agendahorarios2, agenda::agendasnolabo, agenda::agendasnolabo2>();
     registrarTodas<agenda::agendanuevahora>();
     registrarTodas<agenda::agendaorden, consultations::elegirprac>();

@@ -233,8 +233,8 @@ TEST_P(Configuracion, LoGuardadoMasLargoQueSuCajaVuelveEntero) {
     v.guardar->click();
     EXPECT_TRUE(dialogos::mostrados().empty()) << textos().join('\n').toStdString();
     EXPECT_EQ(config("numerohc").aTexto(), "1234567890");
-    EXPECT_DOUBLE_EQ(config("recargocredito").aDoble(), 12.345);
-    EXPECT_DOUBLE_EQ(config("recargodebito").aDoble(), 100.25);
+    EXPECT_FLOAT_EQ(static_cast<float>(config("recargocredito").aDoble()), 12.345f); // saved as single
+    EXPECT_FLOAT_EQ(static_cast<float>(config("recargodebito").aDoble()), 100.25f);
     v.numerohc->clear();
     QTest::keyClicks(v.numerohc, QStringLiteral("12345678"));
     EXPECT_EQ(v.numerohc->text(), "123456");

@@ -18,7 +18,11 @@
 #include "consultations/listaconsultas.h"
 #include "consultations/plantillas.h"
 #include "core/ventanas.h"
+#include "exams/graficas.h"
 #include "icu/uti.h"
+#include "obstetrics/fichaobs.h"
+#include "obstetrics/nuevoemba.h"
+#include "obstetrics/teremba.h"
 #include "patients/elecpaci.h"
 #include "patients/listados.h"
 #include "platform/controles/lista.h"
@@ -61,6 +65,10 @@ TEST(VentanasDeTrabajo, CadaVentanaCargaPorSuClaseConSuTituloYNombre) {
         ventana<config::configuracion>("Configuración del Sistema"),
         ventana<catalogs::mantenimiento>("Mantenimiento del Sistema"),
         ventana<agenda::agendahorarios>("Plantillas de Horarios"),
+        ventana<obstetrics::fichaobs>("Ficha Obstétrica"),
+        ventana<obstetrics::nuevoemba>("Nuevo Embarazo"),
+        ventana<obstetrics::teremba>("Datos del Parto y del Recien Nacido"),
+        ventana<exams::graficas>("Gráficas"),
         ventana<consultations::listaconsultas>("Consultas"),
         ventana<consultations::consultapaci>("Consulta"),
         {[]() -> core::Ventana& { return consultations::ventanascie10(0); }, "cie101",

@@ -1,6 +1,7 @@
 #include "patients/pacientes.h"
 
 #include "core/construccion.h"
+#include "core/desplazable.h"
 #include "core/encabezados.h"
 #include "core/globales.h"
 #include "platform/controles/lista.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -27,16 +27,6 @@ namespace patients {
 namespace {
 
 using platform::controles::Combo;
-
-// The window's fields scroll on a screen too small for them, and open whole where they fit.
-class Desplazable : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth() + 20, 2 * frameWidth() + 4)
-                        : QScrollArea::sizeHint();
-    }
-};
 
 template <class T> T* control(const char* nombre, const QString& texto = {}) {
     return core::crear<T>(QString::fromUtf8(nombre), texto);
@@ -551,7 +541,7 @@ void pacientes::armar() {
                       fraginecologia, fraoftalmologia, fraodontologia})
         f->hide();
 
-    auto* desplazable = new Desplazable;
+    auto* desplazable = new core::Desplazable;
     desplazable->setObjectName(QStringLiteral("desplazable"));
     desplazable->setWidgetResizable(true);
     desplazable->setFrameShape(QFrame::NoFrame);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace obstetrics {
@@ -39,10 +40,25 @@ void elegirOpcion(const Opciones& grupo, int codigo) {
     }
 }
 
+namespace {
+
+// The record scrolls on a screen too small for it, and opens whole where it fits.
+class Desplazable : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth() + 20, 2 * frameWidth() + 4)
+                        : QScrollArea::sizeHint();
+    }
+};
+
+} // namespace
+
 fichaobs::fichaobs() {
     setObjectName(QString::fromUtf8(nombreVentana));
     setWindowTitle(QStringLiteral("Ficha Obstétrica"));
-    auto* raiz = new QHBoxLayout(this);
+    auto* contenido = new QWidget;
+    auto* raiz = new QHBoxLayout(contenido);
     raiz->addWidget(crearCabecera());
     listab = core::crear<Pestanas>(QStringLiteral("listab"));
     listab->addTab(crearGestacion(), QStringLiteral("Gestación Actual"));
@@ -51,6 +67,13 @@ fichaobs::fichaobs() {
     listab->addTab(crearControlesFetales(), QStringLiteral("Ecografía Obstétrica"));
     listab->addTab(crearObservaciones(), QStringLiteral("Observaciones"));
     raiz->addWidget(listab, 1);
+    auto* area = new Desplazable;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(contenido);
+    auto* exterior = new QHBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    exterior->addWidget(area);
     crearCampos();
     encabezarGrillas();
     conectar();

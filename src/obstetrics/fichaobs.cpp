@@ -1,6 +1,7 @@
 #include "obstetrics/fichaobs.h"
 
 #include "core/construccion.h"
+#include "core/desplazable.h"
 #include "obstetrics/construccion_obs.h"
 #include "obstetrics/teclas.h"
 #include "platform/controles/grilla.h"
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace obstetrics {
@@ -40,20 +40,6 @@ void elegirOpcion(const Opciones& grupo, int codigo) {
     }
 }
 
-namespace {
-
-// The record scrolls on a screen too small for it, and opens whole where it fits.
-class Desplazable : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth() + 20, 2 * frameWidth() + 4)
-                        : QScrollArea::sizeHint();
-    }
-};
-
-} // namespace
-
 fichaobs::fichaobs() {
     setObjectName(QString::fromUtf8(nombreVentana));
     setWindowTitle(QStringLiteral("Ficha Obstétrica"));
@@ -67,13 +53,10 @@ fichaobs::fichaobs() {
     listab->addTab(crearControlesFetales(), QStringLiteral("Ecografía Obstétrica"));
     listab->addTab(crearObservaciones(), QStringLiteral("Observaciones"));
     raiz->addWidget(listab, 1);
-    auto* area = new Desplazable;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(contenido);
+    contenido->setObjectName(QStringLiteral("contenido"));
     auto* exterior = new QHBoxLayout(this);
     exterior->setContentsMargins(0, 0, 0, 0);
-    exterior->addWidget(area);
+    exterior->addWidget(core::desplazable(*contenido, *this));
     crearCampos();
     encabezarGrillas();
     conectar();

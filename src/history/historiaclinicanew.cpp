@@ -2,6 +2,7 @@
 
 #include "catalogs/abmitempaci.h"
 #include "catalogs/ranuras.h"
+#include "consultations/cie10.h"
 #include "core/ajustes.h"
 #include "core/config_consultas.h"
 #include "core/ubicacion.h"
@@ -58,6 +59,10 @@ void historiaclinicanew::plantilla_Click() {
 
 void historiaclinicanew::agrediagper_Click() {
     if (!core::verificarbase()) return;
+    if (core::leercie10()) {
+        consultations::abrircie10(*this, 39);
+        return;
+    }
     catalogs::Apertura apertura;
     apertura.ranura = 1;
     apertura.tipo = 39;

@@ -4,7 +4,6 @@
 
 #include <QPushButton>
 #include <QStringList>
-#include <QWidget>
 
 namespace platform::controles {
 class TextoEnriquecido;

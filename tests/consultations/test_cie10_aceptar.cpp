@@ -125,6 +125,18 @@ TEST_P(Aceptacion, LaHistoriaRecibeCadaEntradaEnUnParrafoAlFinal) {
     EXPECT_EQ(items(), QStringList());
 }
 
+TEST_P(Aceptacion, LaHistoriaClinicaAbreLaCie10ConSuCodigo) {
+    auto& historia = core::ventana<history::historiaclinicanew>();
+    historia.agrediagper->click();
+    ASSERT_TRUE(abierta());
+    cie10& ventana = consultations::ventanascie10(0);
+    EXPECT_EQ(ventana.abmformu, QStringLiteral("39"));
+    EXPECT_EQ(ventana.formuprimario, QStringLiteral("historiaclinicanew"));
+    EXPECT_FALSE(historia.isEnabled());
+    ventana.cancelar->click();
+    EXPECT_TRUE(historia.isEnabled());
+}
+
 // --- Closing --------------------------------------------------------------------------------------
 
 TEST_P(Aceptacion, CerrarDeCualquierModoHabilitaAlQueLaAbrio) {

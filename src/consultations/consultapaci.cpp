@@ -2,6 +2,7 @@
 
 #include "consultations/registros_consulta.h"
 #include "core/construccion.h"
+#include "core/desplazable.h"
 #include "patients/catalogoaccesos.h"
 #include "platform/controles/lista.h"
 
@@ -127,14 +128,18 @@ consultapaci::consultapaci() {
     setWindowTitle(QStringLiteral("Consulta"));
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(crearEncabezado());
-    auto* centro = new QHBoxLayout;
+    auto* cuerpo = new QWidget;
+    cuerpo->setObjectName(QStringLiteral("cuerpo"));
+    auto* centro = new QHBoxLayout(cuerpo);
+    centro->setContentsMargins(0, 0, 0, 0);
     auto* secciones = new QGridLayout;
     for (int i = 0; i < 5; ++i)
         secciones->addWidget(crearSeccion(tipoItem(i + 1), QString::fromUtf8(kRotulos[i])), i / 2, i % 2);
     secciones->addWidget(crearTextos(), 2, 1);
     centro->addLayout(secciones, 3);
     centro->addWidget(crearFormularios(), 1);
-    disposicion->addLayout(centro);
+    // The item lists scroll on a short screen; the header and the command row stay in view.
+    disposicion->addWidget(core::desplazable(*cuerpo, *this), 1);
     disposicion->addWidget(crearBotones());
     conectar();
     installEventFilter(this);
@@ -162,7 +167,7 @@ QWidget* consultapaci::crearEncabezado() {
     rejilla->addWidget(listaordenes = crear<Combo>(QStringLiteral("listaordenes")), 1, 5);
     fechaactual->setMaximumWidth(90);
     horaactual->setMaximumWidth(60);
-    modiffechaactual->setMaximumWidth(30);
+    modiffechaactual->setFixedWidth(30);
     listaordenes->setMinimumWidth(260);
     return marco;
 }

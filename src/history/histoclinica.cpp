@@ -43,7 +43,7 @@ histoclinica::histoclinica() : VentanaTrabajo(QStringLiteral("Historia Clínica"
     alergias = nuevo<QPlainTextEdit>(QStringLiteral("alergias"), {}, datos);
     antecedenteshc = nuevo<QPlainTextEdit>(QStringLiteral("antecedenteshc"), {}, datos);
     for (QPlainTextEdit* caja : {alergias, antecedenteshc})
-        caja->setMaximumHeight(caja->fontMetrics().lineSpacing() * 3 + 12);
+        caja->setFixedHeight(caja->fontMetrics().lineSpacing() * 3 + 12);
     gruposangui = nuevo<Combo>(QStringLiteral("gruposangui"), {}, datos);
     factorsangui = nuevo<Combo>(QStringLiteral("factorsangui"), {}, datos);
     for (const char* grupo : {"", "A", "B", "AB", "0"})

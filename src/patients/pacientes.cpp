@@ -4,6 +4,7 @@
 #include "core/desplazable.h"
 #include "core/encabezados.h"
 #include "core/globales.h"
+#include "platform/controles/barra_botones.h"
 #include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 
@@ -409,7 +410,6 @@ void pacientes::armar() {
     }
 
     // Command row.
-    Frame2 = cuadro("Frame2");
     botonpresu = boton("botonpresu", QStringLiteral("Presupuestos"));
     certifi = boton("certifi", QStringLiteral("Certificados"));
     archivosadjuntos =
@@ -421,12 +421,14 @@ void pacientes::armar() {
     impri = boton("impri", QStringLiteral("Imprimir"));
     ayuda = boton("ayuda", QStringLiteral("Ayuda"), QStringLiteral("Ayuda"));
     {
-        auto* fila = new QHBoxLayout(Frame2);
-        for (QPushButton* b : {botonpresu, certifi, archivosadjuntos, botordenes})
-            fila->addWidget(b);
-        fila->addStretch();
-        for (QPushButton* b : {nuevo, guardar, impri, ayuda})
-            fila->addWidget(b);
+        // The row wraps when the window is narrowed (partial access), so no command is cut off.
+        auto* fila = new platform::controles::BarraBotones(ayuda->sizeHint().height() + 6, 3);
+        fila->setObjectName(QStringLiteral("Frame2"));
+        fila->setFrameShape(QFrame::StyledPanel);
+        for (QPushButton* b :
+             {botonpresu, certifi, archivosadjuntos, botordenes, nuevo, guardar, impri, ayuda})
+            fila->agregar(*b);
+        Frame2 = fila;
     }
 
     // Next appointment, photo and webcam.

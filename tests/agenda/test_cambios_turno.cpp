@@ -259,6 +259,8 @@ TEST_P(CambiosTurno, ElLimiteDeSobreturnosSinDerechoPreguntaConDerecho) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
+        // The embedded template's column takes no null: an empty right exists on the server only.
+        if (c.derecho.esNulo() && GetParam() == prueba::MotorPrueba::Sqlite) continue;
         usuario(usuario_, {{"accesoasignarsobreturnos", c.derecho}});
         agendamodifturno& d = abrirMovimiento(turno_);
         elegir(d, kLunes, "09:20", doctor_);

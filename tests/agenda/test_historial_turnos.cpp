@@ -198,6 +198,8 @@ TEST_P(HistorialTurnos, EliminarRespetaElBloqueoDeAtendidos) {
     const int atendido = turno(doctor_, en(kLunes, "09:20"), 9, {{"Atendido", -1}});
     const int atendidoUno = turno(doctor_, en(kLunes, "09:40"), 9, {{"Atendido", 1}});
     auto& h = historial();
+    h.todosllego->click();
+    h.todosa->click();
     h.selectodo->click();
     dialogos::usarGuion({QStringLiteral("Si")});
     h.eliminar->click();

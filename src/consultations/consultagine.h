@@ -1,26 +1,26 @@
 #pragma once
 
-#include "core/ventanas.h"
+#include "consultations/formularios_consulta.h"
 
-#include <QWidget>
-
-namespace platform::controles {
-class Combo;
-}
+class QLineEdit;
 
 namespace consultations {
 
-// Stand-in gynaecological review window: its Pap-result list.
-class consultagine : public QWidget, public core::Ventana {
+// Stand-in gynaecological review: the last menstrual period and its Pap-result list.
+class consultagine : public FormularioRevision {
     Q_OBJECT
 
 public:
     static constexpr char nombreVentana[] = "consultagine";
 
     consultagine();
-    bool esHija() const override { return true; }
 
+    QLineEdit* fum; // "dd/mm/yyyy"; the opener may preset it before `cargar`
     platform::controles::Combo* papresullis;
+
+protected:
+    void cargarCampos(const platform::db::Registros& rs) override;
+    void guardarCampos(platform::db::Registros& rs) override;
 };
 
 } // namespace consultations

@@ -1,5 +1,6 @@
 #include "consultations/consultapaci.h"
 
+#include "consultations/formularios_consulta.h"
 #include "consultations/registros_consulta.h"
 #include "core/construccion.h"
 #include "core/desplazable.h"
@@ -31,22 +32,6 @@ using platform::controles::Lista;
 // The section captions, in `tipoconsulta` order.
 const char* const kRotulos[] = {" Motivo de la Consulta:", " Estudios Realizados Recientemente:",
                                 " Tratamiento Actual:", " Diagnóstico:", " Estudios Solicitados:"};
-
-const char* const kSistemas[] = {"General",           "Cardiopulmonar", "Digestivo",   "Endocrino",
-                                 "Ginecológico",      "Músculoesquel.", "Neurológico", "ONG (ORL)",
-                                 "Urinario / Genit.", "Salud Mental",   "Salud Sexual"};
-const char* const kExamenes[] = {"Físico General",
-                                 "Sistema Cardiovascular",
-                                 "Sistema Respiratorio",
-                                 "Abdominal",
-                                 "Dermatológico",
-                                 "Neurológico",
-                                 "Mental",
-                                 "Oftalmológico",
-                                 "ONG (ORL)",
-                                 "Genitourinario",
-                                 nullptr,
-                                 "Ginecológico"};
 
 QPushButton* botonImagen(const QString& nombre, const char* imagen, const QString& ayuda) {
     auto* boton = crear<QPushButton>(nombre);
@@ -252,27 +237,29 @@ QWidget* consultapaci::crearFormularios() {
     auto* marco = new QWidget;
     auto* columna = new QVBoxLayout(marco);
     columna->setContentsMargins(0, 0, 0, 0);
-    const auto llenar = [](QGroupBox* grupo, auto& botones, auto& alertas, const char* const* captions,
-                           const QString& nombre) {
-        auto* rejilla = new QGridLayout(grupo);
-        rejilla->setVerticalSpacing(0);
-        int puesto = 0;
-        for (std::size_t i = 0; i < botones.size(); ++i) {
-            if (!captions[i]) continue;
-            const QString indice = QString::number(i);
-            botones[i] = crear<QPushButton>(nombre + indice, QString::fromUtf8(captions[i]));
-            alertas[i] = alerta(nombre + QStringLiteral("alerta") + indice);
-            rejilla->addWidget(alertas[i], (puesto / 2) * 2, puesto % 2);
-            rejilla->addWidget(botones[i], (puesto / 2) * 2 + 1, puesto % 2);
-            ++puesto;
-        }
-    };
     Frame2 = crear<QGroupBox>(QStringLiteral("Frame2"));
     Frame2->setTitle(QStringLiteral("Revisión por Aparatos y Sistemas:"));
-    llenar(Frame2, sistemas, sistemasalerta, kSistemas, QStringLiteral("sistemas"));
     Frame3 = crear<QGroupBox>(QStringLiteral("Frame3"));
     Frame3->setTitle(QStringLiteral("Examen del paciente:"));
-    llenar(Frame3, examenes, examenesalerta, kExamenes, QStringLiteral("examenes"));
+    std::array<int, 2> puestos{};
+    for (QGroupBox* grupo : {Frame2, Frame3})
+        new QGridLayout(grupo);
+    for (const FilaFormulario& fila : kFormularios) {
+        QGroupBox* grupo = fila.examen ? Frame3 : Frame2;
+        const QString nombre = fila.examen ? QStringLiteral("examenes") : QStringLiteral("sistemas");
+        const QString indice = QString::number(fila.indice);
+        const auto posicion = static_cast<std::size_t>(fila.indice);
+        QPushButton*& boton = fila.examen ? examenes.at(posicion) : sistemas.at(posicion);
+        QLabel*& marca = fila.examen ? examenesalerta.at(posicion) : sistemasalerta.at(posicion);
+        boton = crear<QPushButton>(nombre + indice, QString::fromUtf8(fila.boton));
+        marca = alerta(nombre + QStringLiteral("alerta") + indice);
+        auto* rejilla = static_cast<QGridLayout*>(grupo->layout());
+        rejilla->setVerticalSpacing(0);
+        int& puesto = puestos.at(fila.examen ? 1 : 0);
+        rejilla->addWidget(marca, (puesto / 2) * 2, puesto % 2);
+        rejilla->addWidget(boton, (puesto / 2) * 2 + 1, puesto % 2);
+        ++puesto;
+    }
     columna->addWidget(Frame2);
     columna->addWidget(Frame3);
     columna->addWidget(infoalertas = crear<QPushButton>(QStringLiteral("infoalertas"), QStringLiteral("?")));
@@ -315,6 +302,14 @@ void consultapaci::conectar() {
                       [this, i] { verdetalles_Click(i); });
     core::manejar(ocultarapartados, &QCheckBox::toggled, this, [this] { ocultarapartados_Click(); });
     core::manejar(plantilla, &QPushButton::clicked, this, [this] { plantilla_Click(); });
+    for (const FilaFormulario& fila : kFormularios) {
+        const auto posicion = static_cast<std::size_t>(fila.indice);
+        QPushButton* boton = fila.examen ? examenes.at(posicion) : sistemas.at(posicion);
+        core::manejar(boton, &QPushButton::clicked, this, [this, &fila] {
+            fila.examen ? examenes_Click(fila.indice) : sistemas_Click(fila.indice);
+        });
+    }
+    core::manejar(infoalertas, &QPushButton::clicked, this, [this] { infoalertas_Click(); });
     core::manejar(modiffechaactual, &QPushButton::clicked, this, [this] { modiffechaactual_Click(); });
     core::manejar(guardar, &QPushButton::clicked, this, [this] { guardar_Click(); });
     core::manejar(cerrar, &QPushButton::clicked, this, [this] { cerrar_Click(); });

@@ -22,6 +22,7 @@ class Lista;
 
 namespace consultations {
 
+struct FilaFormulario;
 struct TipoItem;
 
 // "Consulta": one consultation of the open patient, new, followed up or saved, with its date,
@@ -45,8 +46,14 @@ public:
     void listardoctores();
     // Fills `listaordenes` with "<Ninguna>" and the open patient's orders; "<Ninguna>" chosen.
     void listarordenes();
-    // The green and red marks of the review and examination records of the consultation.
+    // Review and examination forms (consultapaci_formularios.cpp).
+    // The marks over their buttons from the "Estado Normal" answers of the open consultation: green
+    // for "Si", red for "No", hidden otherwise.
     void marcarresultadosanormales();
+    // Open the form of the button for the open consultation, the window disabled until it closes.
+    void sistemas_Click(int Index);
+    void examenes_Click(int Index);
+    void infoalertas_Click();
 
     // Refills the list of kind `tipoconsulta` (1 to 5) with the items of that patient and
     // consultation, in entry order; its remove button enabled when it has entries.
@@ -157,6 +164,7 @@ private:
     QWidget* crearFormularios();
     QWidget* crearBotones();
     void conectar();
+    void abrirformulario(const FilaFormulario& fila);
 };
 
 } // namespace consultations

@@ -55,10 +55,14 @@ int entero(const Valor& valor) {
     return valor.esNulo() ? 0 : static_cast<int>(valor.aEntero());
 }
 
+void ahora(consultapaci& consulta) {
+    const QDateTime momento = QDateTime::currentDateTime();
+    consulta.fechaactual->setText(momento.toString(QStringLiteral("dd/MM/yyyy")));
+    consulta.horaactual->setText(momento.toString(QStringLiteral("HH:mm")));
+}
+
 bool nueva(consultapaci& consulta, Registro&) {
-    const QDateTime ahora = QDateTime::currentDateTime();
-    consulta.fechaactual->setText(ahora.toString(QStringLiteral("dd/MM/yyyy")));
-    consulta.horaactual->setText(ahora.toString(QStringLiteral("HH:mm")));
+    ahora(consulta);
     Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Consultas] WHERE id = 0"));
     rs.agregarNuevo();
     rs.asignar(QStringLiteral("NroPaci"), pacienteabierto());
@@ -72,19 +76,21 @@ void mostrarTexto(QPlainTextEdit& caja, const Valor& valor) {
         config::mostrarMultilinea(caja, valor.aTexto().trimmed());
 }
 
-bool leer(consultapaci& consulta, Registro& registro) {
-    core::consultaactual = core::ventana<listaconsultas>().consultaSeleccionada();
+// The `Consultas` row of the list's selected consultation; closed, after the message, when it is
+// gone.
+Registros seleccionada() {
     Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Consultas] WHERE id = ") +
-                                     QString::number(core::consultaactual));
+                                     QString::number(core::ventana<listaconsultas>().consultaSeleccionada()));
     if (rs.fin()) {
         dialogos::mensaje(kRegistroEliminado, dialogos::Botones::Aceptar, dialogos::Icono::Critico,
                           QStringLiteral("Atención..."));
-        return false;
+        rs.cerrar();
     }
-    if (const Valor fecha = rs.valor("Fecha"); !fecha.esNulo()) {
-        consulta.fechaactual->setText(fecha.aFecha().toString(QStringLiteral("dd/MM/yyyy")));
-        consulta.horaactual->setText(fecha.aFecha().toString(QStringLiteral("HH:mm")));
-    }
+    return rs;
+}
+
+// The texts, the control option, the doctor and the order of a consultation row.
+void llenar(consultapaci& consulta, const Registros& rs, Registro& registro) {
     mostrarTexto(*consulta.histoenferactu, rs.valor("histoenferactu"));
     mostrarTexto(*consulta.observaciones, rs.valor("observaciones"));
     for (const TipoItem& tipo : kTiposItem)
@@ -97,13 +103,44 @@ bool leer(consultapaci& consulta, Registro& registro) {
         consulta.controldias->setText(dias.aTexto().trimmed());
     registro.doctor = entero(rs.valor("iddoctor"));
     registro.orden = entero(rs.valor("idordenconsulta"));
+}
+
+bool leer(consultapaci& consulta, Registro& registro) {
+    const Registros rs = seleccionada();
+    if (!rs.abierto()) return false;
+    core::consultaactual = static_cast<std::int32_t>(rs.valor("id").aEntero());
+    if (const Valor fecha = rs.valor("Fecha"); !fecha.esNulo()) {
+        consulta.fechaactual->setText(fecha.aFecha().toString(QStringLiteral("dd/MM/yyyy")));
+        consulta.horaactual->setText(fecha.aFecha().toString(QStringLiteral("HH:mm")));
+    }
+    llenar(consulta, rs, registro);
+    return true;
+}
+
+// A follow-up: the selected consultation copied onto a new row, dated now on screen.
+bool seguir(consultapaci& consulta, Registro& registro) {
+    const Registros rs = seleccionada();
+    if (!rs.abierto()) return false;
+    ahora(consulta);
+    llenar(consulta, rs, registro);
+    core::consultaactual = copiarconsulta(rs);
     return true;
 }
 
 const Modo& modo(ModoConsulta m) {
     static const Modo kNueva{-1, "Nueva Consulta", false, nueva};
+    static const Modo kSeguimiento{
+        -1, "Seguimiento de Consulta Realizada (Se guardará como una Nueva Consulta)", true, seguir};
     static const Modo kVer{0, "Consulta Realizada", true, leer};
-    return m == ModoConsulta::Nueva ? kNueva : kVer;
+    switch (m) {
+    case ModoConsulta::Nueva:
+        return kNueva;
+    case ModoConsulta::Seguimiento:
+        return kSeguimiento;
+    case ModoConsulta::Ver:
+        break;
+    }
+    return kVer;
 }
 
 // The first entry from 0 whose item data is `dato`; the selection stays when there is none.
@@ -242,13 +279,18 @@ void consultapaci::listarordenes() {
     listaordenes->asignarIndice(0);
 }
 
-void consultapaci::marcarresultadosanormales() {}
-
 void listaconsultas::nuevaconsul_Click() {
     if (!core::verificarbase()) return;
     if (!catalogs::permitido({"accesoagregarconsulta"})) return;
     if (!core::ventana<patients::pacientes>().verificarpaciente()) return;
     abrirconsulta(ModoConsulta::Nueva);
+}
+
+void listaconsultas::controlconsul_Click() {
+    if (!core::verificarbase()) return;
+    if (!catalogs::permitido({"accesoagregarconsulta"})) return;
+    if (!core::ventana<patients::pacientes>().verificarpaciente()) return;
+    abrirconsulta(ModoConsulta::Seguimiento);
 }
 
 void listaconsultas::verconsul_Click() {

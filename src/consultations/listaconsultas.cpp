@@ -29,6 +29,8 @@ listaconsultas::listaconsultas()
     imprimir = nuevo<QPushButton>(QStringLiteral("imprimir"), QStringLiteral("Imprimir"));
     imprimirpagos = nuevo<QPushButton>(QStringLiteral("imprimirpagos"), QStringLiteral("Pagos"));
     infoconsul = nuevo<QPushButton>(QStringLiteral("infoconsul"), QStringLiteral("?"));
+    controlconsul->setToolTip(QStringLiteral("Seguimiento de Consulta Realizada. Se toman los datos de la "
+                                             "consulta seleccionada y se guarda como una nueva consulta."));
     verconsul->setToolTip(QStringLiteral("Ver Consulta"));
     consultas->setMinimumSize(900, 360);
     consultas->setWordWrap(true);
@@ -39,6 +41,7 @@ listaconsultas::listaconsultas()
     core::manejar(infoconsul, &QPushButton::clicked, this, [this] { infoconsul_Click(); });
     core::manejar(eliconsul, &QPushButton::clicked, this, [this] { eliconsul_Click(); });
     core::manejar(nuevaconsul, &QPushButton::clicked, this, [this] { nuevaconsul_Click(); });
+    core::manejar(controlconsul, &QPushButton::clicked, this, [this] { controlconsul_Click(); });
     core::manejar(verconsul, &QPushButton::clicked, this, [this] { verconsul_Click(); });
     installEventFilter(this);
     for (QWidget* hijo : findChildren<QWidget*>())

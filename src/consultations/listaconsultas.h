@@ -37,6 +37,9 @@ public:
     // (listaconsultas_acciones.cpp).
     void eliconsul_Click();
     void nuevaconsul_Click();
+    // A new consultation that starts as a copy of the selected one, its items and its gynaecological
+    // and musculoskeletal records.
+    void controlconsul_Click();
     void verconsul_Click();
 
     // The id in hidden column 0 of the grid's current row.

@@ -3,8 +3,12 @@
 #include "core/globales.h"
 #include "patients/pacientes.h"
 
+#include "platform/db/catalogo.h"
 #include "platform/db/conexion.h"
+#include "platform/db/registros.h"
+
 #include <QLabel>
+#include <QStringList>
 
 namespace consultations {
 
@@ -61,6 +65,65 @@ const std::array<const char*, 27> kTablasDeConsulta{
     "Consulta - Muscu Equilibrio Muscular Extre Sup",
     "Consulta - Muscu Equilibrio Muscular Extre Inf",
 };
+
+namespace {
+
+// What a follow-up takes of the earlier consultation's row, in this order.
+const char* const kColumnasSeguidas[] = {"NroPaci",        "iddoctor",        "Fecha",
+                                         "histoenferactu", "control",         "controldias",
+                                         "observaciones",  "detallemotivo",   "detallediagnos",
+                                         "detalletrata",   "detalleestusoli", "detalleestureali"};
+
+// The records a follow-up copies besides the items, in this order.
+const char* const kRegistrosSeguidos[] = {
+    "Consulta - Ginecologico",
+    "Consulta - Musculoesqueletico",
+    "Consulta - Muscu Ficha Kinesica",
+    "Consulta - Muscu Medicion Articular",
+    "Consulta - Muscu Equilibrio Muscular Extre Sup",
+    "Consulta - Muscu Equilibrio Muscular Extre Inf",
+};
+
+// Every column of the table but its key and its consultation, in table order.
+QString columnasCopiadas(const QString& tabla) {
+    QStringList nombres;
+    for (const platform::db::DefinicionColumna& columna : core::conexion.catalogo().columnas(tabla))
+        if (columna.nombre.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0 &&
+            columna.nombre.compare(QLatin1String("idconsulta"), Qt::CaseInsensitive) != 0)
+            nombres << u'[' + columna.nombre + u']';
+    return nombres.join(u',');
+}
+
+// The rows of `tabla` that belong to consultation `origen`, added again under `destino`, in their order.
+void copiarRegistros(const QString& tabla, const QString& columnas, const QString& origen,
+                     const QString& destino) {
+    core::conexion.ejecutar(QStringLiteral("INSERT INTO [%1] (idconsulta,%2) SELECT %3,%2 FROM [%1] WHERE "
+                                           "idconsulta = %4 ORDER BY id")
+                                .arg(tabla, columnas, destino, origen));
+}
+
+} // namespace
+
+std::int32_t copiarconsulta(const platform::db::Registros& fuente) {
+    const QString origen = QString::number(fuente.valor("id").aEntero());
+    std::int32_t nueva = 0;
+    platform::db::enTransaccion(core::conexion, [&] {
+        platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Consultas] WHERE id = 0"));
+        rs.agregarNuevo();
+        for (const char* columna : kColumnasSeguidas)
+            rs.asignar(QString::fromUtf8(columna), fuente.valor(columna));
+        rs.actualizar();
+        nueva = static_cast<std::int32_t>(rs.valor("id").aEntero());
+        const QString destino = QString::number(nueva);
+        copiarRegistros(QStringLiteral("Consultas Items"),
+                        QStringLiteral("tipoconsulta,NroPaci,tipoitem,iditem,item,cie10"), origen, destino);
+        for (const char* tabla : kRegistrosSeguidos) {
+            const QString nombre = QString::fromUtf8(tabla);
+            copiarRegistros(nombre, columnasCopiadas(nombre), origen, destino);
+        }
+    });
+    return nueva;
+}
 
 void eliminarconsulta(std::int32_t id) {
     const QString clave = QString::number(id);

@@ -8,6 +8,10 @@
 
 // The consultation records as data: the five item kinds and the tables a consultation's rows live
 // in, walked by the list, the consultation window and the printouts.
+namespace platform::db {
+class Registros;
+}
+
 namespace consultations {
 
 struct TipoItem {
@@ -36,6 +40,11 @@ std::int32_t pacienteabierto();
 
 // The tables that hold a consultation's rows besides `Consultas`, in the order they are removed.
 extern const std::array<const char*, 27> kTablasDeConsulta;
+
+// A follow-up of the consultation row `fuente`: a new consultation with its patient, doctor, date,
+// texts and control, its items and its gynaecological and musculoskeletal records copied in their
+// order, in one transaction of `core::conexion`. Returns the new id.
+std::int32_t copiarconsulta(const platform::db::Registros& fuente);
 
 // Removes the consultation `id` whole: its row, then its rows in every table of
 // kTablasDeConsulta, in one transaction of `core::conexion`.

@@ -16,7 +16,7 @@ void reiniciarglobales() {
     basesql.clear();
     carpetadatos.clear();
     ordenescargadas = listaconsultaslista = listaexameneslista = 1;
-    origenhistorialpap = 0;
+    origenhistorialpap = origenconsultaespecial = 0;
     rutabasedatos.clear();
     clavebasejet.clear();
     registrosetup = {};

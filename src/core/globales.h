@@ -55,6 +55,9 @@ inline std::int16_t listaconsultaslista = 1;
 inline std::int16_t listaexameneslista = 1;
 // Who opened the Pap history: 1 the gynaecological consultation, 2 the patient window.
 inline std::int16_t origenhistorialpap = 0;
+// Who opened a review, examination or specialty form: 1 the consultation window, 2 the stand-alone
+// examination list.
+inline std::int16_t origenconsultaespecial = 0;
 
 // Every value above back at its start, the connection closed: a new start in the same process (the
 // tests run many).

@@ -45,12 +45,14 @@
 #include "config/presupuestoemail.h"
 #include "consultations/abmana.h"
 #include "consultations/cie10.h"
+#include "consultations/consultaexagene.h"
 #include "consultations/consultagine.h"
 #include "consultations/consultapaci.h"
 #include "consultations/elegirprac.h"
 #include "consultations/estudios.h"
 #include "consultations/estudiosimag.h"
 #include "consultations/estudioslista.h"
+#include "consultations/formularios_consulta.h"
 #include "consultations/listaconsultas.h"
 #include "consultations/listaexamenes.h"
 #include "consultations/plantillas.h"
@@ -444,6 +446,14 @@ TEST_F(Instalacion, CadaVentanaAbreConLoQueSusControlesNecesitan) {
     registrarTodas<agenda::agendaorden, consultations::elegirprac>();
     registrarTodas<consultations::cie10>();
     registrarTodas<billing::nuevasesion>();
+    registrarTodas<
+        consultations::consultagene, consultations::consultacardio, consultations::consultadiges,
+        consultations::consultaendo, consultations::consultamuscu, consultations::consultaneuro,
+        consultations::consultaorl, consultations::consultauri, consultations::consultamental,
+        consultations::consultasexual, consultations::consultaexagene, consultations::consultaexacardio,
+        consultations::consultaexarespi, consultations::consultaexaabdo, consultations::consultaexaderma,
+        consultations::consultaexaneuro, consultations::consultaexamenal, consultations::consultaexaoftal,
+        consultations::consultaexaorl, consultations::consultaexauri, consultations::consultaexagine>();
     const QSize espacio = espacioChico();
     {
         SCOPED_TRACE("sistema");

@@ -15,6 +15,7 @@
 #include "config/configuracion.h"
 #include "consultations/cie10.h"
 #include "consultations/consultapaci.h"
+#include "consultations/formularios_consulta.h"
 #include "consultations/listaconsultas.h"
 #include "consultations/plantillas.h"
 #include "core/ventanas.h"
@@ -81,6 +82,21 @@ TEST(VentanasDeTrabajo, CadaVentanaCargaPorSuClaseConSuTituloYNombre) {
         core::Ventana& v = esperada.cargar();
         EXPECT_EQ(v.nombre(), QString::fromUtf8(esperada.nombre));
         EXPECT_EQ(v.widget().windowTitle(), QString::fromUtf8(esperada.titulo));
+        EXPECT_TRUE(v.esHija());
+        v.descargar();
+    }
+}
+
+TEST(VentanasDeTrabajo, LosFormulariosDeLaConsultaCarganPorSuFila) {
+    for (const consultations::FilaFormulario& fila : consultations::kFormularios) {
+        SCOPED_TRACE(fila.nombre);
+        consultations::FormularioRevision& v = fila.ventana();
+        EXPECT_EQ(v.nombre(), QString::fromUtf8(fila.nombre));
+        EXPECT_EQ(&v.fila(), &fila);
+        EXPECT_EQ(&consultations::formularioDeTipo(fila.tipo), &fila);
+        EXPECT_EQ(v.windowTitle(), (fila.examen ? QStringLiteral("Examen del Paciente - ")
+                                                : QStringLiteral("Revisión por Aparatos y Sistemas - ")) +
+                                       QString::fromUtf8(fila.boton));
         EXPECT_TRUE(v.esHija());
         v.descargar();
     }

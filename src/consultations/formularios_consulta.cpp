@@ -1,0 +1,175 @@
+#include "consultations/formularios_consulta.h"
+
+#include "catalogs/ranuras.h"
+#include "consultations/consultaexagene.h"
+#include "consultations/consultagine.h"
+#include "consultations/consultapaci.h"
+#include "consultations/registros_consulta.h"
+#include "core/construccion.h"
+#include "core/globales.h"
+#include "platform/controles/lista.h"
+#include "platform/db/registros.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace consultations {
+
+namespace {
+
+using platform::db::Registros;
+
+template <class T> FormularioRevision& cargada() {
+    return core::ventana<T>();
+}
+
+} // namespace
+
+const std::array<FilaFormulario, 22> kFormularios{{
+    {false, 0, "General", "consultagene", 0, "Consulta - Estado General", Marca::Siempre, true,
+     cargada<consultagene>},
+    {false, 1, "Cardiopulmonar", "consultacardio", 1, "Consulta - Cardiopulmonar", Marca::Siempre, true,
+     cargada<consultacardio>},
+    {false, 2, "Digestivo", "consultadiges", 2, "Consulta - Digestivo", Marca::Siempre, true,
+     cargada<consultadiges>},
+    {false, 3, "Endocrino", "consultaendo", 3, "Consulta - Endocrino", Marca::Siempre, true,
+     cargada<consultaendo>},
+    {false, 4, "Ginecológico", "consultagine", 4, "Consulta - Ginecologico", Marca::Nunca, false,
+     cargada<consultagine>},
+    {false, 5, "Músculoesquel.", "consultamuscu", 5, "Consulta - Musculoesqueletico", Marca::Siempre, false,
+     cargada<consultamuscu>},
+    {false, 6, "Neurológico", "consultaneuro", 6, "Consulta - Neurologico", Marca::Siempre, true,
+     cargada<consultaneuro>},
+    {false, 7, "ONG (ORL)", "consultaorl", 7, "Consulta - ORL", Marca::Siempre, true, cargada<consultaorl>},
+    {false, 8, "Urinario / Genit.", "consultauri", 8, "Consulta - Urinario", Marca::Siempre, true,
+     cargada<consultauri>},
+    {false, 9, "Salud Mental", "consultamental", 9, "Consulta - Salud Mental", Marca::Siempre, true,
+     cargada<consultamental>},
+    {false, 10, "Salud Sexual", "consultasexual", 10, "Consulta - Salud Sexual", Marca::Siempre, true,
+     cargada<consultasexual>},
+    {true, 0, "Físico General", "consultaexagene", 100, "Consulta Exa - Fisico General", Marca::Siempre, true,
+     cargada<consultaexagene>},
+    {true, 1, "Sistema Cardiovascular", "consultaexacardio", 101, "Consulta Exa - Cardio Vascular",
+     Marca::Siempre, true, cargada<consultaexacardio>},
+    {true, 2, "Sistema Respiratorio", "consultaexarespi", 102, "Consulta Exa - Respiratorio", Marca::Siempre,
+     true, cargada<consultaexarespi>},
+    {true, 3, "Abdominal", "consultaexaabdo", 103, "Consulta Exa - Abdominal", Marca::Siempre, true,
+     cargada<consultaexaabdo>},
+    {true, 4, "Dermatológico", "consultaexaderma", 104, "Consulta Exa - Dermatologico", Marca::Siempre, true,
+     cargada<consultaexaderma>},
+    {true, 5, "Neurológico", "consultaexaneuro", 105, "Consulta Exa - Neurologico", Marca::Siempre, true,
+     cargada<consultaexaneuro>},
+    {true, 6, "Mental", "consultaexamenal", 106, "Consulta Exa - Mental", Marca::Siempre, true,
+     cargada<consultaexamenal>},
+    {true, 7, "Oftalmológico", "consultaexaoftal", 107, "Consulta Exa - Oftalmologico", Marca::Siempre, true,
+     cargada<consultaexaoftal>},
+    {true, 8, "ONG (ORL)", "consultaexaorl", 108, "Consulta Exa - ORL", Marca::Siempre, true,
+     cargada<consultaexaorl>},
+    {true, 9, "Genitourinario", "consultaexauri", 109, "Consulta Exa - Genitourinario", Marca::Hombre, true,
+     cargada<consultaexauri>},
+    {true, 11, "Ginecológico", "consultaexagine", 111, "Consulta Exa - Ginecologico", Marca::Mujer, false,
+     cargada<consultaexagine>},
+}};
+
+const FilaFormulario& formularioDeTipo(int tipo) {
+    for (const FilaFormulario& fila : kFormularios)
+        if (fila.tipo == tipo) return fila;
+    catalogs::errorSubindice();
+}
+
+const FilaFormulario& formularioLlamado(const QString& nombre) {
+    for (const FilaFormulario& fila : kFormularios)
+        if (nombre == QLatin1String(fila.nombre)) return fila;
+    catalogs::errorSubindice();
+}
+
+FormularioRevision::FormularioRevision(const QString& nombre) : fila_(formularioLlamado(nombre)) {
+    setWindowTitle((fila_.examen ? QStringLiteral("Examen del Paciente - ")
+                                 : QStringLiteral("Revisión por Aparatos y Sistemas - ")) +
+                   QString::fromUtf8(fila_.boton));
+    auto* disposicion = new QVBoxLayout(this);
+    framefecdoc = core::crear<QFrame>(QStringLiteral("framefecdoc"));
+    auto* fechaDoctor = new QHBoxLayout(framefecdoc);
+    fechaDoctor->setContentsMargins(0, 0, 0, 0);
+    fechaDoctor->addWidget(new QLabel(QStringLiteral("Fecha:")));
+    fechaDoctor->addWidget(fecha = core::crear<QLabel>(QStringLiteral("fecha")));
+    fechaDoctor->addWidget(new QLabel(QStringLiteral("Profesional:")));
+    fechaDoctor->addWidget(lisdocto = core::crear<platform::controles::Combo>(QStringLiteral("lisdocto")), 1);
+    disposicion->addWidget(framefecdoc);
+    disposicion->addLayout(campos_ = new QFormLayout);
+    if (tieneEstadoNormal(fila_)) {
+        auto* respuesta = new QHBoxLayout;
+        respuesta->addWidget(new QLabel(QStringLiteral("Estado Normal:")));
+        respuesta->addWidget(examennormalsi = core::crear<QRadioButton>(QStringLiteral("examennormalsi"),
+                                                                        QStringLiteral("Si")));
+        respuesta->addWidget(examennormalno = core::crear<QRadioButton>(QStringLiteral("examennormalno"),
+                                                                        QStringLiteral("No")));
+        respuesta->addStretch();
+        disposicion->addLayout(respuesta);
+    }
+    disposicion->addStretch();
+    auto* comandos = new QHBoxLayout;
+    if (fila_.plantilla)
+        comandos->addWidget(plantilla = core::crear<QPushButton>(QStringLiteral("plantilla"),
+                                                                 QStringLiteral("Usar Plantilla")));
+    comandos->addStretch();
+    comandos->addWidget(guardar =
+                            core::crear<QPushButton>(QStringLiteral("guardar"), QStringLiteral("Guardar")));
+    comandos->addWidget(cerrar =
+                            core::crear<QPushButton>(QStringLiteral("cerrar"), QStringLiteral("Cerrar")));
+    disposicion->addLayout(comandos);
+    core::manejar(guardar, &QPushButton::clicked, this, [this] { guardar_Click(); });
+    core::manejar(cerrar, &QPushButton::clicked, this, [this] { descargar(); });
+}
+
+namespace {
+
+// The records of the open patient and consultation in a form's table, oldest first.
+QString sentenciaRegistro(const FilaFormulario& fila) {
+    return QStringLiteral("SELECT * FROM [%1] WHERE nropaci = %2 and idconsulta = %3 ORDER BY id")
+        .arg(QString::fromUtf8(fila.tabla))
+        .arg(pacienteabierto())
+        .arg(core::consultaactual);
+}
+
+} // namespace
+
+void FormularioRevision::cargar() {
+    if (core::origenconsultaespecial != 1) return;
+    Registros rs(core::conexion, sentenciaRegistro(fila_));
+    if (rs.fin()) return;
+    rs.moverUltimo();
+    if (examennormalsi) {
+        const platform::db::Valor respuesta = rs.valor("examennormal");
+        const long long valor = respuesta.esNulo() ? 0 : respuesta.aEntero();
+        if (valor == 1) examennormalsi->setChecked(true);
+        if (valor == 2) examennormalno->setChecked(true);
+    }
+    cargarCampos(rs);
+}
+
+void FormularioRevision::guardar_Click() {
+    // A stand-alone record (mode 2) is not written from here.
+    if (core::origenconsultaespecial != 1) return;
+    Registros rs(core::conexion, sentenciaRegistro(fila_));
+    if (rs.fin()) {
+        rs.agregarNuevo();
+        rs.asignar(QStringLiteral("nropaci"), pacienteabierto());
+        rs.asignar(QStringLiteral("idconsulta"), core::consultaactual);
+    } else {
+        rs.moverUltimo();
+    }
+    if (examennormalsi && examennormalsi->isChecked()) rs.asignar(QStringLiteral("examennormal"), 1);
+    if (examennormalno && examennormalno->isChecked()) rs.asignar(QStringLiteral("examennormal"), 2);
+    guardarCampos(rs);
+    rs.actualizar();
+    if (tieneEstadoNormal(fila_)) core::ventana<consultapaci>().marcarresultadosanormales();
+    descargar();
+}
+
+} // namespace consultations

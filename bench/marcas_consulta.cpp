@@ -1,0 +1,225 @@
+// The green and red marks of a consultation over the 20 record tables a woman's consultation reads,
+// 500,000 rows each, on the embedded file and on PostgreSQL (when the test server is announced by
+// ORBELIA_PG_HOST, ORBELIA_PG_PORT, ORBELIA_PG_USER, ORBELIA_PG_PASSWORD): the window's refresh
+// against its 20 statements run alone through the database layer. Goal: the refresh within 2 times
+// its statements, on each engine.
+#include "base_sqlite.h"
+#include "consultations/consultapaci.h"
+#include "consultations/formularios_consulta.h"
+#include "core/archivos_estacion.h"
+#include "core/globales.h"
+#include "medicion.h"
+#include "patients/pacientes.h"
+#include "platform/controles/lista.h"
+#include "platform/db/registros.h"
+#include "platform/dialogos.h"
+#include "platform/memoria.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace platform::db;
+
+namespace {
+
+constexpr int kFilas = 500000;
+constexpr int kPacientes = 50000; // ten rows of each table per patient
+const char* const kBasePg = "bench_marcas_consulta";
+
+// The tables the marks read for a woman: every one with an answer but the men's exam.
+std::vector<const consultations::FilaFormulario*> leidas() {
+    std::vector<const consultations::FilaFormulario*> filas;
+    for (const consultations::FilaFormulario& fila : consultations::kFormularios)
+        if (fila.marca == consultations::Marca::Siempre || fila.marca == consultations::Marca::Mujer)
+            filas.push_back(&fila);
+    return filas;
+}
+
+void crearTablas(Conexion& cn) {
+    for (const consultations::FilaFormulario* fila : leidas())
+        cn.catalogo().crearTabla({QString::fromUtf8(fila->tabla),
+                                  {columnaId(),
+                                   {QStringLiteral("nropaci"), TipoColumna::Integer},
+                                   {QStringLiteral("idconsulta"), TipoColumna::Integer},
+                                   {QStringLiteral("examennormal"), TipoColumna::SmallInt}},
+                                  {{QStringLiteral("nropaci"), QStringLiteral("nropaci")}}});
+}
+
+// Row i of every table: patient 1 + i % 50,000, consultation i, answer 1 or 2; two of patient 1's
+// rows belong to consultation 50,001, the other eight to other consultations.
+QString llenado(const char* tabla, bool postgres) {
+    const QString filas =
+        postgres
+            ? QStringLiteral("generate_series(1, %1) i").arg(kFilas)
+            : QStringLiteral("(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                             "SELECT i FROM n)")
+                  .arg(kFilas);
+    const QString nombre = postgres ? QString::fromUtf8(tabla).toLower() : QString::fromUtf8(tabla);
+    return QStringLiteral("INSERT INTO \"%1\" (nropaci, idconsulta, examennormal) SELECT 1 + i % %2, "
+                          "CASE WHEN i IN (%2, 2 * %2) THEN %3 ELSE i END, 1 + i % 2 FROM %4")
+        .arg(nombre)
+        .arg(kPacientes)
+        .arg(kPacientes + 1)
+        .arg(filas);
+}
+
+QString entorno(const char* nombre) {
+    return QString::fromLocal8Bit(std::getenv(nombre));
+}
+
+bool hayServidor() {
+    return !entorno("ORBELIA_PG_HOST").isEmpty();
+}
+
+ParametrosConexion servidor(const QString& base) {
+    return ParametrosConexion::sqlServer(entorno("ORBELIA_PG_HOST") + u'\\' + entorno("ORBELIA_PG_PORT"),
+                                         base, entorno("ORBELIA_PG_USER"), entorno("ORBELIA_PG_PASSWORD"));
+}
+
+struct Programa {
+    QTemporaryDir carpeta;
+    std::unique_ptr<BaseSqlite> sqlite;
+    bool postgres = false;
+
+    Programa() {
+        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
+        platform::dialogos::usarGuion();
+        core::crearsetup();
+        sqlite = std::make_unique<BaseSqlite>([](Conexion& cn) { crearTablas(cn); });
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(sqlite->archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        for (const consultations::FilaFormulario* fila : leidas())
+            sqlite3_exec(db, llenado(fila->tabla, false).toUtf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (hayServidor()) crearPostgres();
+    }
+
+    ~Programa() {
+        core::conexion.cerrar();
+        if (postgres) {
+            Conexion maestra(servidor(QStringLiteral("master")));
+            maestra.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS [%1]").arg(QLatin1String(kBasePg)));
+        }
+    }
+
+    void crearPostgres() {
+        Conexion maestra(servidor(QStringLiteral("master")));
+        maestra.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS [%1]").arg(QLatin1String(kBasePg)));
+        maestra.ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(QLatin1String(kBasePg)));
+        postgres = true;
+        {
+            Conexion cn(servidor(QLatin1String(kBasePg)));
+            crearTablas(cn);
+        }
+        const QByteArray host = entorno("ORBELIA_PG_HOST").toUtf8(),
+                         puerto = entorno("ORBELIA_PG_PORT").toUtf8();
+        const QByteArray usuario = entorno("ORBELIA_PG_USER").toUtf8(),
+                         clave = entorno("ORBELIA_PG_PASSWORD").toUtf8();
+        const char* claves[] = {"host", "port", "user", "password", "dbname", nullptr};
+        const char* valores[] = {
+            host.constData(), puerto.constData(), usuario.constData(), clave.constData(), kBasePg, nullptr};
+        PGconn* crudo = PQconnectdbParams(claves, valores, 0);
+        for (const consultations::FilaFormulario* fila : leidas())
+            PQclear(PQexec(crudo, llenado(fila->tabla, true).toUtf8().constData()));
+        PQclear(PQexec(crudo, "ANALYZE"));
+        PQfinish(crudo);
+    }
+
+    // `core::conexion` on one engine, and consultation 50,001 of patient 1, a woman, open.
+    void usar(bool servidorPg) {
+        core::conexion.cerrar();
+        core::conexion.abrir(servidorPg ? servidor(QLatin1String(kBasePg)) : sqlite->parametros());
+        core::dialectosql = servidorPg ? 1 : 0;
+        auto& ficha = core::ventana<patients::pacientes>();
+        ficha.HC->setText(QStringLiteral("1"));
+        ficha.sexo->asignarIndice(0);
+        core::consultaactual = kPacientes + 1;
+    }
+};
+
+Programa& programa() {
+    static Programa p;
+    return p;
+}
+
+// The 20 statements alone, each to its last row's answer.
+long long sentencias() {
+    long long suma = 0;
+    for (const consultations::FilaFormulario* fila : leidas()) {
+        Registros rs(
+            core::conexion,
+            QStringLiteral("SELECT examennormal FROM [%1] WHERE nropaci = 1 and idconsulta = %2 ORDER BY id")
+                .arg(QString::fromUtf8(fila->tabla))
+                .arg(core::consultaactual));
+        if (rs.fin()) continue;
+        rs.moverUltimo();
+        suma += rs.valorEn(0).aEntero();
+    }
+    return suma;
+}
+
+Tiempo marcasSqlite, solasSqlite, marcasPg, solasPg;
+
+void marcas(benchmark::State& estado, bool servidorPg, Tiempo& tiempo) {
+    if (servidorPg && !programa().postgres) return estado.SkipWithError("sin servidor de prueba");
+    programa().usar(servidorPg);
+    auto& consulta = core::ventana<consultations::consultapaci>();
+    medir(estado, tiempo, [&] { consulta.marcarresultadosanormales(); });
+    int visibles = 0;
+    for (const QLabel* marca : consulta.sistemasalerta)
+        visibles += marca && !marca->isHidden();
+    for (const QLabel* marca : consulta.examenesalerta)
+        visibles += marca && !marca->isHidden();
+    estado.counters["marcas"] = visibles;
+}
+
+void solas(benchmark::State& estado, bool servidorPg, Tiempo& tiempo) {
+    if (servidorPg && !programa().postgres) return estado.SkipWithError("sin servidor de prueba");
+    programa().usar(servidorPg);
+    medir(estado, tiempo, sentencias);
+}
+
+void BM_MarcasSqlite(benchmark::State& e) {
+    marcas(e, false, marcasSqlite);
+}
+void BM_SentenciasSqlite(benchmark::State& e) {
+    solas(e, false, solasSqlite);
+}
+void BM_MarcasPostgres(benchmark::State& e) {
+    marcas(e, true, marcasPg);
+}
+void BM_SentenciasPostgres(benchmark::State& e) {
+    solas(e, true, solasPg);
+}
+
+BENCHMARK(BM_MarcasSqlite)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_SentenciasSqlite)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_MarcasPostgres)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_SentenciasPostgres)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void informar(const char* motor, const Tiempo& marcas, const Tiempo& solas) {
+    if (solas.promedio() > 0)
+        std::printf("Marcas de la consulta / sus sentencias, %s: %.2f (meta: 2 o menos)\n", motor,
+                    marcas.promedio() / solas.promedio());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::ajustarMemoria();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    correr(argc, argv, [] { programa(); });
+    informar("sqlite", marcasSqlite, solasSqlite);
+    informar("postgres", marcasPg, solasPg);
+    core::descargarVentanas<consultations::consultapaci, patients::pacientes>();
+    return 0;
+}

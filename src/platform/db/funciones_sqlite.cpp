@@ -153,6 +153,13 @@ void unicoPaso(sqlite3_context* ctx, int, sqlite3_value** a) {
     u->valor = sqlite3_value_dup(a[0]);
 }
 
+// The guard of a sub-select's row count: its only group passes when it holds at most one row.
+void jetUno(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_int64(a[0]) > 1)
+        return errorNumerado(ctx, 3354, "Esta subconsulta puede devolver como máximo un registro.");
+    sqlite3_result_int(ctx, 1);
+}
+
 void unicoFinal(sqlite3_context* ctx) {
     auto* u = static_cast<ValorUnico*>(sqlite3_aggregate_context(ctx, 0));
     if (!u || !u->valor) return sqlite3_result_null(ctx);
@@ -379,6 +386,7 @@ struct Funcion {
 const Funcion kFunciones[] = {
     {"concatenar", -1, concatenar},
     {"jet_isnull", 1, jetIsnull},
+    {"jet_uno", 1, jetUno},
     {"jet_left", 2, jetLeft},
     {"jet_format", 2, jetFormat},
     {"jet_numero", 1, jetNumero},

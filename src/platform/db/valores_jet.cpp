@@ -571,8 +571,21 @@ bool agrupaOVariasColumnas(const Tokens& t, std::size_t desde, std::size_t hasta
     return false;
 }
 
-// A sub-select of one value whose item can give several rows: each of its rows passes through
-// jet_unico, which fails on the second one as Jet does.
+// Where a sub-select's own ORDER BY starts, or its closing parenthesis.
+std::size_t antesDeOrden(const Tokens& t, std::size_t desde, std::size_t cierre) {
+    int nivel = 0;
+    for (std::size_t j = desde; j < cierre; ++j) {
+        if (t[j].esSimbolo("(")) ++nivel;
+        if (t[j].esSimbolo(")")) --nivel;
+        if (nivel == 0 && t[j].esPalabra("order")) return j;
+    }
+    return cierre;
+}
+
+// A sub-select of one value whose item can give several rows fails on the second one, as Jet does.
+// Its rows form one group that jet_uno lets through only when it holds one row at most: the item
+// stays a column, so it keeps the column's affinity and collation (a yes/no column compares with
+// numbers as stored). A DISTINCT item counts distinct values: it passes through jet_unico instead.
 void protegerSubconsultas(Tokens& t) {
     for (std::size_t i = t.size(); i-- > 0;) {
         if (!t[i].esSimbolo("(")) continue;
@@ -585,7 +598,29 @@ void protegerSubconsultas(Tokens& t) {
         if (hasta >= cierre || !t[hasta].esPalabra("from")) continue;
         if (agrupaOVariasColumnas(t, desde, hasta, cierre)) continue;
         const bool distinto = primero < t.size() && t[primero].esPalabra("distinct");
-        if (distinto) desde = primero + 1;
+        if (!distinto) {
+            const Tokens guardia{{TipoToken::Espacio, QStringLiteral(" ")},
+                                 palabra("GROUP"),
+                                 {TipoToken::Espacio, QStringLiteral(" ")},
+                                 palabra("BY"),
+                                 {TipoToken::Espacio, QStringLiteral(" ")},
+                                 palabra("NULL"),
+                                 {TipoToken::Espacio, QStringLiteral(" ")},
+                                 palabra("HAVING"),
+                                 {TipoToken::Espacio, QStringLiteral(" ")},
+                                 palabra("jet_uno"),
+                                 simbolo("("),
+                                 palabra("count"),
+                                 simbolo("("),
+                                 simbolo("*"),
+                                 simbolo(")"),
+                                 simbolo(")"),
+                                 {TipoToken::Espacio, QStringLiteral(" ")}};
+            const std::size_t donde = antesDeOrden(t, hasta, cierre);
+            t.insert(t.begin() + std::ptrdiff_t(donde), guardia.begin(), guardia.end());
+            continue;
+        }
+        desde = primero + 1;
         const std::size_t fin = finDeExpresion(t, desde, hasta);
         const std::size_t ultimo = anteriorSignificativo(t, fin) + 1;
         const std::size_t inicio = siguienteSignificativo(t, desde - 1);

@@ -8,6 +8,7 @@
 #include "core/fechaselec.h"
 #include "core/globales.h"
 #include "core/verificacion.h"
+#include "history/paciente_abierto.h"
 #include "history/vacunas_registros.h"
 #include "obstetrics/teclas.h"
 #include "platform/controles/grilla.h"

@@ -5,6 +5,7 @@
 #include "core/impresion_clinica.h"
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
+#include "history/paciente_abierto.h"
 #include "history/vacunas.h"
 #include "history/vacunas_registros.h"
 

@@ -1,12 +1,8 @@
 #include "history/vacunas_registros.h"
 
-#include "catalogs/comun.h"
 #include "core/globales.h"
-#include "patients/pacientes.h"
 #include "platform/db/registros.h"
 #include "platform/error.h"
-
-#include <QLabel>
 
 namespace history {
 
@@ -66,11 +62,6 @@ void recorrervacunas(int tipo, std::int32_t paciente, const std::function<void(c
 QString edadsugerida(const Valor& meses) {
     const auto m = requerido(meses).aEntero();
     return QStringLiteral("%1a %2m").arg(m / 12).arg(m % 12);
-}
-
-std::int32_t pacienteabierto() {
-    const auto* ficha = core::cargada<patients::pacientes>();
-    return ficha ? catalogs::entero(ficha->HC->text()) : 0;
 }
 
 } // namespace history

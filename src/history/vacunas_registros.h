@@ -30,7 +30,4 @@ void recorrervacunas(int tipo, std::int32_t paciente, const std::function<void(c
 // "1a 6m" from 18 months, both numbers always written; a null raises error 94.
 QString edadsugerida(const platform::db::Valor& meses);
 
-// The record window's patient number, 0 when it is not loaded.
-std::int32_t pacienteabierto();
-
 } // namespace history

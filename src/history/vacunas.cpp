@@ -79,7 +79,7 @@ std::optional<Orden> ordenDe(bool porDosis, int encabezado) {
 }
 
 // The cells of a grid row: the record's, then the keys.
-QStringList celdas(const RenglonVacuna& r, bool porDosis, const QDate& nacimiento) {
+QStringList celdas(const RenglonVacuna& r, bool porDosis, const QDate& nacimiento, const QDate& hoy) {
     QStringList texto(porDosis ? 10 : 7);
     const Columnas& c = columnasDe(porDosis);
     texto[0] = QString::number(r.registrado ? r.id : 0);
@@ -93,7 +93,7 @@ QStringList celdas(const RenglonVacuna& r, bool porDosis, const QDate& nacimient
     if (!r.registrado) return texto;
     texto[c.fecha] = r.fecha.toString(QStringLiteral("dd/MM/yyyy"));
     texto[c.observaciones] = r.observaciones.trimmed();
-    texto[c.clavefecha] = QString::number(r.fecha.daysTo(QDate::currentDate()));
+    texto[c.clavefecha] = QString::number(r.fecha.daysTo(hoy));
     if (nacimiento.isValid()) {
         texto[c.edad] = core::calcularedad(nacimiento, r.fecha);
         texto[c.claveedad] = QString::number(nacimiento.daysTo(r.fecha));
@@ -278,20 +278,23 @@ void vacunas::listarvacunas2() {
     const std::vector<int> claves = dosis ? std::vector<int>{0, 7, 8, 9} : std::vector<int>{0, 5, 6};
     for (int columna : claves)
         lista->asignarAnchoColumna(columna, 0);
-    // A failure part-way keeps the rows filled so far.
-    struct AlTerminar {
+    // The rows go in at once; a failure part-way keeps those read so far.
+    struct Filas {
         vacunas& v;
-        ~AlTerminar() {
-            v.modificar->setEnabled(v.lista->filas() > 1);
-            if (v.lista->filas() > 1) v.seleccionarPrimera();
+        std::vector<std::pair<QStringList, int>> leidas;
+        ~Filas() {
+            v.lista->asignarFilas(static_cast<int>(leidas.size()) + 1);
+            for (std::size_t i = 0; i < leidas.size(); ++i) {
+                v.lista->asignarTextosFila(static_cast<int>(i) + 1, leidas[i].first);
+                v.lista->asignarDatoFila(static_cast<int>(i) + 1, leidas[i].second);
+            }
+            v.modificar->setEnabled(!leidas.empty());
+            if (!leidas.empty()) v.seleccionarPrimera();
         }
-    } alTerminar{*this};
+    } filas{*this, {}};
+    const QDate hoy = QDate::currentDate();
     recorrervacunas(tipo(), pacienteabierto(), [&](const RenglonVacuna& renglon) {
-        const QStringList textos = celdas(renglon, dosis, nacimiento);
-        const int fila = lista->filas();
-        lista->asignarFilas(fila + 1);
-        lista->asignarTextosFila(fila, textos);
-        lista->asignarDatoFila(fila, renglon.idvacuna);
+        filas.leidas.emplace_back(celdas(renglon, dosis, nacimiento, hoy), renglon.idvacuna);
     });
 }
 

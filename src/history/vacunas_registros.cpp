@@ -23,7 +23,7 @@ void leerRegistro(RenglonVacuna& renglon, const QString& sql, const std::vector<
     if (!renglon.registrado) return;
     rs.moverUltimo();
     renglon.id = static_cast<std::int32_t>(rs["id"].aEntero());
-    renglon.fecha = rs["fecha"].aFecha().date();
+    renglon.fecha = rs["fecha"].aFechaReloj().dia;
     renglon.observaciones = rs["observaciones"].aTexto();
 }
 

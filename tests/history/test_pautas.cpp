@@ -83,6 +83,10 @@ TEST_P(Pautas, LaDisposicionYLosTextosSonLosDeLaVentana) {
 }
 
 TEST_P(Pautas, GrabarVacioYLuegoConFechasNotaYUnaFechaBorrada) {
+    fecha(abrir(), 1).setText(QStringLiteral("01/01/2021"));
+    core::cargada<history::pautas>()->cancelar->click();
+    EXPECT_TRUE(ficha().isEnabled());
+    EXPECT_EQ(filas().cantidad(), 0) << "cancelling writes nothing";
     auto& v = abrir();
     v.notas->setPlainText(QStringLiteral("   "));
     v.aceptar->click();

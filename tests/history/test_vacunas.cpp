@@ -7,6 +7,7 @@
 #include "catalogs/ranuras.h"
 #include "catalogs/saveitempaci.h"
 #include "core/fechas.h"
+#include "core/fechaselec.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -199,6 +200,11 @@ TEST_P(Vacunas, LaFechaSoloAdmiteDigitosYBarras) {
     v.fecha->clear();
     QTest::keyClicks(v.fecha, QStringLiteral("1a/2-b3"));
     EXPECT_EQ(v.fecha->text(), QStringLiteral("1/23"));
+    v.modiffecha->click();
+    auto* picker = core::cargada<core::fechaselec>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->Tag, QStringLiteral("vacunas"));
+    EXPECT_EQ(picker->destino, v.fecha);
 }
 
 TEST_P(Vacunas, OrdenesPorEncabezado) {

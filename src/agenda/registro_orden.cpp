@@ -4,13 +4,12 @@
 #include "core/ajustes.h"
 #include "core/fechas.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/ventanas.h"
 #include "platform/db/formato_vb.h"
 #include "platform/db/registros.h"
 #include "platform/error.h"
 #include "shell/sistema.h"
-
-#include <QLocale>
 
 namespace agenda {
 
@@ -24,10 +23,9 @@ namespace {
 }
 
 double importe(const QLineEdit& caja) {
-    bool ok = false;
-    const double valor = QLocale().toDouble(caja.text().trimmed(), &ok);
-    if (!ok) tiposdistintos();
-    return valor;
+    const auto centavos = core::importes::leer(caja.text());
+    if (!centavos) tiposdistintos();
+    return core::importes::aValor(*centavos);
 }
 
 std::int32_t elegido(const platform::controles::Combo& lista) {

@@ -152,9 +152,12 @@ void pautas::construirBanda(int k) {
     auto nombre = [primero](int desplazamiento) {
         return QStringLiteral("Label8%1").arg(primero + desplazamiento);
     };
-    ubicar(*rotulo(this, nombre(0), {}, Celda::Blanca, Qt::AlignCenter), 150, arriba, 1110, kAltoBanda);
-    banda.at(i) = rotulo(this, nombre(1), QString::fromUtf8(datos.edades), Celda::Desnuda, Qt::AlignCenter);
-    ubicar(*banda.at(i), 180, arriba + 120, 1050, 195);
+    // The captions stand on their framed cells, placed within them.
+    QLabel* celdaBanda = rotulo(this, nombre(0), {}, Celda::Blanca, Qt::AlignCenter);
+    ubicar(*celdaBanda, 150, arriba, 1110, kAltoBanda);
+    banda.at(i) =
+        rotulo(celdaBanda, nombre(1), QString::fromUtf8(datos.edades), Celda::Desnuda, Qt::AlignCenter);
+    ubicar(*banda.at(i), 180 - 150, 120, 1050, 195);
     for (int area = 0; area < kAreas; ++area) {
         auto* celda =
             rotulo(this, nombre(2 + area), QString::fromUtf8(datos.pautas.at(static_cast<std::size_t>(area))),
@@ -173,8 +176,8 @@ void pautas::construirBanda(int k) {
     auto* marco = core::crear<QLabel>(QStringLiteral("lab%1").arg(k - 1), {}, this);
     marco->setFrameShape(QFrame::Box);
     ubicar(*marco, 11730, arriba, 1260, 435);
-    edad.at(i) = rotulo(this, QStringLiteral("edad%1").arg(k), {}, Celda::Desnuda, Qt::AlignCenter);
-    ubicar(*edad.at(i), 11760, arriba + 120, 1200, 195);
+    edad.at(i) = rotulo(marco, QStringLiteral("edad%1").arg(k), {}, Celda::Desnuda, Qt::AlignCenter);
+    ubicar(*edad.at(i), 11760 - 11730, 120, 1200, 195);
     core::manejar(fecha.at(i), &QLineEdit::textChanged, this, [this, k] { fecha_Change(k); });
 }
 
@@ -184,6 +187,8 @@ void pautas::construirPie() {
     notas = core::crear<QPlainTextEdit>(QStringLiteral("notas"), {}, this);
     notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ubicar(*notas, 150, 6720, 12825, 885);
+    // Three lines and its scroll bar fit the designed height, lower than the toolkit's generic minimum.
+    notas->setMinimumHeight(notas->height());
     aceptar = core::crear<QPushButton>(QStringLiteral("aceptar"), QStringLiteral("Guardar"), this);
     cancelar = core::crear<QPushButton>(QStringLiteral("cancelar"), QStringLiteral("Cancelar"), this);
     imprimir = core::crear<QPushButton>(QStringLiteral("imprimir"), QStringLiteral("Imprimir"), this);

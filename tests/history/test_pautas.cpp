@@ -66,8 +66,9 @@ TEST_P(Pautas, LaDisposicionYLosTextosSonLosDeLaVentana) {
     EXPECT_EQ(v.size(), QSize(aPixeles(13155), aPixeles(8490)));
     EXPECT_EQ(fecha(v, 1).geometry(), twips(10650, 540, 1020, 360));
     EXPECT_EQ(fecha(v, 11).geometry(), twips(10650, 5940, 1020, 360));
-    EXPECT_EQ(v.edad.back()->geometry(), twips(11760, 6000, 1200, 195));
-    EXPECT_EQ(v.banda.front()->geometry(), twips(180, 600, 1050, 195));
+    auto enVentana = [&v](const QWidget& w) { return QRect(w.mapTo(&v, QPoint(0, 0)), w.size()); };
+    EXPECT_EQ(enVentana(*v.edad.back()), twips(11760, 6000, 1200, 195));
+    EXPECT_EQ(enVentana(*v.banda.front()), twips(180, 600, 1050, 195));
     EXPECT_EQ(v.pauta.back().front()->geometry(), twips(1290, 5880, 2310, 465));
     EXPECT_EQ(v.notas->geometry(), twips(150, 6720, 12825, 885));
     EXPECT_EQ(v.aceptar->geometry(), twips(4485, 7740, 1230, 630));

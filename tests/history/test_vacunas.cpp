@@ -101,10 +101,10 @@ TEST_P(Vacunas, CadaTipoMuestraSusFilasTextosYColumnasOcultas) {
 }
 
 TEST_P(Vacunas, UnNumeroDeDosisNuloDaElErrorYConservaLasFilasLlenadas) {
-    const int nula = vacuna("Zeta", 0, 0, {1});
-    fijar(QStringLiteral("UPDATE [Lista Vacunas] SET NroDosis = NULL WHERE id = ?"), {nula});
     auto& v = carnet();
     v.vacuespe->click();
+    const int nula = vacuna("Zeta", 0, 0, {1});
+    fijar(QStringLiteral("UPDATE [Lista Vacunas] SET NroDosis = NULL WHERE id = ?"), {nula});
     dialogos::usarGuion();
     v.vacuofi->click();
     EXPECT_EQ(mostrados(), QStringList{QStringLiteral("Error...|(94) Uso no válido de Null")});

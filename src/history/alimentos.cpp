@@ -1,7 +1,6 @@
 #include "history/alimentos.h"
 
 #include "core/construccion.h"
-#include "core/globales.h"
 #include "core/verificacion.h"
 #include "history/paciente_abierto.h"
 #include "patients/pacientes.h"
@@ -57,12 +56,6 @@ QString columnaEdad(int fila) {
 }
 QString columnaDetalle(int fila) {
     return columnaEdad(fila) + QStringLiteral("deta");
-}
-
-Registros filasDelPaciente() {
-    return Registros(core::conexion,
-                     QStringLiteral("SELECT * FROM [Pacientes Alimentacion] WHERE nropaci = ?"),
-                     {pacienteabierto()});
 }
 
 void cargarCaja(QLineEdit& caja, const Registros& rs, const QString& columna) {
@@ -125,7 +118,7 @@ QWidget* alimentos::bloque(AlimentoFila::Bloque cual, const QString& titulo) {
 }
 
 void alimentos::cargar() {
-    Registros rs = filasDelPaciente();
+    Registros rs = filasdelpaciente(QStringLiteral("Pacientes Alimentacion"));
     if (rs.cantidad() == 0) return;
     rs.moverUltimo();
     for (int fila = 0; fila < kFilasAlimentos; ++fila) {
@@ -136,13 +129,8 @@ void alimentos::cargar() {
 
 void alimentos::guardar_Click() {
     if (!core::verificarbase() || !core::ventana<patients::pacientes>().verificarpaciente()) return;
-    Registros rs = filasDelPaciente();
-    if (rs.cantidad() == 0) {
-        rs.agregarNuevo();
-        rs.asignar(QStringLiteral("NroPaci"), pacienteabierto());
-    } else {
-        rs.moverUltimo();
-    }
+    Registros rs = filasdelpaciente(QStringLiteral("Pacientes Alimentacion"));
+    filaparagrabar(rs);
     for (int fila = 0; fila < kFilasAlimentos; ++fila) {
         rs.asignar(columnaEdad(fila), edad.at(static_cast<std::size_t>(fila))->text().trimmed());
         rs.asignar(columnaDetalle(fila), detalle.at(static_cast<std::size_t>(fila))->text().trimmed());

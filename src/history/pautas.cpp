@@ -2,7 +2,6 @@
 
 #include "core/construccion.h"
 #include "core/fechas.h"
-#include "core/globales.h"
 #include "core/verificacion.h"
 #include "history/paciente_abierto.h"
 #include "obstetrics/teclas.h"
@@ -95,12 +94,6 @@ QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, Celd
                      celda == Celda::Encabezado ? QColor(255, 245, 245) : QColor(Qt::white));
     label->setPalette(colores);
     return label;
-}
-
-// The record's last row: the selection asks for no order, as its one-per-patient rule needs none.
-Registros filasDelPaciente() {
-    return Registros(core::conexion, QStringLiteral("SELECT * FROM [Pacientes Pautas] WHERE NroPaci = ?"),
-                     {pacienteabierto()});
 }
 
 } // namespace
@@ -213,7 +206,7 @@ void pautas::fecha_Change(int indice) {
 }
 
 void pautas::cargarpautas() {
-    Registros rs = filasDelPaciente();
+    Registros rs = filasdelpaciente(QStringLiteral("Pacientes Pautas"));
     if (rs.cantidad() == 0) return;
     rs.moverUltimo();
     for (int k = 1; k <= kBandas; ++k) {
@@ -236,13 +229,8 @@ void pautas::aceptar_Click() {
             return;
         }
     }
-    Registros rs = filasDelPaciente();
-    if (rs.cantidad() == 0) {
-        rs.agregarNuevo();
-        rs.asignar(QStringLiteral("NroPaci"), pacienteabierto());
-    } else {
-        rs.moverUltimo();
-    }
+    Registros rs = filasdelpaciente(QStringLiteral("Pacientes Pautas"));
+    filaparagrabar(rs);
     for (int k = 1; k <= kBandas; ++k) {
         const QString texto = fecha.at(static_cast<std::size_t>(k - 1))->text().trimmed();
         rs.asignar(QStringLiteral("fecha%1").arg(k),

@@ -7,8 +7,8 @@
 // Hepatitis B (doses at 0, 2 and 18 months, doses 1 and 3 recorded). Special: Gripe (two records),
 // Varicela (none). Other: none.
 
+#include "history/entorno_pediatria.h"
 #include "history/vacunas.h"
-#include "patients/entorno_ficha.h"
 #include "platform/controles/grilla.h"
 
 #include <QDateTime>
@@ -16,10 +16,10 @@
 
 namespace prueba {
 
-class CarnetVacunas : public FichaAbierta {
+class CarnetVacunas : public RegistroPediatrico {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(FichaAbierta::SetUp());
+        ASSERT_NO_FATAL_FAILURE(RegistroPediatrico::SetUp());
         bcg_ = vacuna("BCG", 0, 5, {24});
         antipolio_ = vacuna("Antipolio", 0, 0, {2});
         hepatitis_ = vacuna("Hepatitis B", 0, 0, {0, 2, 18});

@@ -3,7 +3,7 @@
 #include "core/impresion.h"
 #include "core/visores.h"
 #include "history/alimentos.h"
-#include "patients/entorno_ficha.h"
+#include "history/entorno_pediatria.h"
 #include "platform/informes/informe.h"
 #include "support/pdf_prueba.h"
 
@@ -13,21 +13,12 @@
 namespace prueba {
 namespace {
 
-const QString kAbre = QStringLiteral("<html><body><font face='Verdana' size=2>");
-const QString kCierra = QStringLiteral("</font></body></html>");
+const QString kAbre = kAbreImpreso;
+const QString kCierra = kCierraImpreso;
 const QString kEspacio = QStringLiteral("<br><p>&nbsp;</p><br><p>&nbsp;</p><br>");
 
-class Alimentos : public FichaAbierta {
+class Alimentos : public RegistroPediatrico {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(FichaAbierta::SetUp());
-        platform::informes::Informe::fijarCarpetaPredeterminada(
-            QStringLiteral(ORBELIA_DATOS_PRUEBA "/../../assets/informes"));
-    }
-    void TearDown() override {
-        platform::informes::Informe::fijarCarpetaPredeterminada({});
-        FichaAbierta::TearDown();
-    }
     static history::alimentos& abrir() {
         ficha().alim_Click();
         auto* v = core::cargada<history::alimentos>();
@@ -39,15 +30,7 @@ protected:
         EXPECT_NE(c, nullptr) << nombre;
         return *c;
     }
-    static Registros filas() {
-        return Registros(core::conexion,
-                         QStringLiteral("SELECT * FROM [Pacientes Alimentacion] WHERE NroPaci = 25"));
-    }
-    static QString documento() {
-        Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Imprimir]"));
-        rs.moverUltimo();
-        return rs["imprihc"].aTexto();
-    }
+    static Registros filas() { return RegistroPediatrico::filas("Pacientes Alimentacion"); }
 };
 
 TEST_P(Alimentos, LaPrimeraGrabacionAgregaLaFilaYLasSiguientesLaCambian) {

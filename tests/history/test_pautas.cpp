@@ -3,8 +3,8 @@
 #include "core/fechas.h"
 #include "core/impresion.h"
 #include "core/visores.h"
+#include "history/entorno_pediatria.h"
 #include "history/pautas.h"
-#include "patients/entorno_ficha.h"
 #include "platform/controles/comun.h"
 #include "platform/informes/informe.h"
 #include "support/pdf_prueba.h"
@@ -20,21 +20,12 @@ namespace {
 
 using platform::controles::aPixeles;
 
-const QString kAbre = QStringLiteral("<html><body><font face='Verdana' size=2>");
-const QString kCierra = QStringLiteral("</font></body></html>");
+const QString kAbre = kAbreImpreso;
+const QString kCierra = kCierraImpreso;
 const QDate kNacimiento(2020, 3, 5);
 
-class Pautas : public FichaAbierta {
+class Pautas : public RegistroPediatrico {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(FichaAbierta::SetUp());
-        platform::informes::Informe::fijarCarpetaPredeterminada(
-            QStringLiteral(ORBELIA_DATOS_PRUEBA "/../../assets/informes"));
-    }
-    void TearDown() override {
-        platform::informes::Informe::fijarCarpetaPredeterminada({});
-        FichaAbierta::TearDown();
-    }
     static history::pautas& abrir() {
         ficha().paut_Click();
         auto* v = core::cargada<history::pautas>();
@@ -47,15 +38,7 @@ protected:
     static QString edad(history::pautas& v, int k) {
         return v.edad.at(static_cast<std::size_t>(k - 1))->text();
     }
-    static Registros filas() {
-        return Registros(core::conexion,
-                         QStringLiteral("SELECT * FROM [Pacientes Pautas] WHERE NroPaci = 25"));
-    }
-    static QString documento() {
-        Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Imprimir]"));
-        rs.moverUltimo();
-        return rs["imprihc"].aTexto();
-    }
+    static Registros filas() { return RegistroPediatrico::filas("Pacientes Pautas"); }
     static QRect twips(int izquierda, int arriba, int ancho, int alto) {
         return {aPixeles(izquierda), aPixeles(arriba), aPixeles(ancho), aPixeles(alto)};
     }

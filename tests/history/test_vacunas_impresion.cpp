@@ -16,26 +16,12 @@
 namespace prueba {
 namespace {
 
-const QString kDisenos = QStringLiteral(ORBELIA_DATOS_PRUEBA "/../../assets/informes");
-const QString kAbre = QStringLiteral("<html><body><font face='Verdana' size=2>");
-const QString kCierra = QStringLiteral("</font></body></html>");
+const QString kAbre = kAbreImpreso;
+const QString kCierra = kCierraImpreso;
 const QString kSeparador = QStringLiteral("<br><p>&nbsp;</p><br>");
 
 class VacunasImpresas : public CarnetVacunas {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(CarnetVacunas::SetUp());
-        platform::informes::Informe::fijarCarpetaPredeterminada(kDisenos);
-    }
-    void TearDown() override {
-        platform::informes::Informe::fijarCarpetaPredeterminada({});
-        CarnetVacunas::TearDown();
-    }
-    static QString documento() {
-        Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Imprimir]"));
-        rs.moverUltimo();
-        return rs["imprihc"].aTexto();
-    }
     static QString edad(const QDate& fecha) { return core::calcularedad(QDate(2020, 3, 5), fecha); }
     static QString entrada(const QString& vacuna, const QString& dosis, const QString& sugerida,
                            const QString& fecha, const QString& edad, const QString& observaciones = {}) {

@@ -72,6 +72,8 @@ cie10::cie10() {
     raiz->addLayout(busqueda, 0, 0);
     raiz->addWidget(tree = core::crear<Arbol>(QStringLiteral("tree")), 1, 0);
     tree->asignarCasillas(true);
+    // One line per entry: the tree need not measure every row again when a match turns bold.
+    tree->setUniformRowHeights(true);
     tree->setMinimumSize(560, 380);
     auto* botones = new QVBoxLayout;
     botones->addWidget(

@@ -288,8 +288,10 @@ QString sinSeparadorFinal(QString carpeta) {
     return carpeta;
 }
 
-void blanquearSiEmpiezaConCero(QString& campo) {
-    if (!campo.isEmpty() && campo.front() == QChar(0)) campo.fill(u' ');
+bool blanquearSiEmpiezaConCero(QString& campo) {
+    if (campo.isEmpty() || campo.front() != QChar(0)) return false;
+    campo.fill(u' ');
+    return true;
 }
 
 QString carpetaDeDatos(const RegistroRuta& ruta) {
@@ -392,11 +394,15 @@ bool modocliente() {
 }
 
 void leerred() {
-    escribirruta([](RegistroRuta& ruta) {
-        for (QString* campo : {&ruta.rutabasered, &ruta.equiposql, &ruta.instanciasql, &ruta.sesionsql,
-                               &ruta.passwordsql, &ruta.basedatossql})
-            blanquearSiEmpiezaConCero(*campo);
-    });
+    // Every database check reads the file: it is written only when a field is mended (or it is new).
+    registroruta =
+        cambiarRegistro<RegistroRuta>(rutaruta(), kPermisosRuta, [](RegistroRuta& ruta, bool vacio) {
+            bool mendado = vacio;
+            for (QString* campo : {&ruta.rutabasered, &ruta.equiposql, &ruta.instanciasql, &ruta.sesionsql,
+                                   &ruta.passwordsql, &ruta.basedatossql})
+                mendado = blanquearSiEmpiezaConCero(*campo) || mendado;
+            return mendado;
+        });
     const RegistroRuta& ruta = registroruta;
     carpetadatos = carpetaDeDatos(ruta);
     rutabasedatos = carpetadatos + QStringLiteral("/Datos.mdb");

@@ -127,9 +127,12 @@ void copiarimagenencabezado(Registros& rs, std::int16_t usaimagen) {
         rs.asignar(columna, bytesvacios);
 }
 
+QString rutafirma() {
+    return carpetadatos + QStringLiteral("/Imagenes/firma") + QString::number(usuarioactivo());
+}
+
 bool copiarfirma(Registros& rs) {
-    const QString ruta = carpetadatos + QStringLiteral("/Imagenes/firma") + QString::number(usuarioactivo());
-    return copiarPiezas(rs, QStringLiteral("firmadigital"), ruta);
+    return copiarPiezas(rs, QStringLiteral("firmadigital"), rutafirma());
 }
 
 QString rutapdf(const QString& archivo) {

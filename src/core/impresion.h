@@ -62,6 +62,8 @@ bool copiarimagen(platform::db::Registros& rs, const QString& columna, const QSt
 void copiarimagenencabezado(platform::db::Registros& rs, std::int16_t usaimagen);
 // `firmadigital`: the active user's signature picture; false when there is none.
 bool copiarfirma(platform::db::Registros& rs);
+// The active user's signature picture file, without extension.
+QString rutafirma();
 
 // PDF files of the program folder.
 inline constexpr char kPdfInforme[] = "informe.pdf";

@@ -116,8 +116,12 @@ void ajustaralminimo(Ventana& ventana) {
         w.resize(necesario.expandedTo(w.minimumSize()));
         return;
     }
-    // The frame follows its window's minimum by itself (and may still be minimised): only its size is set.
-    if (QLayout* disposicion = marco.layout()) disposicion->activate();
+    // The frame keeps at least its window's minimum, also when the window's contents grow while it is
+    // shown (it may still be minimised): otherwise they would be cut at its edges.
+    if (QLayout* disposicion = marco.layout()) {
+        disposicion->setSizeConstraint(QLayout::SetMinimumSize);
+        disposicion->activate();
+    }
     const QSize bordes = marco.size() - w.size();
     marco.resize(marco.size().expandedTo(necesario + bordes).expandedTo(marco.minimumSizeHint()));
 }

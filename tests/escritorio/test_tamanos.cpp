@@ -30,7 +30,8 @@ protected:
     // The shown controls that stand outside `dentro`; those inside a scrolling part count by the
     // part itself, since the user scrolls to them.
     static QStringList fuera(core::Ventana& v) {
-        const QRect dentro = lugar(v);
+        // Inside the window's frame too: a control past its edge is cut off.
+        const QRect dentro = lugar(v) & QRect(marco(v).mapToGlobal(QPoint(0, 0)), marco(v).size());
         QStringList nombres;
         QWidget& raiz = v.widget();
         for (QWidget* w : raiz.findChildren<QWidget*>()) {
@@ -68,6 +69,18 @@ TEST_P(Tamanos, LaAgendaYSuGrillaEnElArea) {
     const int alto =
         std::max(v.lista->filas() > 1 ? v.lista->rowHeight(1) : 0, platform::controles::aPixeles(825));
     EXPECT_GE(v.lista->viewport()->height() / alto, 6) << "whole rows of the day grid";
+}
+
+// Opened again from the menu, once its lists have grown it: the frame follows its contents.
+TEST_P(Tamanos, LaAgendaDesdeElMenuAbreEntera) {
+    agenda().descargar();
+    principal().menagendas_Click();
+    auto& v = agenda();
+    ASSERT_TRUE(esperar([&v] { return alFrente(v); }));
+    QTest::qWait(100);
+    EXPECT_GE(marco(v).width(), marco(v).minimumSizeHint().width());
+    EXPECT_GE(marco(v).height(), marco(v).minimumSizeHint().height());
+    EXPECT_EQ(fuera(v), QStringList());
 }
 
 TEST_P(Tamanos, ElegirPacienteYFichaEnElArea) {

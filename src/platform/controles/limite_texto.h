@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace platform::controles {
 
@@ -11,5 +12,7 @@ namespace platform::controles {
 // (a validator set afterwards replaces the limit). 0 or less removes the limit.
 void limitarTexto(QLineEdit* caja, int maximo);
 int limiteTexto(const QLineEdit* caja);
+// The same for a box of several lines: setPlainText keeps its text whole.
+void limitarTexto(QPlainTextEdit* caja, int maximo);
 
 } // namespace platform::controles

@@ -3,6 +3,7 @@
 // ORBELIA_PG_HOST, ORBELIA_PG_PORT, ORBELIA_PG_USER, ORBELIA_PG_PASSWORD): the grid's load against its
 // statements run alone through the database layer (the consultations, then each one's five item
 // kinds). Goal: the load within 3 times its statements, on each engine.
+#include "base_postgres.h"
 #include "base_sqlite.h"
 #include "consultations/listaconsultas.h"
 #include "consultations/privacidad.h"
@@ -22,8 +23,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 using namespace platform::db;
@@ -123,23 +122,10 @@ const char* const kLlenarPostgres[] = {
     "ANALYZE",
 };
 
-QString entorno(const char* nombre) {
-    return QString::fromLocal8Bit(std::getenv(nombre));
-}
-
-bool hayServidor() {
-    return !entorno("ORBELIA_PG_HOST").isEmpty();
-}
-
-ParametrosConexion servidor(const QString& base) {
-    return ParametrosConexion::sqlServer(entorno("ORBELIA_PG_HOST") + u'\\' + entorno("ORBELIA_PG_PORT"),
-                                         base, entorno("ORBELIA_PG_USER"), entorno("ORBELIA_PG_PASSWORD"));
-}
-
 struct Programa {
     QTemporaryDir carpeta;
     std::unique_ptr<BaseSqlite> sqlite;
-    bool postgres = false;
+    std::unique_ptr<BasePostgres> postgres;
 
     Programa() {
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
@@ -152,43 +138,18 @@ struct Programa {
         for (const char* sql : kLlenarSqlite)
             sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        if (hayServidor()) crearPostgres();
+        if (hayServidor())
+            postgres = std::make_unique<BasePostgres>(
+                QLatin1String(kBasePg), [](Conexion& cn) { crearTablas(cn); },
+                std::vector<QByteArray>(std::begin(kLlenarPostgres), std::end(kLlenarPostgres)));
     }
 
-    ~Programa() {
-        core::conexion.cerrar();
-        if (postgres) {
-            Conexion maestra(servidor(QStringLiteral("master")));
-            maestra.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS [%1]").arg(QLatin1String(kBasePg)));
-        }
-    }
-
-    void crearPostgres() {
-        Conexion maestra(servidor(QStringLiteral("master")));
-        maestra.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS [%1]").arg(QLatin1String(kBasePg)));
-        maestra.ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(QLatin1String(kBasePg)));
-        postgres = true;
-        {
-            Conexion cn(servidor(QLatin1String(kBasePg)));
-            crearTablas(cn);
-        }
-        const QByteArray host = entorno("ORBELIA_PG_HOST").toUtf8(),
-                         puerto = entorno("ORBELIA_PG_PORT").toUtf8();
-        const QByteArray usuario = entorno("ORBELIA_PG_USER").toUtf8(),
-                         clave = entorno("ORBELIA_PG_PASSWORD").toUtf8();
-        const char* claves[] = {"host", "port", "user", "password", "dbname", nullptr};
-        const char* valores[] = {
-            host.constData(), puerto.constData(), usuario.constData(), clave.constData(), kBasePg, nullptr};
-        PGconn* crudo = PQconnectdbParams(claves, valores, 0);
-        for (const char* sql : kLlenarPostgres)
-            PQclear(PQexec(crudo, sql));
-        PQfinish(crudo);
-    }
+    ~Programa() { core::conexion.cerrar(); }
 
     // `core::conexion` on one engine, with the items' lookup index, and the list of patient 1.
     void usar(bool servidorPg) {
         core::conexion.cerrar();
-        core::conexion.abrir(servidorPg ? servidor(QLatin1String(kBasePg)) : sqlite->parametros());
+        core::conexion.abrir(servidorPg ? postgres->parametros() : sqlite->parametros());
         core::dialectosql = servidorPg ? 1 : 0;
         core::asegurarindicesconsultas();
         core::ventana<patients::pacientes>().HC->setText(QStringLiteral("1"));

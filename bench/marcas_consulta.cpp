@@ -3,6 +3,7 @@
 // ORBELIA_PG_HOST, ORBELIA_PG_PORT, ORBELIA_PG_USER, ORBELIA_PG_PASSWORD): the window's refresh
 // against its 20 statements run alone through the database layer. Goal: the refresh within 2 times
 // its statements, on each engine.
+#include "base_postgres.h"
 #include "base_sqlite.h"
 #include "consultations/consultapaci.h"
 #include "consultations/formularios_consulta.h"
@@ -20,8 +21,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
-#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <vector>
 
@@ -70,23 +69,18 @@ QString llenado(const char* tabla, bool postgres) {
         .arg(filas);
 }
 
-QString entorno(const char* nombre) {
-    return QString::fromLocal8Bit(std::getenv(nombre));
-}
-
-bool hayServidor() {
-    return !entorno("ORBELIA_PG_HOST").isEmpty();
-}
-
-ParametrosConexion servidor(const QString& base) {
-    return ParametrosConexion::sqlServer(entorno("ORBELIA_PG_HOST") + u'\\' + entorno("ORBELIA_PG_PORT"),
-                                         base, entorno("ORBELIA_PG_USER"), entorno("ORBELIA_PG_PASSWORD"));
+std::vector<QByteArray> llenadoPostgres() {
+    std::vector<QByteArray> sentencias;
+    for (const consultations::FilaFormulario* fila : leidas())
+        sentencias.push_back(llenado(fila->tabla, true).toUtf8());
+    sentencias.emplace_back("ANALYZE");
+    return sentencias;
 }
 
 struct Programa {
     QTemporaryDir carpeta;
     std::unique_ptr<BaseSqlite> sqlite;
-    bool postgres = false;
+    std::unique_ptr<BasePostgres> postgres;
 
     Programa() {
         qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
@@ -99,44 +93,17 @@ struct Programa {
             sqlite3_exec(db, llenado(fila->tabla, false).toUtf8().constData(), nullptr, nullptr, nullptr);
         sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        if (hayServidor()) crearPostgres();
+        if (hayServidor())
+            postgres = std::make_unique<BasePostgres>(
+                QLatin1String(kBasePg), [](Conexion& cn) { crearTablas(cn); }, llenadoPostgres());
     }
 
-    ~Programa() {
-        core::conexion.cerrar();
-        if (postgres) {
-            Conexion maestra(servidor(QStringLiteral("master")));
-            maestra.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS [%1]").arg(QLatin1String(kBasePg)));
-        }
-    }
-
-    void crearPostgres() {
-        Conexion maestra(servidor(QStringLiteral("master")));
-        maestra.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS [%1]").arg(QLatin1String(kBasePg)));
-        maestra.ejecutar(QStringLiteral("CREATE DATABASE [%1]").arg(QLatin1String(kBasePg)));
-        postgres = true;
-        {
-            Conexion cn(servidor(QLatin1String(kBasePg)));
-            crearTablas(cn);
-        }
-        const QByteArray host = entorno("ORBELIA_PG_HOST").toUtf8(),
-                         puerto = entorno("ORBELIA_PG_PORT").toUtf8();
-        const QByteArray usuario = entorno("ORBELIA_PG_USER").toUtf8(),
-                         clave = entorno("ORBELIA_PG_PASSWORD").toUtf8();
-        const char* claves[] = {"host", "port", "user", "password", "dbname", nullptr};
-        const char* valores[] = {
-            host.constData(), puerto.constData(), usuario.constData(), clave.constData(), kBasePg, nullptr};
-        PGconn* crudo = PQconnectdbParams(claves, valores, 0);
-        for (const consultations::FilaFormulario* fila : leidas())
-            PQclear(PQexec(crudo, llenado(fila->tabla, true).toUtf8().constData()));
-        PQclear(PQexec(crudo, "ANALYZE"));
-        PQfinish(crudo);
-    }
+    ~Programa() { core::conexion.cerrar(); }
 
     // `core::conexion` on one engine, and consultation 50,001 of patient 1, a woman, open.
     void usar(bool servidorPg) {
         core::conexion.cerrar();
-        core::conexion.abrir(servidorPg ? servidor(QLatin1String(kBasePg)) : sqlite->parametros());
+        core::conexion.abrir(servidorPg ? postgres->parametros() : sqlite->parametros());
         core::dialectosql = servidorPg ? 1 : 0;
         auto& ficha = core::ventana<patients::pacientes>();
         ficha.HC->setText(QStringLiteral("1"));

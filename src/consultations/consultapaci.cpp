@@ -145,6 +145,7 @@ QWidget* consultapaci::crearEncabezado() {
                          crear<QPushButton>(QStringLiteral("modiffechaactual"), QStringLiteral("...")));
     fecha->addWidget(new QLabel(QStringLiteral("Hora:")));
     fecha->addWidget(horaactual = crear<QLineEdit>(QStringLiteral("horaactual")));
+    fecha->addStretch();
     rejilla->addLayout(fecha, 1, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("Médico:")), 1, 2);
     rejilla->addWidget(lisdocto = crear<Combo>(QStringLiteral("lisdocto")), 1, 3);

@@ -9,6 +9,7 @@
 #include "platform/controles/lista.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -351,6 +352,15 @@ TEST_P(FormulariosConsulta, LasPreferenciasDeLaVentanaSeGuardanEnLaEstacion) {
     core::leersetup();
     EXPECT_EQ(core::registrosetup.ocultarapartados, QStringLiteral("0"));
     EXPECT_EQ(mostrados(), QStringList{});
+
+    // A workstation file that cannot be written: the error box, and the window stays usable.
+    ASSERT_TRUE(QFile::remove(ruta(QStringLiteral("setup.dat"))));
+    ASSERT_TRUE(QDir(carpeta()).mkdir(QStringLiteral("setup.dat")));
+    consulta().verdetalles[1]->click();
+    ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    EXPECT_EQ(dialogos::mostrados().front().titulo, QStringLiteral("Error..."));
+    EXPECT_TRUE(consulta().isEnabled());
+    QDir(carpeta()).rmdir(QStringLiteral("setup.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, FormulariosConsulta, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);

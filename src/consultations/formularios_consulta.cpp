@@ -7,13 +7,17 @@
 #include "consultations/registros_consulta.h"
 #include "core/construccion.h"
 #include "core/globales.h"
+#include "core/verificacion.h"
+#include "patients/pacientes.h"
 #include "platform/controles/lista.h"
+#include "platform/controles/multilinea.h"
 #include "platform/db/registros.h"
 
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -31,49 +35,50 @@ template <class T> FormularioRevision& cargada() {
 } // namespace
 
 const std::array<FilaFormulario, 22> kFormularios{{
-    {false, 0, "General", "consultagene", 0, "Consulta - Estado General", Marca::Siempre, true,
-     cargada<consultagene>},
-    {false, 1, "Cardiopulmonar", "consultacardio", 1, "Consulta - Cardiopulmonar", Marca::Siempre, true,
-     cargada<consultacardio>},
-    {false, 2, "Digestivo", "consultadiges", 2, "Consulta - Digestivo", Marca::Siempre, true,
-     cargada<consultadiges>},
-    {false, 3, "Endocrino", "consultaendo", 3, "Consulta - Endocrino", Marca::Siempre, true,
-     cargada<consultaendo>},
-    {false, 4, "Ginecológico", "consultagine", 4, "Consulta - Ginecologico", Marca::Nunca, false,
+    {false, 0, "General", "consultagene", 0, "Consulta - Estado General", Marca::Siempre,
+     "revi-estadogeneral", nullptr, cargada<consultagene>},
+    {false, 1, "Cardiopulmonar", "consultacardio", 1, "Consulta - Cardiopulmonar", Marca::Siempre,
+     "revi-cardiopulmonar", nullptr, cargada<consultacardio>},
+    {false, 2, "Digestivo", "consultadiges", 2, "Consulta - Digestivo", Marca::Siempre, "revi-digestivo",
+     nullptr, cargada<consultadiges>},
+    {false, 3, "Endocrino", "consultaendo", 3, "Consulta - Endocrino", Marca::Siempre, "revi-endocrino",
+     nullptr, cargada<consultaendo>},
+    {false, 4, "Ginecológico", "consultagine", 4, "Consulta - Ginecologico", Marca::Nunca, nullptr, nullptr,
      cargada<consultagine>},
-    {false, 5, "Músculoesquel.", "consultamuscu", 5, "Consulta - Musculoesqueletico", Marca::Siempre, false,
-     cargada<consultamuscu>},
-    {false, 6, "Neurológico", "consultaneuro", 6, "Consulta - Neurologico", Marca::Siempre, true,
-     cargada<consultaneuro>},
-    {false, 7, "ONG (ORL)", "consultaorl", 7, "Consulta - ORL", Marca::Siempre, true, cargada<consultaorl>},
-    {false, 8, "Urinario / Genit.", "consultauri", 8, "Consulta - Urinario", Marca::Siempre, true,
-     cargada<consultauri>},
-    {false, 9, "Salud Mental", "consultamental", 9, "Consulta - Salud Mental", Marca::Siempre, true,
-     cargada<consultamental>},
-    {false, 10, "Salud Sexual", "consultasexual", 10, "Consulta - Salud Sexual", Marca::Siempre, true,
-     cargada<consultasexual>},
-    {true, 0, "Físico General", "consultaexagene", 100, "Consulta Exa - Fisico General", Marca::Siempre, true,
-     cargada<consultaexagene>},
+    {false, 5, "Músculoesquel.", "consultamuscu", 5, "Consulta - Musculoesqueletico", Marca::Siempre, nullptr,
+     nullptr, cargada<consultamuscu>},
+    {false, 6, "Neurológico", "consultaneuro", 6, "Consulta - Neurologico", Marca::Siempre,
+     "revi-neurologico", nullptr, cargada<consultaneuro>},
+    {false, 7, "ONG (ORL)", "consultaorl", 7, "Consulta - ORL", Marca::Siempre, "revi-ong", nullptr,
+     cargada<consultaorl>},
+    {false, 8, "Urinario / Genit.", "consultauri", 8, "Consulta - Urinario", Marca::Siempre,
+     "revi-genitourinario-hombres", "revi-urinario-mujeres", cargada<consultauri>},
+    {false, 9, "Salud Mental", "consultamental", 9, "Consulta - Salud Mental", Marca::Siempre,
+     "revi-saludmental", nullptr, cargada<consultamental>},
+    {false, 10, "Salud Sexual", "consultasexual", 10, "Consulta - Salud Sexual", Marca::Siempre,
+     "revi-saludsexual-hombres", "revi-saludsexual-mujeres", cargada<consultasexual>},
+    {true, 0, "Físico General", "consultaexagene", 100, "Consulta Exa - Fisico General", Marca::Siempre,
+     "exa-fisicogeneral", nullptr, cargada<consultaexagene>},
     {true, 1, "Sistema Cardiovascular", "consultaexacardio", 101, "Consulta Exa - Cardio Vascular",
-     Marca::Siempre, true, cargada<consultaexacardio>},
+     Marca::Siempre, "exa-cardiovascular", nullptr, cargada<consultaexacardio>},
     {true, 2, "Sistema Respiratorio", "consultaexarespi", 102, "Consulta Exa - Respiratorio", Marca::Siempre,
-     true, cargada<consultaexarespi>},
-    {true, 3, "Abdominal", "consultaexaabdo", 103, "Consulta Exa - Abdominal", Marca::Siempre, true,
-     cargada<consultaexaabdo>},
-    {true, 4, "Dermatológico", "consultaexaderma", 104, "Consulta Exa - Dermatologico", Marca::Siempre, true,
-     cargada<consultaexaderma>},
-    {true, 5, "Neurológico", "consultaexaneuro", 105, "Consulta Exa - Neurologico", Marca::Siempre, true,
-     cargada<consultaexaneuro>},
-    {true, 6, "Mental", "consultaexamenal", 106, "Consulta Exa - Mental", Marca::Siempre, true,
-     cargada<consultaexamenal>},
-    {true, 7, "Oftalmológico", "consultaexaoftal", 107, "Consulta Exa - Oftalmologico", Marca::Siempre, true,
-     cargada<consultaexaoftal>},
-    {true, 8, "ONG (ORL)", "consultaexaorl", 108, "Consulta Exa - ORL", Marca::Siempre, true,
+     "exa-respiratorio", nullptr, cargada<consultaexarespi>},
+    {true, 3, "Abdominal", "consultaexaabdo", 103, "Consulta Exa - Abdominal", Marca::Siempre,
+     "exa-abdominal", nullptr, cargada<consultaexaabdo>},
+    {true, 4, "Dermatológico", "consultaexaderma", 104, "Consulta Exa - Dermatologico", Marca::Siempre,
+     "exa-dermatologico", nullptr, cargada<consultaexaderma>},
+    {true, 5, "Neurológico", "consultaexaneuro", 105, "Consulta Exa - Neurologico", Marca::Siempre,
+     "exa-neurologico", nullptr, cargada<consultaexaneuro>},
+    {true, 6, "Mental", "consultaexamenal", 106, "Consulta Exa - Mental", Marca::Siempre, "exa-mental",
+     nullptr, cargada<consultaexamenal>},
+    {true, 7, "Oftalmológico", "consultaexaoftal", 107, "Consulta Exa - Oftalmologico", Marca::Siempre,
+     "exa-oftalmologico", nullptr, cargada<consultaexaoftal>},
+    {true, 8, "ONG (ORL)", "consultaexaorl", 108, "Consulta Exa - ORL", Marca::Siempre, "exa-ong", nullptr,
      cargada<consultaexaorl>},
-    {true, 9, "Genitourinario", "consultaexauri", 109, "Consulta Exa - Genitourinario", Marca::Hombre, true,
-     cargada<consultaexauri>},
-    {true, 11, "Ginecológico", "consultaexagine", 111, "Consulta Exa - Ginecologico", Marca::Mujer, false,
-     cargada<consultaexagine>},
+    {true, 9, "Genitourinario", "consultaexauri", 109, "Consulta Exa - Genitourinario", Marca::Hombre,
+     "exa-genitourinario-hombres", nullptr, cargada<consultaexauri>},
+    {true, 11, "Ginecológico", "consultaexagine", 111, "Consulta Exa - Ginecologico", Marca::Mujer, nullptr,
+     nullptr, cargada<consultaexagine>},
 }};
 
 const FilaFormulario& formularioDeTipo(int tipo) {
@@ -102,9 +107,15 @@ FormularioRevision::FormularioRevision(const QString& nombre) : fila_(formulario
     fechaDoctor->addWidget(lisdocto = core::crear<platform::controles::Combo>(QStringLiteral("lisdocto")), 1);
     disposicion->addWidget(framefecdoc);
     disposicion->addLayout(campos_ = new QFormLayout);
+    if (fila_.plantilla) {
+        disposicion->addWidget(new QLabel(QStringLiteral(" Detalles y Comentarios:")));
+        disposicion->addWidget(comentarios = core::crear<QPlainTextEdit>(QStringLiteral("comentarios")), 1);
+        comentarios->setTabChangesFocus(true);
+    }
     if (tieneEstadoNormal(fila_)) {
         auto* respuesta = new QHBoxLayout;
-        respuesta->addWidget(new QLabel(QStringLiteral("Estado Normal:")));
+        respuesta->addWidget(
+            new QLabel(fila_.examen ? QStringLiteral("Examen Normal: ") : QStringLiteral("Estado Normal: ")));
         respuesta->addWidget(examennormalsi = core::crear<QRadioButton>(QStringLiteral("examennormalsi"),
                                                                         QStringLiteral("Si")));
         respuesta->addWidget(examennormalno = core::crear<QRadioButton>(QStringLiteral("examennormalno"),
@@ -112,11 +123,15 @@ FormularioRevision::FormularioRevision(const QString& nombre) : fila_(formulario
         respuesta->addStretch();
         disposicion->addLayout(respuesta);
     }
-    disposicion->addStretch();
+    if (!comentarios) disposicion->addStretch();
     auto* comandos = new QHBoxLayout;
-    if (fila_.plantilla)
+    if (fila_.plantilla) {
         comandos->addWidget(plantilla = core::crear<QPushButton>(QStringLiteral("plantilla"),
                                                                  QStringLiteral("Usar Plantilla")));
+        plantilla->setToolTip(
+            QStringLiteral("Colocar como base la plantilla predefinida en la ventana \"Mantenimiento\""));
+        core::manejar(plantilla, &QPushButton::clicked, this, [this] { plantilla_Click(); });
+    }
     comandos->addStretch();
     comandos->addWidget(guardar =
                             core::crear<QPushButton>(QStringLiteral("guardar"), QStringLiteral("Guardar")));
@@ -150,10 +165,16 @@ void FormularioRevision::cargar() {
         if (valor == 1) examennormalsi->setChecked(true);
         if (valor == 2) examennormalno->setChecked(true);
     }
+    if (comentarios) {
+        const platform::db::Valor texto = rs.valor("comentarios");
+        if (!texto.esNulo() && !texto.aTexto().trimmed().isEmpty())
+            platform::controles::mostrarMultilinea(*comentarios, texto.aTexto().trimmed());
+    }
     cargarCampos(rs);
 }
 
 void FormularioRevision::guardar_Click() {
+    if (!core::verificarbase() || !core::ventana<patients::pacientes>().verificarpaciente()) return;
     // A stand-alone record (mode 2) is not written from here.
     if (core::origenconsultaespecial != 1) return;
     Registros rs(core::conexion, sentenciaRegistro(fila_));
@@ -166,10 +187,26 @@ void FormularioRevision::guardar_Click() {
     }
     if (examennormalsi && examennormalsi->isChecked()) rs.asignar(QStringLiteral("examennormal"), 1);
     if (examennormalno && examennormalno->isChecked()) rs.asignar(QStringLiteral("examennormal"), 2);
+    if (comentarios)
+        rs.asignar(QStringLiteral("comentarios"),
+                   platform::controles::textoMultilinea(*comentarios).trimmed());
     guardarCampos(rs);
     rs.actualizar();
     if (tieneEstadoNormal(fila_)) core::ventana<consultapaci>().marcarresultadosanormales();
     descargar();
+}
+
+void FormularioRevision::plantilla_Click() {
+    const bool mujer = core::ventana<patients::pacientes>().sexo->indice() == 0;
+    const char* columna = mujer && fila_.plantillaMujer ? fila_.plantillaMujer : fila_.plantilla;
+    Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Plantillas Consulta]"));
+    if (rs.cantidad() > 0 && rs.tieneCampo(QString::fromUtf8(columna))) {
+        rs.moverUltimo();
+        const platform::db::Valor texto = rs.valor(columna);
+        if (!texto.esNulo() && !texto.aTexto().isEmpty())
+            platform::controles::mostrarMultilinea(*comentarios, texto.aTexto());
+    }
+    comentarios->setFocus();
 }
 
 } // namespace consultations

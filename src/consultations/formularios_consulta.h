@@ -10,6 +10,7 @@
 class QFormLayout;
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -40,7 +41,10 @@ struct FilaFormulario {
     int tipo;           // the form's type code in the stand-alone examination list
     const char* tabla;  // its record table
     Marca marca;
-    bool plantilla;                   // the form has "Usar Plantilla"
+    // The column of `Plantillas Consulta` that "Usar Plantilla" puts into the comments, the women's
+    // where it depends on the patient's sex; none where the form has no template.
+    const char* plantilla;
+    const char* plantillaMujer;
     FormularioRevision& (*ventana)(); // the form, loaded when it is not
 };
 
@@ -69,13 +73,16 @@ public:
     // From the consultation: writes that record, adding it when there is none, refreshes the
     // consultation's marks and unloads.
     void guardar_Click();
+    // The template text of the form's column, when there is one, replaces the comments.
+    void plantilla_Click();
 
     QFrame* framefecdoc;
     QLabel* fecha;
     platform::controles::Combo* lisdocto;
     QRadioButton* examennormalsi = nullptr; // none where the table keeps no answer
     QRadioButton* examennormalno = nullptr;
-    QPushButton* plantilla = nullptr; // none where the form has no template
+    QPlainTextEdit* comentarios = nullptr; // where the form has a template
+    QPushButton* plantilla = nullptr;      // none where the form has no template
     QPushButton* guardar;
     QPushButton* cerrar;
 

@@ -115,7 +115,7 @@ TEST_P(FormulariosConsulta, CadaBotonAbreSuFormularioComoElModoLoPide) {
                                    : QStringLiteral("Revisión por Aparatos y Sistemas - ")) +
                           caption);
             EXPECT_EQ(formulario->guardar->isHidden(), oculta);
-            EXPECT_EQ(formulario->plantilla != nullptr, fila.plantilla);
+            EXPECT_EQ(formulario->plantilla != nullptr, fila.plantilla != nullptr);
             if (formulario->plantilla) {
                 EXPECT_EQ(formulario->plantilla->isHidden(), oculta);
             }
@@ -280,6 +280,45 @@ TEST_P(FormulariosConsulta, GuardarEnLaConsultaEscribeUnRegistroYRefrescaLasMarc
     ASSERT_EQ(gine.cantidad(), 1);
     EXPECT_EQ(gine.valorEn(0).aFecha().date(), QDate(2024, 4, 3));
     EXPECT_EQ(mostrados(), QStringList{});
+}
+
+TEST_P(FormulariosConsulta, LaPlantillaReemplazaLosComentariosQueSeGuardanRecortados) {
+    ASSERT_EQ(contar(QStringLiteral("SELECT * FROM [Plantillas Consulta]")), 1);
+    fijar(
+        QStringLiteral("UPDATE [Plantillas Consulta] SET [revi-urinario-mujeres] = ' Mujer ', "
+                       "[revi-genitourinario-hombres] = 'Hombre', [exa-genitourinario-hombres] = 'Examen H', "
+                       "[revi-cardiopulmonar] = '', [revi-digestivo] = NULL"));
+    struct Caso {
+        int tipo;
+        int sexo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {8, 0, " Mujer "},    {8, 1, "Hombre"},  {8, -1, "Hombre"},
+        {109, 0, "Examen H"}, {1, 0, "escrito"}, {2, 1, "escrito"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.tipo << " sexo " << caso.sexo);
+        ficha().sexo->asignarIndice(caso.sexo);
+        abrir(Modo::Nueva);
+        const FilaFormulario& fila = deTipo(caso.tipo);
+        fila.examen ? consulta().examenes_Click(fila.indice) : consulta().sistemas_Click(fila.indice);
+        FormularioRevision& formulario = fila.ventana();
+        formulario.comentarios->setPlainText(QStringLiteral("escrito"));
+        formulario.plantilla->click();
+        EXPECT_EQ(formulario.comentarios->toPlainText(), QString::fromUtf8(caso.texto));
+        formulario.guardar->click();
+        Registros rs(core::conexion, QStringLiteral("SELECT comentarios FROM [%1] WHERE idconsulta = %2")
+                                         .arg(QString::fromUtf8(fila.tabla))
+                                         .arg(core::consultaactual));
+        ASSERT_EQ(rs.cantidad(), 1);
+        EXPECT_EQ(rs.valorEn(0).aTexto(), QString::fromUtf8(caso.texto).trimmed());
+        fila.examen ? consulta().examenes_Click(fila.indice) : consulta().sistemas_Click(fila.indice);
+        EXPECT_EQ(fila.ventana().comentarios->toPlainText(), QString::fromUtf8(caso.texto).trimmed());
+        EXPECT_EQ(mostrados(), QStringList{});
+        consulta().cerrar_Click();
+        lista().descargar();
+    }
 }
 
 TEST_P(FormulariosConsulta, UnaFallaAlAbrirDejaLaConsultaUsable) {

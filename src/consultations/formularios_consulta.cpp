@@ -4,15 +4,24 @@
 #include "consultations/consultaexagene.h"
 #include "consultations/consultagine.h"
 #include "consultations/consultapaci.h"
+#include "consultations/listaexamenes.h"
+#include "consultations/privacidad.h"
 #include "consultations/registros_consulta.h"
+#include "core/ajustes.h"
 #include "core/construccion.h"
+#include "core/fechas.h"
 #include "core/globales.h"
+#include "core/usuarios_consultas.h"
+#include "core/ventana_trabajo.h"
 #include "core/verificacion.h"
 #include "patients/pacientes.h"
+#include "platform/controles/grilla.h"
 #include "platform/controles/lista.h"
 #include "platform/controles/multilinea.h"
 #include "platform/db/registros.h"
+#include "platform/dialogos.h"
 
+#include <QDateTime>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -101,9 +110,9 @@ FormularioRevision::FormularioRevision(const QString& nombre) : fila_(formulario
     framefecdoc = core::crear<QFrame>(QStringLiteral("framefecdoc"));
     auto* fechaDoctor = new QHBoxLayout(framefecdoc);
     fechaDoctor->setContentsMargins(0, 0, 0, 0);
-    fechaDoctor->addWidget(new QLabel(QStringLiteral("Fecha:")));
+    fechaDoctor->addWidget(new QLabel(QStringLiteral(" Fecha:")));
     fechaDoctor->addWidget(fecha = core::crear<QLabel>(QStringLiteral("fecha")));
-    fechaDoctor->addWidget(new QLabel(QStringLiteral("Profesional:")));
+    fechaDoctor->addWidget(new QLabel(QStringLiteral(" Médico:")));
     fechaDoctor->addWidget(lisdocto = core::crear<platform::controles::Combo>(QStringLiteral("lisdocto")), 1);
     disposicion->addWidget(framefecdoc);
     disposicion->addLayout(campos_ = new QFormLayout);
@@ -138,6 +147,8 @@ FormularioRevision::FormularioRevision(const QString& nombre) : fila_(formulario
     comandos->addWidget(cerrar =
                             core::crear<QPushButton>(QStringLiteral("cerrar"), QStringLiteral("Cerrar")));
     disposicion->addLayout(comandos);
+    guardar->setToolTip(QStringLiteral("Guardar"));
+    cerrar->setToolTip(QStringLiteral("Cerrar"));
     core::manejar(guardar, &QPushButton::clicked, this, [this] { guardar_Click(); });
     core::manejar(cerrar, &QPushButton::clicked, this, [this] { descargar(); });
 }
@@ -154,9 +165,59 @@ QString sentenciaRegistro(const FilaFormulario& fila) {
 
 } // namespace
 
+namespace {
+
+// Every mode but the stand-alone list's is the consultation's.
+bool deConsulta() {
+    return core::origenconsultaespecial != 2;
+}
+
+// The stand-alone record selected in the list, in column 0 of its current row.
+std::int32_t registroDeLista() {
+    const auto& grilla = *core::ventana<listaexamenes>().lista;
+    return grilla.texto(grilla.fila(), 0).trimmed().toInt();
+}
+
+QString sentenciaPorId(const FilaFormulario& fila, std::int32_t id) {
+    return QStringLiteral("SELECT * FROM [%1] WHERE id = %2").arg(QString::fromUtf8(fila.tabla)).arg(id);
+}
+
+// A stored date and time as the date label shows it: the day alone at exactly midnight.
+QString textoFecha(const platform::db::Valor& valor) {
+    if (valor.esNulo()) return {};
+    const QDateTime momento = valor.aFecha();
+    return momento.toString(momento.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                          : QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+// The date label read back to the minute; invalid when it holds none.
+QDateTime fechaDeTexto(const QString& texto) {
+    const QStringList partes = texto.trimmed().split(u' ', Qt::SkipEmptyParts);
+    const QDate dia = core::textoafecha(partes.value(0));
+    const QTime hora =
+        partes.size() > 1 ? QTime::fromString(partes.at(1), QStringLiteral("H:mm")) : QTime(0, 0);
+    return dia.isValid() && hora.isValid() ? QDateTime(dia, hora) : QDateTime();
+}
+
+int datoElegido(const platform::controles::Combo& combo) {
+    return combo.indice() < 0 ? 0 : combo.datoItem(combo.indice());
+}
+
+// A professional of no branch is kept only when the user says so.
+bool confirmarSucursal(int doctor) {
+    return doctor <= 0 || core::perteneceasucursal(doctor) ||
+           platform::dialogos::mensaje(
+               QStringLiteral("El usuario o profesional seleccionado no corresponde a ninguna sucursal. "
+                              "¿Desea continuar con el proceso?"),
+               platform::dialogos::Botones::SiNo, platform::dialogos::Icono::Exclamacion,
+               QStringLiteral("Atención..."), 2) == platform::dialogos::Respuesta::Si;
+}
+
+} // namespace
+
 void FormularioRevision::cargar() {
-    if (core::origenconsultaespecial != 1) return;
-    Registros rs(core::conexion, sentenciaRegistro(fila_));
+    Registros rs(core::conexion,
+                 deConsulta() ? sentenciaRegistro(fila_) : sentenciaPorId(fila_, registroDeLista()));
     if (rs.fin()) return;
     rs.moverUltimo();
     if (examennormalsi) {
@@ -170,21 +231,68 @@ void FormularioRevision::cargar() {
         if (!texto.esNulo() && !texto.aTexto().trimmed().isEmpty())
             platform::controles::mostrarMultilinea(*comentarios, texto.aTexto().trimmed());
     }
+    if (!deConsulta()) {
+        fecha->setText(textoFecha(rs.valor("fecha")));
+        const platform::db::Valor doctor = rs.valor("iddoctor");
+        listardoctores(doctor.esNulo() ? 0 : static_cast<std::int32_t>(doctor.aEntero()));
+    }
     cargarCampos(rs);
+}
+
+void FormularioRevision::listardoctores(std::int32_t doctor) {
+    lisdocto->limpiar();
+    lisdocto->asignarDatoItem(lisdocto->agregar(QStringLiteral("<Médico sin Identificar>")), 0);
+    for (Registros rs(core::conexion, sentenciaProfesionalesVisibles(core::usuarioactivo())); !rs.fin();
+         rs.moverSiguiente())
+        lisdocto->asignarDatoItem(lisdocto->agregar(rs.valor("NomDoc").aTexto().trimmed()),
+                                  static_cast<int>(rs.valor("id").aEntero()));
+    core::elegirDato(*lisdocto, doctor, 0, 0);
+}
+
+// The record the save writes: the consultation's, else the stand-alone one, new or selected; closed
+// after the message when that one is gone.
+Registros FormularioRevision::registroAGuardar() {
+    if (deConsulta()) {
+        Registros rs(core::conexion, sentenciaRegistro(fila_));
+        if (rs.fin()) {
+            rs.agregarNuevo();
+            rs.asignar(QStringLiteral("nropaci"), pacienteabierto());
+            rs.asignar(QStringLiteral("idconsulta"), core::consultaactual);
+        } else {
+            rs.moverUltimo();
+        }
+        return rs;
+    }
+    const bool nuevo = agregado_ == 0 && Tag.trimmed().toInt() == 1;
+    Registros rs(core::conexion, sentenciaPorId(fila_, nuevo            ? 0
+                                                       : agregado_ != 0 ? agregado_
+                                                                        : registroDeLista()));
+    if (nuevo) {
+        rs.agregarNuevo();
+    } else if (rs.fin()) {
+        platform::dialogos::mensaje(
+            QStringLiteral("Este Registro ya No existe, debe haber sido eliminado por otro usuario."),
+            platform::dialogos::Botones::Aceptar, platform::dialogos::Icono::Critico,
+            QStringLiteral("Atención..."));
+        rs.cerrar();
+        return rs;
+    } else {
+        rs.moverUltimo();
+    }
+    rs.asignar(QStringLiteral("nropaci"), pacienteabierto());
+    rs.asignar(QStringLiteral("idconsulta"), 0);
+    if (const QDateTime momento = fechaDeTexto(fecha->text()); momento.isValid())
+        rs.asignar(QStringLiteral("fecha"), momento);
+    rs.asignar(QStringLiteral("iddoctor"), datoElegido(*lisdocto));
+    return rs;
 }
 
 void FormularioRevision::guardar_Click() {
     if (!core::verificarbase() || !core::ventana<patients::pacientes>().verificarpaciente()) return;
-    // A stand-alone record (mode 2) is not written from here.
-    if (core::origenconsultaespecial != 1) return;
-    Registros rs(core::conexion, sentenciaRegistro(fila_));
-    if (rs.fin()) {
-        rs.agregarNuevo();
-        rs.asignar(QStringLiteral("nropaci"), pacienteabierto());
-        rs.asignar(QStringLiteral("idconsulta"), core::consultaactual);
-    } else {
-        rs.moverUltimo();
-    }
+    const bool consulta = deConsulta();
+    if (!consulta && !confirmarSucursal(datoElegido(*lisdocto))) return;
+    Registros rs = registroAGuardar();
+    if (!rs.abierto()) return;
     if (examennormalsi && examennormalsi->isChecked()) rs.asignar(QStringLiteral("examennormal"), 1);
     if (examennormalno && examennormalno->isChecked()) rs.asignar(QStringLiteral("examennormal"), 2);
     if (comentarios)
@@ -192,7 +300,14 @@ void FormularioRevision::guardar_Click() {
                    platform::controles::textoMultilinea(*comentarios).trimmed());
     guardarCampos(rs);
     rs.actualizar();
-    if (tieneEstadoNormal(fila_)) core::ventana<consultapaci>().marcarresultadosanormales();
+    // Saved again after a failed refresh, a new stand-alone record is updated, not added twice.
+    if (!consulta && agregado_ == 0) agregado_ = static_cast<std::int32_t>(rs.valor("id").aEntero());
+    if (!consulta) {
+        auto& lista = core::ventana<listaexamenes>();
+        lista.cargaexamenes(static_cast<std::int16_t>(lista.Tag.trimmed().toInt()));
+    } else if (tieneEstadoNormal(fila_)) {
+        core::ventana<consultapaci>().marcarresultadosanormales();
+    }
     descargar();
 }
 

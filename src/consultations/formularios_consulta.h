@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 class QFormLayout;
 class QFrame;
@@ -67,11 +68,15 @@ public:
     bool esHija() const override { return true; }
     const FilaFormulario& fila() const { return fila_; }
 
-    // Opened from the consultation (`origenconsultaespecial` 1): shows the last record of the open
-    // patient and consultation; with none the form stays empty.
+    // Shows the record of the mode (`origenconsultaespecial`): 2, the stand-alone record selected in
+    // the examination list, with its date and professional; any other, the last record of the open
+    // patient and consultation. With none the form stays empty.
     void cargar();
-    // From the consultation: writes that record, adding it when there is none, refreshes the
-    // consultation's marks and unloads.
+    // Fills `lisdocto`: none, then the professionals the active user may see; `doctor` chosen, else
+    // none.
+    void listardoctores(std::int32_t doctor);
+    // Writes the record of the mode (a new stand-alone one when `Tag` is "1"), refreshes the opener
+    // (the consultation's marks or the examination list) and unloads.
     void guardar_Click();
     // The template text of the form's column, when there is one, replaces the comments.
     void plantilla_Click();
@@ -85,6 +90,7 @@ public:
     QPushButton* plantilla = nullptr;      // none where the form has no template
     QPushButton* guardar;
     QPushButton* cerrar;
+    QString Tag; // stand-alone mode: "1" a new record, else the list's selected one
 
 protected:
     explicit FormularioRevision(const QString& nombre);
@@ -95,7 +101,10 @@ protected:
     virtual void guardarCampos(platform::db::Registros&) {}
 
 private:
+    platform::db::Registros registroAGuardar();
+
     const FilaFormulario& fila_;
+    std::int32_t agregado_ = 0; // the stand-alone record this window added
     QFormLayout* campos_;
 };
 

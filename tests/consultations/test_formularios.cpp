@@ -5,7 +5,9 @@
 #include "consultations/consultagine.h"
 #include "consultations/entorno_consultas.h"
 #include "consultations/formularios_consulta.h"
+#include "consultations/listaexamenes.h"
 #include "core/ubicacion.h"
+#include "platform/controles/grilla.h"
 #include "platform/controles/lista.h"
 
 #include <QCheckBox>
@@ -319,6 +321,95 @@ TEST_P(FormulariosConsulta, LaPlantillaReemplazaLosComentariosQueSeGuardanRecort
         consulta().cerrar_Click();
         lista().descargar();
     }
+}
+
+TEST_P(FormulariosConsulta, UnRegistroSueltoLlevaSuFechaYSuProfesional) {
+    fijar(QStringLiteral("UPDATE [Lista Doctores] SET sucursal1 = 1"));
+    auto& lista = core::ventana<consultations::listaexamenes>();
+    core::origenconsultaespecial = 2;
+    const auto elegir = [&](int id) {
+        lista.lista->asignarFilas(2);
+        lista.lista->asignarTexto(1, 0, QString::number(id));
+        lista.lista->asignarFila(1);
+    };
+    for (const FilaFormulario& fila : kFormularios) {
+        if (!fila.plantilla || fila.tipo == 100) continue; // the eighteen look-alike members
+        SCOPED_TRACE(fila.nombre);
+        lista.Tag = QString::number(fila.tipo);
+        FormularioRevision* nuevo = &fila.ventana();
+        nuevo->Tag = QStringLiteral("1");
+        nuevo->fecha->setText(QStringLiteral("17/12/2026 09:05"));
+        nuevo->listardoctores(usuario());
+        nuevo->examennormalno->setChecked(true);
+        nuevo->comentarios->setPlainText(QStringLiteral("  nota  "));
+        nuevo->guardar->click();
+        EXPECT_EQ(core::ventanas().buscar(QString::fromUtf8(fila.nombre)), nullptr);
+        Registros rs(core::conexion, QStringLiteral("SELECT * FROM [%1]").arg(QString::fromUtf8(fila.tabla)));
+        ASSERT_EQ(rs.cantidad(), 1);
+        EXPECT_EQ(rs.valor("nropaci").aEntero(), 25);
+        EXPECT_EQ(rs.valor("idconsulta").aEntero(), 0);
+        EXPECT_EQ(rs.valor("fecha").aFecha(), QDateTime(QDate(2026, 12, 17), QTime(9, 5)));
+        EXPECT_EQ(rs.valor("iddoctor").aEntero(), usuario());
+        EXPECT_EQ(rs.valor("examennormal").aEntero(), 2);
+        EXPECT_EQ(rs.valor("comentarios").aTexto(), QStringLiteral("nota"));
+
+        elegir(static_cast<int>(rs.valor("id").aEntero()));
+        FormularioRevision* visto = &fila.ventana();
+        visto->Tag = QStringLiteral("2");
+        visto->cargar();
+        EXPECT_EQ(visto->fecha->text(), QStringLiteral("17/12/2026 09:05"));
+        EXPECT_EQ(visto->lisdocto->datoItem(visto->lisdocto->indice()), usuario());
+        EXPECT_TRUE(visto->examennormalno->isChecked());
+        EXPECT_EQ(visto->comentarios->toPlainText(), QStringLiteral("nota"));
+        visto->examennormalsi->setChecked(true);
+        visto->guardar->click();
+        rs.reconsultar();
+        ASSERT_EQ(rs.cantidad(), 1);
+        EXPECT_EQ(rs.valor("examennormal").aEntero(), 1);
+    }
+    EXPECT_EQ(mostrados(), QStringList{});
+
+    // A professional of no branch asks first, and No stores nothing; none identified never asks.
+    fijar(QStringLiteral("UPDATE [Lista Doctores] SET sucursal1 = 0"));
+    lista.Tag = QStringLiteral("1");
+    auto& cardio = core::ventana<consultations::consultacardio>();
+    cardio.Tag = QStringLiteral("1");
+    cardio.fecha->setText(QStringLiteral("01/02/2024"));
+    cardio.listardoctores(usuario());
+    dialogos::usarGuion({QStringLiteral("No")});
+    cardio.guardar->click();
+    EXPECT_EQ(mostrados(),
+              QStringList{QStringLiteral("Atención...|El usuario o profesional seleccionado no "
+                                         "corresponde a ninguna sucursal. ¿Desea continuar con el "
+                                         "proceso?")});
+    EXPECT_EQ(contar(QStringLiteral("SELECT id FROM [Consulta - Cardiopulmonar]")), 1);
+    cardio.lisdocto->asignarIndice(0);
+    dialogos::usarGuion();
+    cardio.guardar->click();
+    EXPECT_EQ(mostrados(), QStringList{});
+    EXPECT_EQ(contar(QStringLiteral("SELECT id FROM [Consulta - Cardiopulmonar] WHERE iddoctor = 0")), 1);
+
+    // A record at midnight shows its day alone and keeps midnight; one gone meanwhile writes nothing.
+    const int medianoche = agregar("Consulta - ORL", {{"nropaci", 25},
+                                                      {"idconsulta", 0},
+                                                      {"fecha", QDateTime(QDate(2024, 5, 6), QTime(0, 0))},
+                                                      {"iddoctor", 9999}});
+    elegir(medianoche);
+    auto& orl = core::ventana<consultations::consultaorl>();
+    orl.Tag = QStringLiteral("2");
+    orl.cargar();
+    EXPECT_EQ(orl.fecha->text(), QStringLiteral("06/05/2024"));
+    EXPECT_EQ(orl.lisdocto->indice(), 0);
+    fijar(QStringLiteral("DELETE FROM [Consulta - ORL] WHERE id = %1").arg(medianoche));
+    orl.guardar->click();
+    EXPECT_EQ(mostrados(),
+              QStringList{QStringLiteral("Atención...|Este Registro ya No existe, debe haber sido "
+                                         "eliminado por otro usuario.")});
+    EXPECT_NE(core::ventanas().buscar(QStringLiteral("consultaorl")), nullptr);
+    EXPECT_EQ(
+        contar(QStringLiteral("SELECT id FROM [Consulta - ORL] WHERE idconsulta = 0 and fecha IS NOT NULL "
+                              "and iddoctor = 9999")),
+        0);
 }
 
 TEST_P(FormulariosConsulta, UnaFallaAlAbrirDejaLaConsultaUsable) {

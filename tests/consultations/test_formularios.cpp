@@ -412,6 +412,40 @@ TEST_P(FormulariosConsulta, UnRegistroSueltoLlevaSuFechaYSuProfesional) {
         0);
 }
 
+// The examination list whose first refresh fails.
+class ListaQueFalla : public consultations::listaexamenes {
+public:
+    void cargaexamenes(std::int16_t) override {
+        if (fallas_++ == 0) throw platform::Error(3021, QStringLiteral("Sin registro actual."));
+    }
+
+private:
+    int fallas_ = 0;
+};
+
+TEST_P(FormulariosConsulta, GuardarDeNuevoTrasUnRefrescoFallidoNoDuplicaElRegistro) {
+    core::fabricarComo<consultations::listaexamenes, ListaQueFalla>();
+    core::ventana<consultations::listaexamenes>().Tag = QStringLiteral("2");
+    core::origenconsultaespecial = 2;
+    auto& digestivo = core::ventana<consultations::consultadiges>();
+    digestivo.Tag = QStringLiteral("1");
+    digestivo.fecha->setText(QStringLiteral("01/02/2024 10:30"));
+    digestivo.listardoctores(0);
+    digestivo.comentarios->setPlainText(QStringLiteral("primero"));
+    digestivo.guardar->click();
+    EXPECT_EQ(mostrados(), QStringList{QStringLiteral("Error...|(3021) Sin registro actual.")});
+    ASSERT_NE(core::cargada<consultations::consultadiges>(), nullptr);
+    digestivo.comentarios->setPlainText(QStringLiteral("segundo"));
+    digestivo.guardar->click();
+    EXPECT_EQ(core::cargada<consultations::consultadiges>(), nullptr);
+    Registros rs(core::conexion, QStringLiteral("SELECT comentarios FROM [Consulta - Digestivo]"));
+    ASSERT_EQ(rs.cantidad(), 1);
+    EXPECT_EQ(rs.valorEn(0).aTexto(), QStringLiteral("segundo"));
+    core::descargarVentanas<consultations::listaexamenes>();
+    core::registrarVentana(QString::fromUtf8(consultations::listaexamenes::nombreVentana),
+                           [] { return new consultations::listaexamenes; });
+}
+
 TEST_P(FormulariosConsulta, UnaFallaAlAbrirDejaLaConsultaUsable) {
     abrir(Modo::Nueva);
     fijar(QStringLiteral("DROP TABLE [Consulta - Endocrino]"));

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QToolButton>
 #include <cmath>
 #include <optional>
 
@@ -68,6 +69,12 @@ T* ubicado(const QString& nombre, const QString& texto, QWidget* padre, const QR
     auto* control = core::crear<T>(nombre, texto, padre);
     control->setGeometry(lugar);
     return control;
+}
+
+QGroupBox* grupo(const QString& nombre, const QString& titulo, QWidget* padre, const QRect& lugar) {
+    auto* g = ubicado<QGroupBox>(nombre, {}, padre, lugar);
+    g->setTitle(titulo);
+    return g;
 }
 
 QLabel* etiqueta(const QString& texto, QWidget* padre, const QRect& lugar) {
@@ -147,8 +154,8 @@ odontograma::odontograma() : hoja_(grafico::hojaTodas()) {
 }
 
 void odontograma::construirCabecera() {
-    etiqueta(QStringLiteral(" Odontograma:"), this, {10, 10, 80, 22});
-    verodo = ubicado<platform::controles::Combo>(QStringLiteral("verodo"), {}, this, {95, 10, 100, 22});
+    etiqueta(QStringLiteral(" Odontograma:"), this, {10, 10, 95, 22});
+    verodo = ubicado<platform::controles::Combo>(QStringLiteral("verodo"), {}, this, {105, 10, 100, 22});
     verodo->agregar(QStringLiteral("Inicial"));
     verodo->agregar(QStringLiteral("Actual"));
     etiqueta(QStringLiteral(" Fecha Modificación:"), this, {215, 10, 120, 22});
@@ -175,8 +182,8 @@ void odontograma::construirCabecera() {
 }
 
 void odontograma::construirLapiz() {
-    auto* marco = ubicado<QGroupBox>(QStringLiteral("marcolapiz"), QStringLiteral("Color del lápiz:"), this,
-                                     {665, 35, 320, 85});
+    auto* marco =
+        grupo(QStringLiteral("marcolapiz"), QStringLiteral("Color del lápiz:"), this, {665, 35, 320, 85});
     colorojo = ubicado<QRadioButton>(QStringLiteral("colorojo"), QStringLiteral("Prestación Anterior"), marco,
                                      {10, 20, 150, 22});
     coloazul = ubicado<QRadioButton>(QStringLiteral("coloazul"), QStringLiteral("Prestación a Realizar"),
@@ -199,13 +206,16 @@ void odontograma::construirLapiz() {
 }
 
 void odontograma::construirHerramientas() {
-    auto* marco = ubicado<QGroupBox>(QStringLiteral("marcoherramientas"),
-                                     QStringLiteral("Herramientas gráficas:"), this, {10, 265, 639, 75});
+    auto* marco = grupo(QStringLiteral("marcoherramientas"), QStringLiteral("Herramientas gráficas:"), this,
+                        {10, 265, 639, 75});
     for (int i = 1; i <= 17; ++i) {
-        auto* b = ubicado<QRadioButton>(QStringLiteral("boton(%1)").arg(i), {}, marco,
-                                        {6 + (i - 1) * 37, 20, 36, 50});
+        auto* b = ubicado<QToolButton>(QStringLiteral("boton(%1)").arg(i), {}, marco,
+                                       {6 + (i - 1) * 37, 20, 36, 50});
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setAutoRaise(true);
         b->setIcon(QPixmap::fromImage(grafico::iconoHerramienta(i)));
-        b->setIconSize(QSize(20, 28));
+        b->setIconSize(QSize(32, 44));
         b->setToolTip(QString::fromUtf8(kHerramientas[i - 1]));
         boton[static_cast<std::size_t>(i)] = b;
     }
@@ -213,9 +223,8 @@ void odontograma::construirHerramientas() {
 }
 
 void odontograma::construirDestino() {
-    auto* marco =
-        ubicado<QGroupBox>(QStringLiteral("marcodestino"), QStringLiteral("Guardar prestaciones nuevas en:"),
-                           this, {665, 200, 320, 150});
+    auto* marco = grupo(QStringLiteral("marcodestino"), QStringLiteral("Guardar prestaciones nuevas en:"),
+                        this, {665, 200, 320, 150});
     noingre = ubicado<QRadioButton>(QStringLiteral("noingre"), QStringLiteral("Sólo en Odontograma"), marco,
                                     {10, 20, 300, 22});
     ingreplan =
@@ -295,7 +304,7 @@ void odontograma::conectar() {
     for (const auto& [opcion, color] : colores)
         connect(opcion, &QRadioButton::clicked, this, [this, color] { odonto->colortrazo = color; });
     for (int i = 1; i <= 17; ++i)
-        connect(boton[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this] { boton_Click(); });
+        connect(boton[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this] { boton_Click(); });
     odonto->alPresionar = [this](int b, int s, double x, double y) {
         core::ejecutarManejador([&] { odonto_MouseDown(b, s, x, y); });
     };

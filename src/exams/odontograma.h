@@ -21,6 +21,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace exams {
 
@@ -78,7 +79,7 @@ public:
     QRadioButton* coloazul;
     QRadioButton* coloverde;
     QRadioButton* goma;
-    std::array<QRadioButton*, 18> boton{}; // 1 to 17
+    std::array<QToolButton*, 18> boton{}; // 1 to 17, graphical option buttons
     QCheckBox* pincel;
     QCheckBox* mostrarhcdi;
     QRadioButton* noingre;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace prueba {
 

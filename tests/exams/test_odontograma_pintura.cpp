@@ -41,7 +41,17 @@ TEST_P(Pintura, LapizPintaCarasEnterasOPuntos) {
     EXPECT_EQ(pixel(8 + 10, 15 + 2), kBlanco);
     EXPECT_EQ(odo().odonto->imagen, grafico::enBlanco());
 
+    // The last column starts one pixel early: x = 607 is face 2 of tooth 28, x = 631 no tooth.
     odo().coloazul->click();
+    izquierdo(607, 20);
+    for (int y = 16; y <= 37; ++y)
+        EXPECT_EQ(pixel(607, y), kAzul) << y;
+    EXPECT_EQ(odo().dientesel, 28);
+    const QImage antes = odo().odonto->imagen;
+    izquierdo(631, 20);
+    EXPECT_EQ(odo().odonto->imagen, antes);
+    EXPECT_EQ(odo().dientesel, 28);
+
     odo().pincel->setChecked(false);
     izquierdo(100.4, 25.5); // rounded to (100, 26)
     for (auto [x, y] : {std::pair{98, 25}, {101, 26}, {99, 24}, {100, 27}})

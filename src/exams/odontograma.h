@@ -60,6 +60,7 @@ public:
 
     virtual void listarlisdocto();
     void verodo_Click();
+    void guardarodonto_Click();
     void pasarcodtrat(const QString& codtrat);
     void guardaimagen(const QString& imagodon);
     void menupresta_Click();

@@ -42,6 +42,34 @@ int dienteranura(int ranura) {
     return 0;
 }
 
+// Upper teeth are quadrants 1, 2, 5 and 6; the patient's right side 1, 4, 5 and 8; positions 1 to 3
+// are incisors and canines.
+Superficie superficie(int diente, int cara) {
+    if (ranuradiente(diente) == 0) return {};
+    const int cuadrante = diente / 10;
+    const bool superior = cuadrante == 1 || cuadrante == 2 || cuadrante == 5 || cuadrante == 6;
+    const bool derecho = cuadrante == 1 || cuadrante == 4 || cuadrante == 5 || cuadrante == 8;
+    const bool anterior = diente % 10 <= 3;
+    const Superficie vestibular{QStringLiteral("V"), QStringLiteral("Vestibular")};
+    const Superficie distal{QStringLiteral("D"), QStringLiteral("Distal")};
+    const Superficie mesial{QStringLiteral("M"), QStringLiteral("Mesial")};
+    switch (cara) {
+    case 1:
+        return superior ? vestibular : Superficie{QStringLiteral("L"), QStringLiteral("Lingual")};
+    case 2:
+        return derecho ? distal : mesial;
+    case 3:
+        return anterior ? Superficie{QStringLiteral("I"), QStringLiteral("Incisal")}
+                        : Superficie{QStringLiteral("O"), QStringLiteral("Oclusal")};
+    case 4:
+        return derecho ? mesial : distal;
+    case 5:
+        return superior ? Superficie{QStringLiteral("P"), QStringLiteral("Palatino")} : vestibular;
+    default:
+        return {};
+    }
+}
+
 Dientes::Dientes() {
     ranuras_.fill(kRanuraVacia);
 }

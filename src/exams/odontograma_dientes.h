@@ -40,6 +40,14 @@ int ranuradiente(int diente);
 // The FDI tooth number of a slot, 0 outside 1 to 52.
 int dienteranura(int ranura);
 
+// What a face stands for on a tooth, by quadrant and position: its letter in the orders' `cara` and
+// its surface name. Face 0 or a tooth without a slot has neither.
+struct Superficie {
+    QString letra;
+    QString nombre;
+};
+Superficie superficie(int diente, int cara);
+
 // The registered practices of each slot: the lines of the patient's orders for that tooth.
 class PracticasPorDiente {
 public:

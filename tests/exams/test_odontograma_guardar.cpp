@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 namespace prueba {
 namespace {
@@ -465,6 +468,36 @@ TEST_P(Guardado, UnaFallaNoDejaNadaYReintentarEscribeUnaVez) {
     EXPECT_NE(Registros(core::conexion, QStringLiteral("SELECT Atendido FROM [Agenda Turnos]"))["Atendido"]
                   .aEntero(),
               0);
+}
+
+TEST_P(Guardado, OtroPuestoDescontandoElMismoStockNoPierdeNada) {
+    core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET actualizarstock = ?"),
+                            {core::valorverdadero});
+    agregar("Lista Usos",
+            {{"nomencla", QStringLiteral(".A")}, {"producto", QStringLiteral("ART1")}, {"cantidad", 1}});
+    const int stock = agregar("Lista Stock",
+                              {{"codigo", QStringLiteral("ART1")}, {"doctorid", medico_}, {"existente", 10}});
+    entrar(21, 3, QStringLiteral(".A"));
+    // Another workstation takes 2 units and commits while this save runs.
+    platform::db::Conexion otro(core::conexion.parametros());
+    std::atomic<bool> tomado = false;
+    std::thread puesto([&] {
+        otro.iniciarTransaccion();
+        otro.ejecutar(QStringLiteral("UPDATE [Lista Stock] SET existente = existente - 2 WHERE id = ?"),
+                      {stock});
+        tomado = true;
+        QThread::msleep(700);
+        otro.confirmarTransaccion();
+    });
+    while (!tomado)
+        QThread::msleep(10);
+    guardar();
+    puesto.join();
+    otro.cerrar();
+    EXPECT_FALSE(abierta());
+    EXPECT_EQ(Registros(core::conexion, QStringLiteral("SELECT existente FROM [Lista Stock]"))["existente"]
+                  .aEntero(),
+              7);
 }
 
 TEST_P(Guardado, MarcaDeAtendido) {

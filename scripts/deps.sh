@@ -17,7 +17,7 @@ PRUEBAS=(
   postgresql postgresql-contrib mariadb-server sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils unrtf python3 python3-aiosmtpd python3-pyftpdlib python3-openpyxl openssl
-  locales xdotool clang-format
+  locales xdotool clang-format xvfb openbox x11-utils
 )
 
 propositos=("$@")

@@ -22,11 +22,14 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 bash scripts/build.sh build-asan -DORBELIA_SANITIZERS=ON -DORBELIA_BENCH=OFF
 
 source scripts/test-servers.sh
+source scripts/escritorio.sh
 # Scratch files in memory where there is a RAM folder: the tests' databases sync to disk on
 # every commit, which is most of their time on a disk.
 trabajo="$(mktemp -d /dev/shm/orbelia-pruebas.XXXXXX 2>/dev/null || mktemp -d)"
-trap 'servidores_detener; rm -rf "$trabajo"' EXIT
+trap 'escritorio_detener; servidores_detener; rm -rf "$trabajo"' EXIT
 servidores_iniciar
+# The desktop tests' own X display; their test program switches to it, the rest stay offscreen.
+escritorio_iniciar
 
 mkdir -m 700 "$trabajo/xdg"
 # Like /tmp: some tests run the program as another account, which must reach its own folders.

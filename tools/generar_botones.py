@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the patient window's module buttons into assets/botones/.
+"""Draws the pictures of the patient window's module buttons, of the consultation window's item
+buttons and of the day view's two picture buttons into assets/botones/.
 
 Each picture is 32 x 32 pixels on the mask colour (255, 0, 255), which the buttons show transparent:
 a disc in the colour of the button's group with a mark of white dots that tells the buttons of a
@@ -64,6 +65,62 @@ def dibujar(orden, color):
     return png(lado, lado, pixeles)
 
 
+# The consultation window's item buttons: a plus to add, a minus to remove.
+SIGNOS = {"itemagregar": ((60, 160, 90), True), "itemeliminar": ((200, 70, 50), False)}
+
+
+def dibujar_signo(color, mas):
+    lado = 32
+    pixeles = [[MASCARA] * lado for _ in range(lado)]
+    for y in range(lado):
+        for x in range(lado):
+            if (x - 15.5) ** 2 + (y - 15.5) ** 2 <= 14.5 ** 2:
+                pixeles[y][x] = color
+            horizontal = 8 <= x <= 23 and 14 <= y <= 17
+            vertical = mas and 8 <= y <= 23 and 14 <= x <= 17
+            if horizontal or vertical:
+                pixeles[y][x] = BLANCO
+    return png(lado, lado, pixeles)
+
+
+def lupa():
+    """The day view's professional finder: a lens with its handle."""
+    lado = 32
+    pixeles = [[MASCARA] * lado for _ in range(lado)]
+    color = GRUPOS["general"]
+    for y in range(lado):
+        for x in range(lado):
+            d = (x - 12.5) ** 2 + (y - 12.5) ** 2
+            if 7.5 ** 2 <= d <= 10.5 ** 2:
+                pixeles[y][x] = color
+            elif d < 7.5 ** 2:
+                pixeles[y][x] = BLANCO
+    for paso in range(10):
+        for grueso in range(-2, 3):
+            x, y = 20 + paso + grueso, 20 + paso
+            if 0 <= x < lado and 0 <= y < lado:
+                pixeles[y][x] = color
+    return png(lado, lado, pixeles)
+
+
+def calendario():
+    """The day view's schedule templates: a calendar sheet with its days."""
+    lado = 32
+    pixeles = [[MASCARA] * lado for _ in range(lado)]
+    color = GRUPOS["pediatria"]
+    for y in range(4, 30):
+        for x in range(3, 29):
+            borde = y < 10 or y == 29 or x in (3, 28)
+            pixeles[y][x] = color if borde else BLANCO
+    for fila in range(4):
+        for columna in range(5):
+            cx, cy = 6 + columna * 5, 12 + fila * 4
+            for y in range(cy, cy + 2):
+                for x in range(cx, cx + 3):
+                    pixeles[y][x] = color
+    return png(lado, lado, pixeles)
+
+
 def main():
     carpeta = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "botones")
     os.makedirs(carpeta, exist_ok=True)
@@ -73,6 +130,12 @@ def main():
         vistos[grupo] = orden + 1
         with open(os.path.join(carpeta, nombre + ".png"), "wb") as archivo:
             archivo.write(dibujar(orden, GRUPOS[grupo]))
+    for nombre, (color, mas) in SIGNOS.items():
+        with open(os.path.join(carpeta, nombre + ".png"), "wb") as archivo:
+            archivo.write(dibujar_signo(color, mas))
+    for nombre, dibujo in (("buscarprofe", lupa), ("plantillatur", calendario)):
+        with open(os.path.join(carpeta, nombre + ".png"), "wb") as archivo:
+            archivo.write(dibujo())
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "agenda/agendastodas.h"
 #include "agenda/turnos_sentencias.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
@@ -109,23 +110,17 @@ void registrarPago(FilaTurno& fila) {
     if (!core::verificarbase()) return;
     const bool pagocaja = interruptor("pagocaja");
     const bool nomostrarsaldos = interruptor("nomostrarsaldos");
-    const bool noborraratendidos = interruptor("noborraratendidos") && core::essuperusuario() != 1;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                      {core::usuarioactivo()});
-    if (usuario.fin()) {
-        atencion(kSinUsuario);
-        return;
-    }
-    usuario.moverUltimo();
-    const Valor& tipo = usuario.valor("tipo");
+    const bool noborraratendidos = bloqueaatendidos();
+    const auto usuario = core::usuarioconderechos();
+    if (!usuario) return;
+    const Valor& tipo = usuario->valor("tipo");
     if (nomostrarsaldos && tipo.esNumero() && tipo.aEntero() == 0) {
         atencion(
             QStringLiteral("No tiene permiso para ejecutar esta acción. Los médicos no pueden modificar o "
                            "registrar pagos."));
         return;
     }
-    const DerechosCaja derechos = DerechosCaja::de(usuario);
-    usuario.cerrar();
+    const DerechosCaja derechos = DerechosCaja::de(*usuario);
     if (pagocaja && !derechos.agregar && !derechos.modificar) {
         atencion(kSinPermiso);
         return;

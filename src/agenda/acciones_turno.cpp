@@ -1,7 +1,9 @@
 #include "agenda/acciones_turno.h"
 
+#include "agenda/libro_profesional.h"
 #include "agenda/turnos_sentencias.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/ubicacion.h"
@@ -66,9 +68,19 @@ bool interruptor(const char* columna) {
 }
 
 bool permitido(const Registros& usuario, const char* columna, const QDate& dia) {
-    const Valor& derecho = usuario.valor(columna);
-    if (derecho.esNumero() && derecho.aDoble() == 0) return false;
+    if (!core::tienederecho(usuario, QString::fromLatin1(columna))) return false;
     return !(numeroIgual(usuario.valor("aplicaraturnos"), 1) && dia < QDate::currentDate());
+}
+
+bool bloqueaatendidos() {
+    return interruptor("noborraratendidos") && core::essuperusuario() != 1;
+}
+
+QString textoAtendidoNoSeElimina(const QString& hora) {
+    return QStringLiteral("No tiene permiso para eliminar el turno de la hora ") + hora +
+           QStringLiteral(
+               " porque está marcado como Atendido. Consulte con el Administrador del sistema para "
+               "definir sus permisos de accesos.");
 }
 
 bool Comprobado::encendido(const char* columna) const {
@@ -84,8 +96,7 @@ std::optional<Comprobado> comprobar(FilaTurno& fila, const Pasos& pasos) {
         if (interruptor(columna)) c.encendidos.push_back(columna);
     c.superusuario = core::essuperusuario() == 1;
     if (c.superusuario) restringido = false;
-    c.usuario.abrir(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                    {core::usuarioactivo()});
+    c.usuario = core::leerusuarioactivo();
     if (c.usuario.fin()) {
         atencion(kSinUsuario);
         return std::nullopt;
@@ -271,8 +282,7 @@ void abrirFicha(FilaTurno& fila) {
     if (!core::verificarbase()) return;
     std::optional<core::PunteroOcupado> ocupado(std::in_place);
     if (patients::verificarfichaabierta({0, fila.izquierda() - 500})) return;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                      {core::usuarioactivo()});
+    Registros usuario = core::leerusuarioactivo();
     if (usuario.fin()) {
         ocupado.reset();
         atencion(kSinUsuario);
@@ -355,9 +365,7 @@ void eliminarTurnos(FilaTurno& fila) {
         }
         const Valor& atendido = turno.valor("Atendido");
         if (bloqueoAtendidos && atendido.esNumero() && atendido.aDoble() != 0) {
-            atencion(QStringLiteral("No tiene permiso para eliminar el turno de la hora ") + f.hora +
-                     QStringLiteral(" porque está marcado como Atendido. Consulte con el Administrador del "
-                                    "sistema para definir sus permisos de accesos."));
+            atencion(textoAtendidoNoSeElimina(f.hora));
             continue;
         }
         if (pagado) {
@@ -391,9 +399,17 @@ void bloquearTurnos(FilaTurno& fila) {
     const QDate dia = fila.dia();
     const std::vector<FilaGrilla> filas = fila.seleccion();
     platform::db::enTransaccion(core::conexion, [&] {
+        // Under the professional's book, as a booking writes: a slot another workstation took since
+        // the grid was read stays theirs.
+        turnos::tomarlibro(fila.profesional());
         for (const FilaGrilla& f : filas) {
             if (f.hora.trimmed().isEmpty() || f.paciente != 0) continue;
             const QDateTime momento(dia, QTime::fromString(f.hora.trimmed(), QStringLiteral("HH:mm")));
+            const platform::db::Registros ocupado(
+                core::conexion, QStringLiteral("SELECT id FROM [Agenda Turnos] WHERE Fecha = ") +
+                                    turnos::minuto(momento) + QStringLiteral(" and Doctor = ") +
+                                    QString::number(fila.profesional()));
+            if (!ocupado.fin()) continue;
             core::conexion.ejecutar(
                 QStringLiteral("INSERT INTO [Agenda Turnos] "
                                "(NroHC,Fecha,motivo,Atendido,Doctor,pagado,llegado) VALUES "

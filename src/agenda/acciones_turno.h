@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agenda/pintura_turno.h"
+#include "core/derechos.h"
 #include "platform/db/registros.h"
 
 #include <QDate>
@@ -65,11 +66,8 @@ public:
 namespace acciones {
 
 inline const QString kTituloAtencion = QStringLiteral("Atención...");
-inline const QString kSinUsuario =
-    QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración.");
-inline const QString kSinPermiso = QStringLiteral(
-    "No tiene permiso para ejecutar esta acción. Consulte con el Administrador del sistema para "
-    "definir sus permisos de accesos.");
+using core::kSinPermiso;
+using core::kSinUsuario;
 inline const QString kTurnoEliminado =
     QStringLiteral("Este Registro ya No existe, debe haber sido eliminado por otro usuario.");
 
@@ -96,6 +94,11 @@ bool interruptor(const char* columna);
 
 // The active user's permission column allows the action on `dia` (`aplicaraturnos` 1 bars past days).
 bool permitido(const platform::db::Registros& usuario, const char* columna, const QDate& dia);
+// The setting that forbids changing attended appointments is on for the active user (the
+// super-user is exempt); every way of deleting an appointment honours it.
+bool bloqueaatendidos();
+// The refusal of deleting the attended appointment of `hora`.
+QString textoAtendidoNoSeElimina(const QString& hora);
 
 // Runs the checks; each failure has told the user (or, a lost database, said nothing) and nothing has
 // been written. An appointment gone re-reads the calling window's day.

@@ -4,6 +4,7 @@
 #include "agenda/agendasnolabo.h"
 #include "core/ajustes.h"
 #include "core/construccion.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/ventana_trabajo.h"
@@ -107,11 +108,6 @@ QLabel* muestraColor(const QColor& color) {
 
 QPushButton* boton(const char* nombre, const QString& texto) {
     return core::crear<QPushButton>(QString::fromUtf8(nombre), texto);
-}
-
-void mensajeAtencion(const QString& texto) {
-    dialogos::mensaje(texto, dialogos::Botones::Aceptar, dialogos::Icono::Critico,
-                      QStringLiteral("Atención..."));
 }
 
 } // namespace
@@ -321,19 +317,7 @@ void agendahorarios2::abrirdesdeagenda() {
                           dialogos::Icono::Exclamacion, QStringLiteral("Aviso."));
         return;
     }
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                      {core::usuarioactivo()});
-    if (usuario.fin()) {
-        mensajeAtencion(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."));
-        return;
-    }
-    const Valor derecho = usuario.valor("accesoplantillaturnos");
-    usuario.cerrar();
-    if (derecho.esNumero() && derecho.aDoble() == 0) {
-        mensajeAtencion(QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el "
-                                       "Administrador del sistema para definir sus permisos de accesos."));
-        return;
-    }
+    if (!core::usuarioconderechos({QStringLiteral("accesoplantillaturnos")})) return;
     agenda.setEnabled(false);
     auto& plantillas = core::ventana<agendahorarios2>();
     core::centrarventana(plantillas);

@@ -6,6 +6,7 @@
 #include "core/globales.h"
 #include "core/verificacion.h"
 #include "platform/controles/grilla.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/db/conexion.h"
 #include "platform/db/errores.h"
@@ -117,7 +118,7 @@ QWidget* agendahorarios::crearEditor() {
 
     const auto cajaFecha = [](const char* nombre) {
         auto* caja = core::crear<QLineEdit>(QString::fromUtf8(nombre));
-        caja->setMaxLength(10);
+        platform::controles::limitarTexto(caja, 10);
         return caja;
     };
     const auto botonFecha = [](const char* nombre) {
@@ -157,7 +158,7 @@ QWidget* agendahorarios::crearEditor() {
         for (int k = 0; k < 4; ++k) {
             const int i = 4 * w + k;
             hora[i] = core::crear<QLineEdit>(QStringLiteral("hora%1").arg(i));
-            hora[i]->setMaxLength(5);
+            platform::controles::limitarTexto(hora[i], 5);
             hora[i]->setMaximumWidth(70);
             rejilla->addWidget(hora[i], k + 1, w + 2);
         }

@@ -7,6 +7,7 @@
 #include "agenda/reglas_hora.h"
 #include "agenda/turnos_sentencias.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
@@ -116,15 +117,9 @@ void agendamodifturno::verultimoturno(std::int32_t nrohc) {
 
 void agendamodifturno::aceptar_Click() {
     if (!core::verificarbase()) return;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                          QString::number(core::usuarioactivo()));
-    if (usuario.fin()) {
-        rechazo(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."));
-        return;
-    }
-    usuario.moverUltimo();
-    const bool conDerecho = usuario.valor("accesoasignarsobreturnos").aEntero() != 0;
-    usuario.cerrar();
+    const auto usuario = core::usuarioconderechos();
+    if (!usuario) return;
+    const bool conDerecho = core::tienederecho(*usuario, QStringLiteral("accesoasignarsobreturnos"));
 
     const QString elegida = dia->texto() + u'/' + QString::number(mes->indice() + 1) + u'/' + anio->texto() +
                             u' ' + hora->texto() + u':' + minu->texto();

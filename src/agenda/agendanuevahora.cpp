@@ -12,6 +12,7 @@
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/ventana_trabajo.h"
+#include "platform/controles/limite_texto.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -102,7 +103,7 @@ void agendanuevahora::disponer() {
     gu->addWidget(nolaborable = etiqueta("nolaborable", QStringLiteral(" DÍA NO LABORABLE")), 1, 0, 1, 7);
     pintarFondo(*nolaborable, QColor(255, 192, 192));
     nolaborable->hide();
-    diaunico->setMaxLength(10);
+    platform::controles::limitarTexto(diaunico, 10);
     izquierda->addWidget(fraturunico);
     controlesunico_ = {diaTexto,  diaunico, modifdiaunico, horaTexto,
                        horaunico, minTexto, minutounico,   nolaborable};
@@ -125,8 +126,8 @@ void agendanuevahora::disponer() {
     gp->addWidget(labeldiasconsecutivos =
                       etiqueta("labeldiasconsecutivos_0", QStringLiteral("días consecutivos")),
                   2, 2, 1, 3);
-    desde->setMaxLength(10);
-    hasta->setMaxLength(10);
+    platform::controles::limitarTexto(desde, 10);
+    platform::controles::limitarTexto(hasta, 10);
     fradiasperiodo = core::crear<QGroupBox>(QStringLiteral("fradiasperiodo"), QStringLiteral("Sólo días:"));
     auto* gd = new QGridLayout(fradiasperiodo);
     const QString nombresDia[] = {QStringLiteral("Domingo"), QStringLiteral("Lunes"),

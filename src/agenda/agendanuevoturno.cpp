@@ -8,6 +8,7 @@
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
 #include "core/construccion.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
@@ -131,16 +132,9 @@ void agendanuevoturno::keyPressEvent(QKeyEvent* evento) {
 
 void agendanuevoturno::pacientes_Click() {
     if (!core::verificarbase()) return;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                          QString::number(core::usuarioactivo()));
-    if (usuario.fin()) {
-        platform::dialogos::mensaje(
-            QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-            Botones::Aceptar, Icono::Critico, QStringLiteral("Atención..."));
-        return;
-    }
-    usuario.moverUltimo();
-    const bool consobreturnos = usuario.valor("accesoasignarsobreturnos").aEntero() != 0;
+    const auto usuario = core::usuarioconderechos();
+    if (!usuario) return;
+    const bool consobreturnos = core::tienederecho(*usuario, QStringLiteral("accesoasignarsobreturnos"));
     if (listaturnos->cantidad() == 1) {
         const QString linea = listaturnos->texto(0);
         const QDateTime momento =

@@ -5,6 +5,7 @@
 #include "agenda/registro_orden.h"
 #include "agenda/turnos_sentencias.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/recordatorios.h"
 #include "core/ubicacion.h"
@@ -90,17 +91,9 @@ bool confirmarturnoexistente(std::int32_t nrohc, std::int32_t doctor) {
 
 void agendanuevoturno::guardar_Click() {
     if (!core::verificarbase()) return;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                          QString::number(core::usuarioactivo()));
-    if (usuario.fin()) {
-        platform::dialogos::mensaje(
-            QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-            Botones::Aceptar, Icono::Critico, kAtencion);
-        return;
-    }
-    usuario.moverUltimo();
-    const bool consobreturnos = usuario.valor("accesoasignarsobreturnos").aEntero() != 0;
-    usuario.cerrar();
+    const auto usuario = core::usuarioconderechos();
+    if (!usuario) return;
+    const bool consobreturnos = core::tienederecho(*usuario, QStringLiteral("accesoasignarsobreturnos"));
     const bool conmotivo = forzarmotivo();
     const auto paciente = static_cast<std::int32_t>(nrohc->Tag.trimmed().toDouble());
     if (paciente <= 0) {

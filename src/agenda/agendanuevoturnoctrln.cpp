@@ -7,12 +7,14 @@
 #include "core/ajustes.h"
 #include "core/config_consultas.h"
 #include "core/conversiones.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "patients/altapaciente.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
@@ -48,8 +50,8 @@ agendanuevoturnoctrln::agendanuevoturnoctrln()
     minu = nuevo<Combo>(QStringLiteral("minu"));
     guardar = nuevo<QPushButton>(QStringLiteral("guardar"), QStringLiteral("Asignar"));
     cancelar = nuevo<QPushButton>(QStringLiteral("cancelar"), QStringLiteral("Cancelar"));
-    apellido->setMaxLength(30);
-    nombres->setMaxLength(30);
+    platform::controles::limitarTexto(apellido, 30);
+    platform::controles::limitarTexto(nombres, 30);
     core::llenarFijas(*hora, core::numeros(0, 23, 2));
     core::llenarFijas(*minu, core::numeros(0, 59, 2));
     apellido->installEventFilter(this);
@@ -92,16 +94,9 @@ bool agendanuevoturnoctrln::eventFilter(QObject* objeto, QEvent* evento) {
 
 void agendanuevoturnoctrln::guardar_Click() {
     if (!core::verificarbase()) return;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                          QString::number(core::usuarioactivo()));
-    if (usuario.fin()) {
-        rechazo(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-                QStringLiteral("Atención..."));
-        return;
-    }
-    usuario.moverUltimo();
-    const bool conDerecho = usuario.valor("accesoasignarsobreturnos").aEntero() != 0;
-    usuario.cerrar();
+    const auto usuario = core::usuarioconderechos();
+    if (!usuario) return;
+    const bool conDerecho = core::tienederecho(*usuario, QStringLiteral("accesoasignarsobreturnos"));
     if (apellido->text().trimmed().isEmpty()) {
         rechazo(QStringLiteral("Debe ingresar el Apellido del Paciente"), QStringLiteral("Aviso..."));
         apellido->setFocus();

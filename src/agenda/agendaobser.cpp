@@ -2,9 +2,11 @@
 
 #include "agenda/agendas.h"
 #include "agenda/turnos_sentencias.h"
+#include "core/archivos_estacion.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/verificacion.h"
+#include "platform/controles/multilinea.h"
 #include "platform/dialogos.h"
 
 #include <QTextCursor>
@@ -30,10 +32,13 @@ agendaobser::agendaobser() : VentanaTrabajo(QStringLiteral("Observaciones del Tu
     observacionestur->setMinimumSize(300, 90);
     aceptar = nuevo<QPushButton>(QStringLiteral("aceptar"), QStringLiteral("Aceptar"));
     cancelar = nuevo<QPushButton>(QStringLiteral("cancelar"), QStringLiteral("Cancelar"));
+    // The limit counts each line break as stored, two characters.
     connect(observacionestur, &QPlainTextEdit::textChanged, this, [this] {
-        const QString texto = observacionestur->toPlainText();
+        QString texto = platform::controles::textoMultilinea(*observacionestur);
         if (texto.size() <= kLargoObservacion) return;
-        observacionestur->setPlainText(texto.left(kLargoObservacion));
+        texto.truncate(kLargoObservacion);
+        if (texto.endsWith(u'\r')) texto.chop(1);
+        platform::controles::mostrarMultilinea(*observacionestur, texto);
         observacionestur->moveCursor(QTextCursor::End);
     });
     setTabOrder(observacionestur, aceptar);
@@ -53,7 +58,8 @@ void agendaobser::aceptar_Click() {
             descargar();
             return;
         }
-        const QString texto = observacionestur->toPlainText().trimmed();
+        // Spaces only: the line breaks inside and around the text are the user's.
+        const QString texto = core::recortarespacios(platform::controles::textoMultilinea(*observacionestur));
         turno.moverUltimo();
         turno.asignar(QStringLiteral("observacionestur"), texto);
         turno.actualizar();

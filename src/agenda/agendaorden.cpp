@@ -5,6 +5,7 @@
 #include "core/construccion.h"
 #include "core/fechaselec.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
@@ -255,9 +256,8 @@ void agendaorden::abrirdesde(agendanuevoturno& turno) {
             copiaropcion(*desde, *hacia);
         costo->setText(turno.costo->text());
         // A kept payment of 0 is the blank of an earlier acceptance: shown blank, it passes again.
-        bool leido = false;
-        const double pagado = QLocale().toDouble(turno.pago->text().trimmed(), &leido);
-        pago->setText(leido && pagado == 0 ? QString() : turno.pago->text());
+        const auto pagado = core::importes::leer(turno.pago->text());
+        pago->setText(pagado == 0 ? QString() : turno.pago->text());
         const auto deturno = turno.turnos();
         const auto aqui = turnos();
         for (std::size_t i = 0; i < aqui.size(); ++i)

@@ -1,15 +1,15 @@
 #include "agenda/agendanuevoturno.h"
 #include "agenda/agendaorden.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/fechas.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/servicios_ventana.h"
 #include "core/verificacion.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "users/claves.h"
-
-#include <QLocale>
 
 namespace agenda {
 
@@ -34,10 +34,9 @@ bool enBlanco(const QLineEdit* caja) {
 }
 
 bool esNumero(const QLineEdit* caja, double* valor = nullptr) {
-    bool ok = false;
-    const double v = QLocale().toDouble(caja->text().trimmed(), &ok);
-    if (valor) *valor = v;
-    return ok;
+    const auto centavos = core::importes::leer(caja->text());
+    if (valor) *valor = centavos ? core::importes::aValor(*centavos) : 0;
+    return centavos.has_value();
 }
 
 // A `Config` switch: on only when it holds a number equal to 1.
@@ -88,7 +87,7 @@ bool agendaorden::validar() {
             return falla(QStringLiteral("El usuario que carga la orden ya no existe en el sistema."),
                          kAtencion, usuariocarga);
         usuario.moverUltimo();
-        if (usuario.valor("accesoordenesagregar").aEntero() == 0)
+        if (!core::tienederecho(usuario, QStringLiteral("accesoordenesagregar")))
             return falla(kSinPermisoOrden, kAtencion, usuariocarga);
     }
 

@@ -10,16 +10,16 @@
 #include "core/construccion.h"
 #include "core/fechaselec.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/dialogos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
-#include <cmath>
 
 namespace agenda {
 
@@ -35,7 +35,7 @@ bool numeroIgual(const Valor& v, int numero) {
 
 QLineEdit* caja(const char* nombre, int largo) {
     auto* c = core::crear<QLineEdit>(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
+    platform::controles::limitarTexto(c, largo);
     return c;
 }
 
@@ -88,16 +88,7 @@ bool DerechosCaja::admite(const QDate& fecha) const {
 
 QString textoImporteCaja(const Valor& valor) {
     if (valor.esNulo() || !valor.esNumero()) return {};
-    // Rounded to cents in double precision: single precision would lose them from 100.000 on.
-    const double centavos = std::round(valor.aDoble() * 100.0) / 100.0;
-    QLocale regional;
-    regional.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString texto = regional.toString(centavos, 'f', 2);
-    const QChar separador = regional.decimalPoint().front();
-    while (texto.endsWith(u'0') && texto.contains(separador))
-        texto.chop(1);
-    if (texto.endsWith(separador)) texto.chop(1);
-    return texto == QStringLiteral("-0") ? QStringLiteral("0") : texto;
+    return core::importes::textoCaja(core::importes::deValor(valor.aDoble()));
 }
 
 agendapagocaja::agendapagocaja()

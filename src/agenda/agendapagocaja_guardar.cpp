@@ -4,16 +4,16 @@
 #include "agenda/turnos_sentencias.h"
 #include "core/ajustes.h"
 #include "core/config_consultas.h"
+#include "core/derechos.h"
 #include "core/fechas.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "platform/db/conexion.h"
 #include "platform/db/formato_vb.h"
 #include "platform/dialogos.h"
 #include "shell/sistema.h"
-
-#include <QLocale>
 
 namespace agenda {
 
@@ -30,12 +30,13 @@ void avisar(const QString& texto, const QString& titulo, QWidget* foco = nullptr
     if (foco != nullptr) foco->setFocus();
 }
 
-// An amount box as the save reads it: blank becomes "0"; else it must be a number not below zero.
+// An amount box as the save reads it, to the cent: blank becomes "0"; else it must be a number not
+// below zero.
 bool leerMonto(QLineEdit& caja, const QString& nombre, double& valor) {
     if (caja.text().trimmed().isEmpty()) caja.setText(QStringLiteral("0"));
-    bool numero = false;
-    valor = QLocale().toDouble(caja.text().trimmed(), &numero);
-    if (!numero) {
+    const auto centavos = core::importes::leer(caja.text());
+    valor = centavos ? core::importes::aValor(*centavos) : 0;
+    if (!centavos) {
         avisar(QStringLiteral("El valor ingresado en ' ") + nombre +
                    QStringLiteral(" ' no es un número válido."),
                kError, &caja);
@@ -130,14 +131,9 @@ void agendapagocaja::aceptar_Click() {
     double valor1 = 0, valor2 = 0, cobertura = 0, fijo = 0, porcentaje = 0;
     if (!validar(valor1, valor2, cobertura, fijo, porcentaje)) return;
     {
-        Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                          {core::usuarioactivo()});
-        if (usuario.fin()) {
-            avisar(acciones::kSinUsuario, acciones::kTituloAtencion);
-            return;
-        }
-        usuario.moverUltimo();
-        if (!DerechosCaja::de(usuario).admite(core::textoafecha(fecha->text()))) {
+        const auto usuario = core::usuarioconderechos();
+        if (!usuario) return;
+        if (!DerechosCaja::de(*usuario).admite(core::textoafecha(fecha->text()))) {
             avisar(acciones::kSinPermiso, acciones::kTituloAtencion);
             return;
         }
@@ -147,7 +143,7 @@ void agendapagocaja::aceptar_Click() {
 
 void agendapagocaja::guardar(double valor1, double valor2, double cobertura, double fijo, double porcentaje) {
     const bool nueva = modopagocaja == 1;
-    const bool limite = acciones::interruptor("noborraratendidos") && core::essuperusuario() != 1;
+    const bool limite = acciones::bloqueaatendidos();
     Registros caja;
     if (nueva) {
         caja.abrir(core::conexion, QStringLiteral("SELECT * FROM [Caja] WHERE id = 0"));
@@ -242,15 +238,9 @@ void agendapagocaja::guardar(double valor1, double valor2, double cobertura, dou
 
 void agendapagocaja::eliminar_Click() {
     if (!core::verificarbase()) return;
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                      {core::usuarioactivo()});
-    if (usuario.fin()) {
-        avisar(acciones::kSinUsuario, acciones::kTituloAtencion);
-        return;
-    }
-    usuario.moverUltimo();
-    const DerechosCaja derechos = DerechosCaja::de(usuario);
-    usuario.cerrar();
+    const auto usuario = core::usuarioconderechos();
+    if (!usuario) return;
+    const DerechosCaja derechos = DerechosCaja::de(*usuario);
     const std::int64_t id = idcaja->text().trimmed().toLongLong();
     {
         Registros caja(core::conexion, QStringLiteral("SELECT * FROM [Caja] WHERE id = ?"), {id});

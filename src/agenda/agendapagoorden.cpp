@@ -8,12 +8,14 @@
 #include "catalogs/saveitempaci.h"
 #include "core/ajustes.h"
 #include "core/construccion.h"
+#include "core/derechos.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/servicios_ventana.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/conexion.h"
-#include "platform/db/formato_vb.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "shell/sistema.h"
@@ -24,7 +26,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 
 namespace agenda {
 
@@ -36,7 +37,7 @@ namespace {
 
 QLineEdit* caja(const char* nombre, int largo) {
     auto* c = core::crear<QLineEdit>(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
+    platform::controles::limitarTexto(c, largo);
     return c;
 }
 
@@ -60,8 +61,7 @@ QWidget* fila(std::initializer_list<QRadioButton*> opciones) {
 }
 
 bool conPermiso(const Registros& usuario) {
-    const Valor& v = usuario.valor("accesopagosagregar");
-    return !(v.esNumero() && v.aDoble() == 0);
+    return core::tienederecho(usuario, QStringLiteral("accesopagosagregar"));
 }
 
 const QString kSinPermisoCobrador = QStringLiteral(
@@ -248,12 +248,11 @@ void agendapagoorden::guardar_Click() {
         return;
     }
     const QString textoImporte = importe->text().trimmed();
-    bool numero = false;
-    const double valor = QLocale().toDouble(textoImporte, &numero);
-    if (textoImporte.isEmpty() || !numero || valor <= 0) {
+    const auto centavos = core::importes::leer(textoImporte);
+    if (textoImporte.isEmpty() || !centavos || *centavos <= 0) {
         avisar(textoImporte.isEmpty() ? QStringLiteral("Debe ingresar el Importe del Pago.")
-               : !numero ? QStringLiteral("El Importe del Pago Recibido NO es un número válido.")
-                         : QStringLiteral("El Importe del Pago Recibido debe ser mayor a cero."),
+               : !centavos ? QStringLiteral("El Importe del Pago Recibido NO es un número válido.")
+                           : QStringLiteral("El Importe del Pago Recibido debe ser mayor a cero."),
                QStringLiteral("Aviso..."), importe);
         return;
     }
@@ -280,14 +279,9 @@ void agendapagoorden::guardar_Click() {
     // Nobody pays in under a colleague's right: the one at the keyboard needs it too, unless the
     // collector proved who they are.
     if (!confirmado && probado != activo) {
-        Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                          {activo});
-        if (usuario.fin()) {
-            avisar(acciones::kSinUsuario, acciones::kTituloAtencion);
-            return;
-        }
-        usuario.moverUltimo();
-        if (!conPermiso(usuario)) {
+        const auto usuario = core::usuarioconderechos();
+        if (!usuario) return;
+        if (!conPermiso(*usuario)) {
             avisar(acciones::kSinPermiso, acciones::kTituloAtencion, usuariocarga);
             return;
         }
@@ -307,7 +301,7 @@ void agendapagoorden::guardar_Click() {
                  Valor(QDate::fromString(fecha->text().trimmed(), QStringLiteral("dd/MM/yyyy"))));
     pago.asignar(QStringLiteral("NroPaci"), nrohc);
     pago.asignar(QStringLiteral("idorden"), orden);
-    pago.asignar(QStringLiteral("importe"), valor);
+    pago.asignar(QStringLiteral("importe"), core::importes::aValor(*centavos));
     pago.asignar(QStringLiteral("quien"), QStringLiteral("P"));
     pago.asignar(QStringLiteral("iddoctor"), cobrador);
     pago.asignar(QStringLiteral("modopagoorden"), modo);
@@ -336,8 +330,8 @@ void agendapagoorden::guardar_Click() {
             concepto = u'(' + texto(rs.valor("codigo")) + QStringLiteral(") ") + texto(rs.valor("nombre"));
         }
         rs.cerrar();
-        core::ventana<shell::sistema>().imprimirrecibo(
-            nrohc, concepto, platform::db::formatoVb(valor, QStringLiteral("#,0.00")), valor, 0);
+        core::ventana<shell::sistema>().imprimirrecibo(nrohc, concepto, core::importes::formatear(*centavos),
+                                                       core::importes::aValor(*centavos), 0);
     }
     descargar();
 }

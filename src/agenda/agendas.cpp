@@ -9,15 +9,19 @@
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
+#include "patients/catalogoaccesos.h"
 #include "patients/elecpaci.h"
 
+#include <QBitmap>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -56,6 +60,64 @@ void pintarFondo(QWidget& control, const QColor& color) {
     paleta.setColor(QPalette::Button, color);
     control.setPalette(paleta);
     control.setAutoFillBackground(true);
+}
+
+constexpr int kBotonesPorFila = 7;
+
+// The help text, the legend of the day and row colours in a few compact rows, and the note, so that
+// the grid keeps the height.
+void disponerLeyenda(agendas& v) {
+    struct Color {
+        QColor color;
+        const char* texto;
+    };
+    // The day colours with their legend texts, then the row colours named as the row menu names them.
+    const std::array<Color, 13> leyenda = {{
+        {colores::kDiaNoLaborable, "Día que no se trabaja."},
+        {colores::kDiaLibre, "Día SIN turnos asignados (totalmente libre)."},
+        {colores::kDiaConTurnos, "Día CON turnos asignados y turnos disponibles."},
+        {colores::kDiaCompleto, "Día SIN turnos disponibles (totalmente ocupado)."},
+        {colores::kWeb, "Turno On Line"},
+        {colores::kAltaWeb, "Paciente registrado On Line"},
+        {colores::kConfirmado, "Confirmado"},
+        {colores::kLlegado, "Llegó"},
+        {colores::kReingresar, "Volver Atender Enseguida"},
+        {colores::kAtendido, "Atendido"},
+        {colores::kFalto, "No Asistirá"},
+        {colores::kTurnoCompleto, "Sobreturnos completos"},
+        {colores::kAusencias, "Dos o más ausencias en 12 meses"},
+    }};
+    auto* disposicion = new QGridLayout(v.frameayuda);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    disposicion->setVerticalSpacing(0);
+    constexpr int kPorFila = 3;
+    v.Label5[4]->setText(QStringLiteral(
+        "Clic derecho en un turno: asignar, modificar o eliminar. Doble clic en una celda: cambiar hora, "
+        "motivo, llegada o atención."));
+    v.Label5[4]->setWordWrap(true);
+    disposicion->addWidget(v.Label5[4], 0, 0, 1, 2 * kPorFila);
+    // v.Label5(6) holds the note; the row colours' texts take the other labels in order.
+    const std::array<int, 13> textos = {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (std::size_t i = 0; i < leyenda.size(); ++i) {
+        QLabel& caja = *v.Label1[static_cast<int>(i)];
+        QLabel& texto = *v.Label5[textos[i]];
+        caja.setFixedSize(12, 12);
+        pintarFondo(caja, leyenda[i].color);
+        texto.setText(QString::fromUtf8(leyenda[i].texto));
+        const int fila = 1 + static_cast<int>(i) / kPorFila;
+        const int columna = (static_cast<int>(i) % kPorFila) * 2;
+        disposicion->addWidget(&caja, fila, columna);
+        disposicion->addWidget(&texto, fila, columna + 1);
+    }
+    v.Label5[6]->setText(
+        QStringLiteral("Nota: Se resaltará en color 'rojo' el recuadro de información del turno en caso que "
+                       "el paciente del turno "
+                       "tenga una orden pendiente de pago o no la haya entregado y/o autorizado."));
+    v.Label5[6]->setWordWrap(true);
+    disposicion->addWidget(v.Label5[6], 1 + (static_cast<int>(leyenda.size()) + kPorFila - 1) / kPorFila, 0,
+                           1, 2 * kPorFila);
+    for (int c = 1; c < 2 * kPorFila; c += 2)
+        disposicion->setColumnStretch(c, 1);
 }
 
 QWidget* fila(std::initializer_list<QWidget*> controles, bool estirar = true) {
@@ -139,6 +201,13 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     buscar = boton("buscar", QStringLiteral("Buscar"));
     buscarprofe = boton("buscarprofe", {});
     plantillatur[1] = boton("plantillatur1", {});
+    for (auto [b, archivo] :
+         {std::pair{buscarprofe, "buscarprofe"}, std::pair{plantillatur[1], "plantillatur"}}) {
+        QPixmap imagen(QStringLiteral(":/orbelia/botones/%1.png").arg(QLatin1String(archivo)));
+        imagen.setMask(imagen.createMaskFromColor(patients::colormascara()));
+        b->setIcon(QIcon(imagen));
+        b->setIconSize(QSize(20, 20));
+    }
     nuevo = boton("nuevo", QStringLiteral("Asignar Turno"));
     liberar = boton("liberar", QStringLiteral("Eliminar Turno"));
     bloquear = boton("bloquear", QStringLiteral(" Bloquear Turno"));
@@ -171,6 +240,15 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
     buscarprofe->setToolTip(QStringLiteral("Buscar profesional (F3)."));
     plantillatur[1]->setToolTip(
         QStringLiteral("Modificar los días y horarios de atención del médico seleccionado."));
+    ayuda->setToolTip(QStringLiteral("Ayuda"));
+    agendat->setToolTip(QStringLiteral("Agenda de teléfonos particulares"));
+    botagentodas->setToolTip(QStringLiteral("Muestra todas las agendas de turnos en una misma ventana."));
+    enviaremail->setToolTip(
+        QStringLiteral("Envía dizorodezezir por WhatsApp o email a todos los pacientes que "
+                       "tienen un turno para el día de mañana en la sucursal seleccionada."));
+    rezozozadu->setToolTip(
+        QStringLiteral("Llama a los pacientes de la sala de espera para ser atendidos por el profesional."));
+    buscar->setToolTip(QStringLiteral("Buscar turnos de pacientes"));
     llenarFijas(*sucursal, sucursales(QStringLiteral("<Todas>")));
     llenarFijas(*fechames, meses());
     disponer();
@@ -235,6 +313,7 @@ agendas::agendas() : VentanaTrabajo(QStringLiteral("Agenda de Turnos y Agenda Te
 // The grid and its actions on the left; the calendar, the detail panel and the legend on the right.
 void agendas::disponer() {
     auto* izquierda = new QVBoxLayout;
+    izquierda->setSpacing(2);
     izquierda->addWidget(fila({new QLabel(QStringLiteral("Turnos de: ")), lisdocto, buscarprofe,
                                plantillatur[1], new QLabel(QStringLiteral("Sucursal: ")), sucursal}));
     izquierda->addWidget(fila({new QLabel(QStringLiteral("Ordenar y listar Médicos por: ")), ordenarnom,
@@ -242,44 +321,19 @@ void agendas::disponer() {
     lisdocto->setMinimumContentsLength(30);
     izquierda->addWidget(lista, 1);
     auto* botones = new QGridLayout;
+    botones->setSpacing(2);
     const std::initializer_list<QPushButton*> acciones = {
         nuevo,          liberar,          bloquear, atender,      sinollego,   sinoatendido, modifmoticonsul,
         modifhora,      modifobservacion, anunciar, noanunciar,   confirmado,  imprimir,     imprimirpagos,
         imprimirlibres, buscar,           agendat,  botagentodas, enviaremail, rezozozadu,   ayuda};
     int n = 0;
     for (QPushButton* b : acciones) {
-        botones->addWidget(b, n / 6, n % 6);
+        botones->addWidget(b, n / kBotonesPorFila, n % kBotonesPorFila);
         ++n;
     }
     izquierda->addLayout(botones);
     izquierda->addWidget(faltodosveces12meses);
-    auto* ayudaDisposicion = new QGridLayout(frameayuda);
-    ayudaDisposicion->setContentsMargins(0, 0, 0, 0);
-    ayudaDisposicion->addWidget(Label5[4], 0, 0, 1, 4);
-    Label5[4]->setWordWrap(true);
-    const std::array<QColor, 13> leyenda = {
-        colores::kDiaNoLaborable, colores::kDiaLibre, colores::kDiaConTurnos,
-        colores::kDiaCompleto,    colores::kWeb,      colores::kAltaWeb,
-        colores::kConfirmado,     colores::kLlegado,  colores::kReingresar,
-        colores::kAtendido,       colores::kFalto,    colores::kTurnoCompleto,
-        colores::kAusencias};
-    const std::array<const char*, 4> textosDias = {
-        "Día que no se trabaja.", "Día SIN turnos asignados (totalmente libre).",
-        "Día CON turnos asignados y turnos disponibles.", "Día SIN turnos disponibles (totalmente ocupado)."};
-    for (int i = 0; i <= 12; ++i) {
-        Label1[i]->setFixedSize(14, 14);
-        pintarFondo(*Label1[i], leyenda[i]);
-        const int texto = i < 4 ? i : i + 2;
-        if (i < 4) Label5[texto]->setText(QString::fromUtf8(textosDias[i]));
-        ayudaDisposicion->addWidget(Label1[i], 1 + i / 2, (i % 2) * 2);
-        ayudaDisposicion->addWidget(Label5[texto], 1 + i / 2, (i % 2) * 2 + 1);
-    }
-    Label5[5]->hide();
-    Label5[6]->setText(
-        QStringLiteral("Nota: Se resaltará en color 'rojo' el recuadro de información del turno en caso que "
-                       "el paciente del turno "
-                       "tenga una orden pendiente de pago o no la haya entregado y/o autorizado."));
-    Label5[6]->setWordWrap(true);
+    disponerLeyenda(*this);
     izquierda->addWidget(frameayuda);
 
     auto* calendario = new QVBoxLayout(fechaframe);

@@ -3,6 +3,7 @@
 #include "agenda/turnos_sentencias.h"
 #include "billing/nuevasesion.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
@@ -311,24 +312,14 @@ void agendas::Form_KeyUp(int tecla, Qt::KeyboardModifiers estado) {
 }
 
 void agendas::reservarpacientenuevo() {
-    platform::db::Registros usuario(core::conexion,
-                                    QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                                    {core::usuarioactivo()});
-    const auto atencion = [](const QString& texto) {
-        platform::dialogos::mensaje(texto, platform::dialogos::Botones::Aceptar,
-                                    platform::dialogos::Icono::Critico, acciones::kTituloAtencion);
-    };
-    if (usuario.fin()) {
-        atencion(acciones::kSinUsuario);
-        return;
-    }
+    const auto usuario = core::usuarioconderechos();
+    if (!usuario) return;
     const QDate dia = QDate::fromString(fechaactiva->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!acciones::permitido(usuario, "accesocrearpaciente", dia) ||
-        !acciones::permitido(usuario, "accesoasignarturno", dia)) {
-        atencion(acciones::kSinPermiso);
+    if (!acciones::permitido(*usuario, "accesocrearpaciente", dia) ||
+        !acciones::permitido(*usuario, "accesoasignarturno", dia)) {
+        core::mostrarsinpermiso();
         return;
     }
-    usuario.cerrar();
     ejecutar(QStringLiteral("agendanuevoturnoctrln"));
 }
 

@@ -6,6 +6,7 @@
 #include "catalogs/comun.h"
 #include "core/archivos_estacion.h"
 #include "core/construccion.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/procesos.h"
@@ -73,10 +74,7 @@ void agendas::botagentodas_Click() {
     if (!core::verificarbase()) return;
     if (!hayProfesional(*lisdocto)) return;
     if (!(core::permiteverotrasconsultas() && core::permiteverotrasagendas())) {
-        dialogos::mensaje(
-            QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador "
-                           "del sistema para definir sus permisos de accesos."),
-            dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+        core::mostrarsinpermiso();
         return;
     }
     core::PunteroOcupado ocupado;

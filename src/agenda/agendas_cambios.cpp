@@ -6,8 +6,10 @@
 #include "agenda/agendas.h"
 #include "agenda/reglas_hora.h"
 #include "catalogs/ranuras.h"
+#include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
+#include "platform/controles/multilinea.h"
 
 #include <QTime>
 
@@ -78,7 +80,8 @@ void agendas::modifobservacion_Click() {
         d.hora->setText(fila->hora());
         d.paciente->setText(u' ' + fila->textoPaciente().remove(QStringLiteral("\r\n")));
         d.doctor->setText(u' ' + lisdocto->texto());
-        if (!observacion.isEmpty()) d.observacionestur->setPlainText(observacion.trimmed());
+        if (!observacion.isEmpty())
+            platform::controles::mostrarMultilinea(*d.observacionestur, core::recortarespacios(observacion));
         d.asignarFila(std::move(fila));
     });
 }

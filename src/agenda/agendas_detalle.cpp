@@ -108,7 +108,9 @@ void agendas::disponerDetalle() {
     // The booking text is three lines; the backdrop keeps room for them when the panel is squeezed.
     Label2->setMinimumHeight(3 * turnoseleccionado0->fontMetrics().lineSpacing() + 4);
     dentroDe(Label4, turnoseleccionado);
+    Label4->setMinimumHeight(turnoseleccionado->fontMetrics().lineSpacing() + 4);
     dentroDe(Label3, turnoseleccionado2);
+    Label3->setMinimumHeight(turnoseleccionado2->fontMetrics().lineSpacing() + 4);
     auto* arriba = new QVBoxLayout(framedetalle);
     arriba->setContentsMargins(0, 0, 0, 0);
     arriba->setSpacing(0);

@@ -4,6 +4,7 @@
 #include "agenda/agendas.h"
 #include "core/ajustes.h"
 #include "core/config_consultas.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/impresion.h"
@@ -199,15 +200,9 @@ void lineaCaja(Fila& linea, const Registros& caja, const Honorarios& h, Recargos
 
 // Professionals may not see the cash payments when the settings hide balances from them.
 bool permitePagos(bool nomostrarsaldos) {
-    Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                     QString::number(core::usuarioactivo()));
-    if (rs.fin()) {
-        dialogos::mensaje(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-                          dialogos::Botones::Aceptar, dialogos::Icono::Critico,
-                          QStringLiteral("Atención..."));
-        return false;
-    }
-    const Valor& tipo = rs.valor("tipo");
+    const auto rs = core::usuarioconderechos();
+    if (!rs) return false;
+    const Valor& tipo = rs->valor("tipo");
     if (nomostrarsaldos && !tipo.esNulo() && tipo.esNumero() && tipo.aEntero() == 0) {
         dialogos::mensaje(
             QStringLiteral("No tiene permiso para ejecutar esta acción. Los médicos no pueden ver "
@@ -274,6 +269,7 @@ void agendas::imprimir_Click() {
                 lineaPaciente(linea, nrohc, opciones);
             } else {
                 linea[QStringLiteral("impri2")] = QString();
+                linea[QStringLiteral("imprinume1")] = Valor(nullptr); // a free slot has no amount to print
             }
             linea[QStringLiteral("impri3")] = lista->texto(fila, 10).trimmed();
             linea[QStringLiteral("impri8")] = lista->texto(fila, 3).trimmed();
@@ -311,7 +307,8 @@ void agendas::imprimirlibres_Click() {
         for (int fila = 1; fila < lista->filas(); ++fila) {
             const QString hora = lista->texto(fila, 1).trimmed();
             if (hora.isEmpty() || !lista->texto(fila, 2).trimmed().isEmpty()) continue;
-            lineas.push_back({{QStringLiteral("impri1"), hora}});
+            lineas.push_back(
+                {{QStringLiteral("impri1"), hora}, {QStringLiteral("imprinume1"), Valor(nullptr)}});
         }
         imprimirdia(std::move(lineas), historia, QStringLiteral("Listado de Turnos Disponibles"), {});
     });

@@ -4,6 +4,7 @@
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
 #include "core/config_consultas.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
@@ -89,21 +90,13 @@ bool abrirnuevoturno(core::Ventana& abridor, FilaTurno& fila, std::int16_t colum
     turno.llamoventanaindexlista->setText(QString::number(columna));
     turno.llamoventanafecha->setText(fila.textoDia());
 
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                          QString::number(core::usuarioactivo()));
-    if (usuario.fin()) {
-        platform::dialogos::mensaje(acciones::kSinUsuario, Botones::Aceptar, Icono::Critico,
-                                    acciones::kTituloAtencion);
-        return false;
-    }
-    usuario.moverUltimo();
+    const auto usuario = core::usuarioconderechos();
+    if (!usuario) return false;
     const QDate dia = fila.dia();
-    if (!acciones::permitido(usuario, "accesoasignarturno", dia)) {
-        platform::dialogos::mensaje(acciones::kSinPermiso, Botones::Aceptar, Icono::Critico,
-                                    acciones::kTituloAtencion);
+    if (!acciones::permitido(*usuario, "accesoasignarturno", dia)) {
+        core::mostrarsinpermiso();
         return false;
     }
-    usuario.cerrar();
     const int nuidhc = leernuidhc();
 
     abridor.widget().setEnabled(false);

@@ -4,10 +4,10 @@
 #include "agenda/agendastodas.h"
 #include "core/archivos_estacion.h"
 #include "core/conversiones.h"
+#include "core/documento.h"
 #include "core/errores_ui.h"
 #include "platform/dialogos.h"
 #include "platform/planilla.h"
-#include "platform/shell.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +52,7 @@ void agendastodas::exportar_Click() {
                            "todas las agendas guardadas, cada una como una hoja diferente dentro "
                            "del archivo. Si desea conservarlo deberá guardarlo en otra ubicación."),
             dialogos::Botones::Aceptar, dialogos::Icono::Informacion, QStringLiteral("Aviso"));
-        platform::shell::abrirDocumento(ruta);
+        core::abrirdocumento(ruta);
     } else {
         dialogos::mensaje(QStringLiteral("No se pudo crear el archivo Excel temporal."),
                           dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Error..."));

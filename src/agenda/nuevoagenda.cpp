@@ -4,6 +4,7 @@
 #include "core/construccion.h"
 #include "core/globales.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 
@@ -45,11 +46,11 @@ nuevoagenda::nuevoagenda() : VentanaTrabajo(QStringLiteral("Datos para ingresar 
     dom = nuevo<QLineEdit>(QStringLiteral("dom"));
     guardar = nuevo<QPushButton>(QStringLiteral("guardar"), QStringLiteral("Guardar"));
     cancelar = nuevo<QPushButton>(QStringLiteral("cancelar"), QStringLiteral("Cancelar"));
-    ape->setMaxLength(30);
-    nom->setMaxLength(30);
-    tel1->setMaxLength(20);
-    tel2->setMaxLength(20);
-    dom->setMaxLength(50);
+    platform::controles::limitarTexto(ape, 30);
+    platform::controles::limitarTexto(nom, 30);
+    platform::controles::limitarTexto(tel1, 20);
+    platform::controles::limitarTexto(tel2, 20);
+    platform::controles::limitarTexto(dom, 50);
     tel1->installEventFilter(this);
     tel2->installEventFilter(this);
     core::manejar(guardar, &QPushButton::clicked, this, [this] { guardar_Click(); });

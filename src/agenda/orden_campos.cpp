@@ -2,6 +2,7 @@
 
 #include "core/construccion.h"
 #include "core/globales.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/registros.h"
 
 #include <QPalette>
@@ -13,7 +14,7 @@ namespace {
 
 QLineEdit* caja(const char* nombre, int largo) {
     auto* c = core::crear<QLineEdit>(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
+    platform::controles::limitarTexto(c, largo);
     return c;
 }
 

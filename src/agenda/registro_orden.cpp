@@ -4,14 +4,13 @@
 #include "core/ajustes.h"
 #include "core/fechas.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/stock.h"
 #include "core/ventanas.h"
 #include "platform/db/formato_vb.h"
 #include "platform/db/registros.h"
 #include "platform/error.h"
 #include "shell/sistema.h"
-
-#include <QLocale>
 
 namespace agenda {
 
@@ -25,10 +24,9 @@ namespace {
 }
 
 double importe(const QLineEdit& caja) {
-    bool ok = false;
-    const double valor = QLocale().toDouble(caja.text().trimmed(), &ok);
-    if (!ok) tiposdistintos();
-    return valor;
+    const auto centavos = core::importes::leer(caja.text());
+    if (!centavos) tiposdistintos();
+    return core::importes::aValor(*centavos);
 }
 
 std::int32_t elegido(const platform::controles::Combo& lista) {

@@ -7,6 +7,7 @@
 #include "core/ajustes.h"
 #include "core/construccion.h"
 #include "core/conversiones.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/fechas.h"
 #include "core/fechaselec.h"
@@ -19,6 +20,7 @@
 #include "patients/elecpaci.h"
 #include "patients/pacientes.h"
 #include "patients/pacientesredu.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
@@ -54,19 +56,7 @@ void atencion(const QString& texto) {
 
 // The active user's row when it exists and its right `columna` is not 0; otherwise says why.
 std::optional<Registros> usuarioConDerecho(const char* columna) {
-    Registros usuario(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                          QString::number(core::usuarioactivo()));
-    if (usuario.fin()) {
-        atencion(acciones::kSinUsuario);
-        return std::nullopt;
-    }
-    usuario.moverUltimo();
-    const Valor& derecho = usuario.valor(columna);
-    if (derecho.esNumero() && derecho.aDoble() == 0) {
-        atencion(acciones::kSinPermiso);
-        return std::nullopt;
-    }
-    return usuario;
+    return core::usuarioconderechos({QString::fromLatin1(columna)});
 }
 
 // A bound of the period: the day's first or last second, or the far ends when the box is blank.
@@ -135,7 +125,7 @@ resulbusque::resulbusque() {
     filtros->addWidget(modifhasta = core::crear<QPushButton>(QStringLiteral("modifhasta")), 0, 5);
     filtros->addWidget(new QLabel(QStringLiteral("(ambas fechas inclusive)")), 0, 6);
     for (QLineEdit* caja : {desde, hasta})
-        caja->setMaxLength(10);
+        platform::controles::limitarTexto(caja, 10);
     for (QPushButton* boton : {modifdesde, modifhasta})
         boton->setFixedWidth(24);
     const auto grupo = [&](const QString& titulo,
@@ -342,6 +332,17 @@ void resulbusque::eliminar_Click() {
                           dialogos::Botones::SiNo, dialogos::Icono::Critico, kAtencion,
                           2) != dialogos::Respuesta::Si)
         return;
+    // The day view's lock on attended appointments holds here too; its messages come before the
+    // transaction, so that none waits inside it.
+    if (acciones::bloqueaatendidos()) {
+        std::erase_if(elegidos, [](const auto& elegido) {
+            Registros turno = turnos::leer(elegido.first);
+            if (turno.fin() || !turnos::puesta(turno.valor("Atendido"))) return false;
+            atencion(acciones::textoAtendidoNoSeElimina(
+                turno.valor("Fecha").aFecha().toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+            return true;
+        });
+    }
 
     QString conservados, auditoria;
     bool borrados = false;

@@ -75,7 +75,7 @@ QString banderaSinPoner(const QString& columna) {
 }
 
 bool puesta(const platform::db::Valor& bandera) {
-    return !bandera.esNulo() && bandera.esNumero() && bandera.aEntero() == core::valorverdadero;
+    return !bandera.esNulo() && bandera.esNumero() && bandera.aDoble() != 0;
 }
 
 platform::db::Valor valorFecha(const QDateTime& momento) {

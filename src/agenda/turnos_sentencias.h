@@ -47,7 +47,8 @@ QString noLaborable(const QDate& dia);
 // row with no value.
 QString banderaPuesta(const QString& columna);
 QString banderaSinPoner(const QString& columna);
-// A flag as read from a record list: set only when it equals `valorverdadero`; no value is not set.
+// A flag as read from a record list: any non-zero number is set, whether stored as -1 or 1; no
+// value is not set.
 bool puesta(const platform::db::Valor& bandera);
 
 // `Fecha` as it is written: a date-time value without seconds.

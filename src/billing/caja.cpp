@@ -5,6 +5,7 @@
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
+#include "platform/controles/limite_texto.h"
 
 namespace billing {
 
@@ -30,7 +31,7 @@ caja::caja()
       liscober(nuevo<Lista>(QStringLiteral("liscober"))),
       lisdocto2(nuevo<Combo>(QStringLiteral("lisdocto2"))), lista2(nuevo<Grilla>(QStringLiteral("lista2"))) {
     for (QLineEdit* fecha : {desde, hasta})
-        fecha->setMaxLength(10);
+        platform::controles::limitarTexto(fecha, 10);
     QStringList ramas = sucursales(QStringLiteral("<Todas>"));
     ramas.insert(1, QStringLiteral("<Sin Identificar>"));
     llenarFijas(*lissucursal, ramas);

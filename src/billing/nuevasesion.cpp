@@ -8,11 +8,14 @@
 #include "catalogs/saveitempaci.h"
 #include "core/ajustes.h"
 #include "core/construccion.h"
+#include "core/derechos.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/servicios_ventana.h"
 #include "core/ubicacion.h"
 #include "core/ventana_trabajo.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/conexion.h"
 #include "platform/db/formato_vb.h"
 #include "platform/db/registros.h"
@@ -88,7 +91,7 @@ nuevasesion::nuevasesion() {
     sesion->addWidget(new QLabel(QStringLiteral("Código Autorización:")), 1, 2);
     sesion->addWidget(codigoautorizacion = core::crear<QLineEdit>(QStringLiteral("codigoautorizacion")), 1,
                       3);
-    codigoautorizacion->setMaxLength(20);
+    platform::controles::limitarTexto(codigoautorizacion, 20);
     disposicion->addLayout(sesion);
 
     auto* cobro = new QGroupBox;
@@ -96,7 +99,7 @@ nuevasesion::nuevasesion() {
     auto* gc = new QGridLayout(cobro);
     gc->addWidget(new QLabel(QStringLiteral("Pagó $:")), 0, 0);
     gc->addWidget(pago = core::crear<QLineEdit>(QStringLiteral("pago")), 0, 1);
-    pago->setMaxLength(8);
+    platform::controles::limitarTexto(pago, 8);
     gc->addWidget(new QLabel(QStringLiteral("Usuario que Cobra:")), 0, 2);
     gc->addWidget(usuariocarga = core::crear<Combo>(QStringLiteral("usuariocarga")), 0, 3, 1, 2);
 
@@ -135,10 +138,10 @@ nuevasesion::nuevasesion() {
     const int largo = core::dialectosql == 1 ? 30 : 20;
     gc->addWidget(new QLabel(QStringLiteral("Nº Factura:")), 3, 0);
     gc->addWidget(numerofactura = core::crear<QLineEdit>(QStringLiteral("numerofactura")), 3, 1, 1, 2);
-    numerofactura->setMaxLength(largo);
+    platform::controles::limitarTexto(numerofactura, largo);
     gc->addWidget(new QLabel(QStringLiteral("Nº Bono:")), 3, 3);
     gc->addWidget(numerobono = core::crear<QLineEdit>(QStringLiteral("numerobono")), 3, 4);
-    numerobono->setMaxLength(largo);
+    platform::controles::limitarTexto(numerobono, largo);
     gc->addWidget(imprireci =
                       core::crear<QCheckBox>(QStringLiteral("imprireci"), QStringLiteral("Imprimir Recibo")),
                   4, 0, 1, 2);
@@ -278,8 +281,7 @@ void nuevasesion::si_Click() {
             usuariocarga->setFocus();
             return;
         }
-        const Valor& derecho = cobra.valor("accesopagosagregar");
-        if (derecho.esNumero() && derecho.aDoble() == 0) {
+        if (!core::tienederecho(cobra, QStringLiteral("accesopagosagregar"))) {
             rechazar(
                 QStringLiteral("El usuario que carga el pago no tiene permiso para ejecutar esta acción. "
                                "Consulte con el Administrador del sistema para definir sus permisos de "
@@ -293,9 +295,9 @@ void nuevasesion::si_Click() {
 
     double importe = 0;
     if (conpago) {
-        bool numero = false;
-        importe = QLocale().toDouble(textopago, &numero);
-        if (!numero) {
+        const auto centavos = core::importes::leer(textopago);
+        importe = centavos ? core::importes::aValor(*centavos) : 0;
+        if (!centavos) {
             rechazar(QStringLiteral("El valor ingresado como ' Pago ' no es un número válido."),
                      QStringLiteral("ERROR..."));
             pago->setFocus();
@@ -320,7 +322,14 @@ void nuevasesion::si_Click() {
             usuariocarga->setFocus();
             return;
         }
-        if (forzarusuario && forzarclave && !pedirclave(elegidocobra)) return;
+        const bool confirmado = forzarusuario && forzarclave;
+        if (confirmado && !pedirclave(elegidocobra)) return;
+        // Nobody collects under a colleague's right: the one at the keyboard needs it too, unless
+        // the collector proved who they are.
+        if (!confirmado && elegidocobra > 0 && elegidocobra != core::usuarioactivo()) {
+            const auto activo = core::usuarioconderechos({QStringLiteral("accesopagosagregar")});
+            if (!activo) return;
+        }
     }
 
     Registros cita = agenda::turnos::leer(idtur->text().trimmed().toInt());

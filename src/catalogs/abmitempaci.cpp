@@ -1,5 +1,6 @@
 #include "catalogs/abmitempaci.h"
 
+#include "agenda/agendas.h"
 #include "agenda/resulbusque.h"
 #include "agenda/resulbusque2.h"
 #include "catalogs/comun.h"
@@ -245,7 +246,7 @@ void abmitempaci::Form_Unload() {
         abridor->widget().setEnabled(true);
     const int codigo = abmformu.trimmed().toInt();
     if (codigo == 22) {
-        if (formuprimario == QStringLiteral("agendas")) core::refrescaragenda = 1;
+        if (formuprimario == QString::fromUtf8(agenda::agendas::nombreVentana)) core::refrescaragenda = 1;
         if (formuprimario == QString::fromUtf8(agenda::resulbusque::nombreVentana) &&
             core::motivoscambiados == 1)
             if (auto* historial = core::cargada<agenda::resulbusque>()) historial->listar();

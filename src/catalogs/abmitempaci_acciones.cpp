@@ -9,6 +9,7 @@
 #include "core/verificacion.h"
 #include "platform/controles/arbol.h"
 #include "platform/controles/comun.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
@@ -90,7 +91,7 @@ saveitempaci& abmitempaci::prepararEditor(const TipoLista& tipoLista, const QStr
     saveitempaci& editor = ventanassaveitempaci(Tag.toInt() - 1);
     editor.frameinfo->setVisible(tipoLista.conInformacion());
     editor.setWindowTitle(titulo);
-    editor.nombre->setMaxLength(tipoLista.largoNombre());
+    platform::controles::limitarTexto(editor.nombre, tipoLista.largoNombre());
     editor.frameporcen->setVisible(tipoLista.grupo == Grupo::Cobertura);
     editor.framevade->setVisible(tipoLista.grupo == Grupo::Medicamento);
     editor.frameimporte->setVisible(tipoLista.grupo == Grupo::Motivo);

@@ -8,6 +8,7 @@
 #include "catalogs/informe_consultas.h"
 #include "consultations/estudios.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/verificacion.h"
@@ -228,18 +229,14 @@ bool filasClinicas(abmitempaci& lista, const Elegidos& elegidos) {
 // --- Reason for consultation ----------------------------------------------------------------------
 
 void avisarSinPermiso() {
-    dialogos::mensaje(QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el "
-                                     "Administrador del sistema para definir sus permisos de accesos."),
-                      dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+    core::mostrarsinpermiso();
 }
 
 // A user limited to appointments from today on may not change an earlier one from the histories
 // either, as the day view already refuses.
 bool limitadoADesdeHoy() {
-    Registros rs(core::conexion, QStringLiteral("SELECT aplicaraturnos FROM [Lista Doctores] WHERE id = %1")
-                                     .arg(core::usuarioactivo()));
-    if (rs.cantidad() == 0) return false;
-    rs.moverUltimo();
+    const Registros rs = core::leerusuarioactivo();
+    if (rs.fin()) return false;
     return entero(rs["aplicaraturnos"].aTexto()) == 1;
 }
 

@@ -3,6 +3,7 @@
 #include "catalogs/tipos_lista.h"
 
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
@@ -15,24 +16,10 @@ namespace catalogs {
 namespace dialogos = platform::dialogos;
 
 bool permitido(std::initializer_list<const char*> columnas) {
-    platform::db::Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                               {core::usuarioactivo()});
-    if (rs.cantidad() == 0) {
-        avisar(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-               QStringLiteral("Atención..."));
-        return false;
-    }
-    rs.moverUltimo();
-    for (const char* columna : columnas) {
-        const platform::db::Valor& derecho = rs.valor(columna);
-        if (!derecho.esNulo() && derecho.esNumero() && derecho.aDoble() == 0) {
-            avisar(QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador "
-                                  "del sistema para definir sus permisos de accesos."),
-                   QStringLiteral("Atención..."));
-            return false;
-        }
-    }
-    return true;
+    QStringList nombres;
+    for (const char* columna : columnas)
+        nombres << QString::fromUtf8(columna);
+    return core::usuarioconderechos(nombres).has_value();
 }
 
 void avisar(const QString& texto, const QString& titulo, bool critico) {

@@ -1,13 +1,14 @@
 #include "catalogs/filas_clinicas.h"
 
 #include "catalogs/comun.h"
+#include "config/ventana_sucursal.h"
 #include "consultations/consultapaci.h"
 #include "core/globales.h"
 #include "patients/pacientes.h"
 #include "platform/db/registros.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <array>
 
@@ -105,7 +106,8 @@ void escribirfilasclinicas(int codigo, const std::vector<ItemClinico>& items, bo
     }
     auto& consultaVentana = core::ventana<consultations::consultapaci>();
     if (!detalles.isEmpty())
-        consultaVentana.detalletrata->setText(consultaVentana.detalletrata->text() + detalles);
+        config::mostrarMultilinea(*consultaVentana.detalletrata,
+                                  config::textoMultilinea(*consultaVentana.detalletrata) + detalles);
     consultaVentana.listarconsulta(fila->tipoconsulta, paciente, consulta);
     core::consultamodificada = 1;
 }

@@ -9,6 +9,7 @@
 #include "catalogs/tipos_lista.h"
 #include "consultations/plantillas.h"
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/editores.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
@@ -73,22 +74,15 @@ const BotonLista* botonLista(int tipo) {
 
 // The catalogue and price buttons need the active user's `accesonomenprecios`.
 bool puedeNomenclarPrecios() {
-    platform::db::Registros rs(core::conexion,
-                               QStringLiteral("SELECT accesonomenprecios FROM [Lista Doctores] "
-                                              "WHERE id = %1")
-                                   .arg(core::usuarioactivo()));
-    const QString titulo = QStringLiteral("Atención...");
+    const platform::db::Registros rs = core::leerusuarioactivo();
     if (rs.fin()) {
-        dialogos::mensaje(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-                          dialogos::Botones::Aceptar, dialogos::Icono::Critico, titulo);
+        core::mostrarsinusuario();
         return false;
     }
+    // A missing right refuses here as a 0 does, as the hub's catalogue buttons always have.
     const platform::db::Valor acceso = rs.valor("accesonomenprecios");
     if (acceso.esNulo() || acceso.aEntero() == 0) {
-        dialogos::mensaje(
-            QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador "
-                           "del sistema para definir sus permisos de accesos."),
-            dialogos::Botones::Aceptar, dialogos::Icono::Critico, titulo);
+        core::mostrarsinpermiso();
         return false;
     }
     return true;

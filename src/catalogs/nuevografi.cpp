@@ -272,10 +272,10 @@ void nuevografi::guardarArchivo(const QString& nombre, const QString& tag, int c
             if (!QFile::copy(origen, destino))
                 throw platform::Error(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
         }
-        // Others open it by double click: as a document, never as a program.
+        // Others open it by double click: as a document, never as a program, and never from
+        // another account outside the group.
         QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                           QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
-                                           QFile::ReadOther);
+                                           QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup);
     }
     if (anterior.isEmpty()) return;
     const auto viejo = rutaRecurso(anterior);

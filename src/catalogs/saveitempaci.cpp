@@ -7,6 +7,7 @@
 #include "core/construccion.h"
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 
 #include <QFrame>
@@ -36,7 +37,7 @@ template <class W> W* nombrado(W* control, const char* nombre) {
 
 QLineEdit* caja(const char* nombre, int largo) {
     auto* control = nombrado(new QLineEdit, nombre);
-    control->setMaxLength(largo);
+    platform::controles::limitarTexto(control, largo);
     return control;
 }
 

@@ -3,6 +3,7 @@
 #include "config/configwhatsapp.h"
 #include "core/archivos_estacion.h"
 #include "core/errores_ui.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/registros.h"
 
 #include <QCheckBox>
@@ -26,7 +27,7 @@ QLabel* nota(const QString& texto, const char* nombre = nullptr) {
 
 QLineEdit* caja(const char* nombre, int largo) {
     auto* control = crear<QLineEdit>(QString::fromUtf8(nombre));
-    control->setMaxLength(largo);
+    platform::controles::limitarTexto(control, largo);
     return control;
 }
 

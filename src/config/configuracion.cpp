@@ -8,11 +8,13 @@
 
 #include "core/ajustes.h"
 #include "core/construccion.h"
+#include "core/desplazable.h"
 #include "core/errores_ui.h"
 #include "core/fechaselec.h"
 #include "core/servicios_ventana.h"
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/dialogos.h"
 
@@ -33,7 +35,7 @@ using platform::controles::Combo;
 
 QLineEdit* caja(const char* nombre, int largo) {
     auto* control = core::crear<QLineEdit>(QString::fromUtf8(nombre));
-    control->setMaxLength(largo);
+    platform::controles::limitarTexto(control, largo);
     return control;
 }
 
@@ -136,14 +138,24 @@ configuracion::configuracion() : VentanaTrabajo(QStringLiteral("Configuración d
         QString(),
         QStringLiteral("ATENCIÓN: Los datos eliminados NO se podrán recuperar."),
         QStringLiteral("Órdenes y Caja:")};
+    // The pages scroll where the screen is short; the tabs above and the buttons below stay in view.
+    auto* marcoPaginas = nuevo<QWidget>(QStringLiteral("paginas"));
+    auto* paginas = new QWidget;
+    auto* pila = new QVBoxLayout(paginas);
+    pila->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 6; ++i) {
         pestania[i] = core::crear<QRadioButton>(QStringLiteral("pestania%1").arg(i), titulos[i], pestanias);
         filaPestanias->addWidget(pestania[i]);
-        frame[i] = nuevo<QGroupBox>(QStringLiteral("frame%1").arg(i));
+        frame[i] = core::crear<QGroupBox>(QStringLiteral("frame%1").arg(i), {}, paginas);
+        pila->addWidget(frame[i]);
         frame[i]->setTitle(marcos[i]);
         frame[i]->hide();
     }
+    pila->addStretch();
     filaPestanias->addStretch();
+    auto* envoltura = new QVBoxLayout(marcoPaginas);
+    envoltura->setContentsMargins(0, 0, 0, 0);
+    envoltura->addWidget(core::desplazable(*paginas, *marcoPaginas));
     crearPagina0(*frame[0]);
     crearPagina1(*frame[1]);
     crearPagina2(*frame[2]);

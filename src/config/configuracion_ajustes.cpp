@@ -336,7 +336,8 @@ void configuracion::guardar_Click() {
     if (!revisarRecargos()) return;
     guardarAjustes();
     guardarEstacion();
-    core::presentarusuarioactivo();
+    // A failure there was shown; the window stays open and the save is not logged as done.
+    if (!core::presentarusuarioactivo()) return;
     core::registrarhistorial(QStringLiteral("Configuración del Sistema"),
                              QStringLiteral("Se presionó el botón Guardar."));
     descargar();

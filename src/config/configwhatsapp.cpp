@@ -1,6 +1,7 @@
 #include "config/configwhatsapp.h"
 
 #include "core/archivos_estacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/registros.h"
 
 #include <QGridLayout>
@@ -63,7 +64,7 @@ configwhatsapp::configwhatsapp()
                                       "Turnos por WhatsApp."),
                        QStringLiteral("Se presionó el botón Guardar para la ")}) {
     codigoarea = crear<QLineEdit>(QStringLiteral("codigoarea"));
-    codigoarea->setMaxLength(7);
+    platform::controles::limitarTexto(codigoarea, 7);
     mensajerecordatorio = plantilla("mensajerecordatorio");
     mensajerecordatorio2 = plantilla("mensajerecordatorio2");
     mensajeanular = plantilla("mensajeanular");

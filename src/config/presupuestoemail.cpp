@@ -1,6 +1,7 @@
 #include "config/presupuestoemail.h"
 
 #include "core/archivos_estacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/registros.h"
 
 #include <QGridLayout>
@@ -21,7 +22,7 @@ QLabel* nota(const QString& texto) {
 
 QLineEdit* asunto(const char* nombre) {
     auto* control = crear<QLineEdit>(QString::fromUtf8(nombre));
-    control->setMaxLength(100);
+    platform::controles::limitarTexto(control, 100);
     return control;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
+#include "core/desplazable.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/historial.h"
@@ -19,7 +20,6 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -54,20 +54,6 @@ VentanaSucursal::VentanaSucursal(Textos textos) : textos_(std::move(textos)) {
     core::manejar(cancelar, &QPushButton::clicked, this, [this] { cancelar_Click(); });
 }
 
-namespace {
-
-// The window's own fields scroll on a screen too small for them, and open whole where they fit.
-class Desplazable : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth())
-                        : QScrollArea::sizeHint();
-    }
-};
-
-} // namespace
-
 void VentanaSucursal::armar(QLayout* propios) {
     auto* raiz = new QVBoxLayout(this);
     auto* elegir = new QHBoxLayout;
@@ -79,11 +65,8 @@ void VentanaSucursal::armar(QLayout* propios) {
     raiz->addLayout(elegir);
     auto* cuerpo = new QWidget;
     cuerpo->setLayout(propios);
-    auto* desplazable = new Desplazable;
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setWidgetResizable(true);
-    desplazable->setWidget(cuerpo);
-    raiz->addWidget(desplazable, 1);
+    // The window's own fields scroll on a screen too small for them, and open whole where they fit.
+    raiz->addWidget(core::desplazable(*cuerpo, *this), 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(guardar);
@@ -170,14 +153,6 @@ void abrirmedicos(core::Ventana& llamador) {
 
 QString textoRecortado(const platform::db::Valor& valor) {
     return valor.esNulo() ? QString() : core::recortarespacios(valor.aTexto());
-}
-
-void mostrarMultilinea(QPlainTextEdit& caja, const QString& texto) {
-    caja.setPlainText(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-}
-
-QString textoMultilinea(const QPlainTextEdit& caja) {
-    return caja.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
 }
 
 QLabel* rotulo(const QString& texto, bool ajustar) {

@@ -3,6 +3,7 @@
 #include "core/construccion.h"
 #include "core/ventanas.h"
 #include "core/verificacion.h"
+#include "platform/controles/multilinea.h"
 #include "platform/error.h"
 
 #include <QString>
@@ -87,9 +88,8 @@ void abrirmedicos(core::Ventana& llamador);
 // The template windows' texts: a column that is neither Null nor empty without its leading and
 // trailing spaces, else the empty text.
 QString textoRecortado(const platform::db::Valor& valor);
-// Multi-line boxes keep their line breaks as the senders read them, carriage return and line feed.
-void mostrarMultilinea(QPlainTextEdit& caja, const QString& texto);
-QString textoMultilinea(const QPlainTextEdit& caja);
+using platform::controles::mostrarMultilinea;
+using platform::controles::textoMultilinea;
 
 // A tag the senders or the printouts replace, with the label the window lists it under.
 struct Etiqueta {

@@ -31,6 +31,7 @@ public:
     cie10();
 
     void Form_Load() override;
+    bool esHija() const override { return true; }
 
     // Loads the grandchildren of `nodo` the first time it opens.
     void tree_Expand(const platform::controles::Nodo& nodo);

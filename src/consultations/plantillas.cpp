@@ -1,6 +1,7 @@
 #include "consultations/plantillas.h"
 
 #include "core/globales.h"
+#include "core/ubicacion.h"
 #include "platform/db/registros.h"
 #include "platform/error.h"
 
@@ -206,6 +207,9 @@ void plantillas::editar(const QString& titulo, bool enriquecida) {
     plantihc->setVisible(enriquecida);
     planti->setVisible(!enriquecida);
     framemodificar->setTitle(titulo);
+    // The edit frame needs more room than the choices: the window grows to show it whole.
+    core::ajustaralminimo(*this);
+    core::mantenervisible(core::marcoDe(*this));
     if (enriquecida)
         plantihc->setFocus();
     else

@@ -1,4 +1,5 @@
 #include "core/ajustes.h"
+#include "core/derechos.h"
 
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
@@ -24,11 +25,8 @@ bool comoBooleano(const platform::db::Valor& valor) {
 }
 
 bool usuarioActivoEsProfesional() {
-    platform::db::Registros rsauxiliar2(conexion,
-                                        QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ?"),
-                                        {static_cast<long long>(usuarioactivo())});
-    if (rsauxiliar2.cantidad() == 0) return false;
-    rsauxiliar2.moverUltimo();
+    const platform::db::Registros rsauxiliar2 = leerusuarioactivo();
+    if (rsauxiliar2.fin()) return false;
     const platform::db::Valor tipo = rsauxiliar2.valor(QStringLiteral("tipo"));
     return !tipo.esNulo() && tipo.esNumero() && tipo.aDoble() == 0;
 }

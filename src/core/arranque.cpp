@@ -65,9 +65,7 @@ EnlacesArranque& enlaces() {
 
 // The template is copied beside its place and renamed into it, which never overwrites: workstations
 // starting together on a new folder make one database file, whole, private to the owner and group.
-void copiarPlantilla() {
-    const QString carpeta = rutaprograma();
-    const QString base = carpeta + QStringLiteral("/Datos.mdb");
+void copiarPlantillaNueva(const QString& carpeta, const QString& base) {
     QFile plantilla(carpeta + QStringLiteral("/Datos_Vacio.mdb"));
     if (QFileInfo::exists(base) || !plantilla.open(QIODevice::ReadOnly)) return;
     QTemporaryFile copia(carpeta + QStringLiteral("/Datos.mdb.XXXXXX.copia"));
@@ -77,6 +75,21 @@ void copiarPlantilla() {
         if (copia.write(plantilla.read(1 << 20)) < 0) return;
     if (!copia.flush()) return;
     if (copia.rename(base)) copia.setAutoRemove(false);
+}
+
+void copiarPlantilla() {
+    const QString carpeta = rutaprograma();
+    const QString base = carpeta + QStringLiteral("/Datos.mdb");
+    copiarPlantillaNueva(carpeta, base);
+    // Once the database is there, a copy beside it was left by a start that was killed or lost
+    // the race to rename: nothing will ever use it.
+    if (!QFileInfo::exists(base)) return;
+    // A database made before, or copied in by hand, wider than the files this program makes.
+    platform::db::restringirPermisos(base);
+    const QDir dir(carpeta);
+    for (const QString& nombre :
+         dir.entryList({QStringLiteral("Datos.mdb.*.copia")}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(nombre));
 }
 
 bool carpetaEscribible(const QString& carpeta) {
@@ -297,14 +310,15 @@ void mostraracceso(bool alArrancar) {
     if (enlaces().mostraracceso) enlaces().mostraracceso();
 }
 
-void presentarusuarioactivo() {
-    ejecutarManejador([] {
+bool presentarusuarioactivo() {
+    const bool barra = ejecutarManejador([] {
         const QString texto = QStringLiteral("Usuario Activo: ") + nombreusuarioactivo();
         if (enlaces().escribirusuarioactivo) enlaces().escribirusuarioactivo(texto);
     });
-    ejecutarManejador([] {
+    const bool botones = ejecutarManejador([] {
         if (enlaces().activarbotonesmenu) enlaces().activarbotonesmenu();
     });
+    return barra && botones;
 }
 
 void actualizaresquema() {
@@ -315,8 +329,9 @@ void actualizaresquema() {
         if (enlaces().actualizarbasejet) enlaces().actualizarbasejet(parametrosconexion);
         abrirconexion();
     }
-    // A database without the appointments table yet simply gets no index.
+    // A database without the appointments or items table yet simply gets no index.
     sinErrores(asegurarindicesturnos);
+    sinErrores(asegurarindicesconsultas);
 }
 
 void asegurarindicesturnos() {
@@ -326,6 +341,13 @@ void asegurarindicesturnos() {
                                               {QStringLiteral("Doctor"), QStringLiteral("Fecha")});
     conexion.catalogo().asegurarIndiceInterno(tabla, QStringLiteral("turnos_paciente"),
                                               {QStringLiteral("NroHC")});
+}
+
+void asegurarindicesconsultas() {
+    const QString tabla = QStringLiteral("Consultas Items");
+    if (!conexion.catalogo().existeTabla(tabla)) return;
+    conexion.catalogo().asegurarIndiceInterno(tabla, QStringLiteral("items_consulta"),
+                                              {QStringLiteral("idconsulta"), QStringLiteral("tipoconsulta")});
 }
 
 void iniciarserviciosql() {

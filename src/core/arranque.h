@@ -44,8 +44,8 @@ inline constexpr long long llaveactualizacion = 0x4F52424C0001;
 void mostraracceso(bool alArrancar);
 
 // Panel 2 of the main window's status bar with the active user, and the menu buttons the user may
-// use. Failures are shown and the rest goes on.
-void presentarusuarioactivo();
+// use. Failures are shown and the rest goes on; false when one failed.
+bool presentarusuarioactivo();
 
 // The schema upgrade of `dialectosql`: on the server on the open `conexion`; on the file on a
 // connection of its own, with `conexion` closed meanwhile and opened again on `cadenaconexion`.
@@ -54,6 +54,9 @@ void actualizaresquema();
 // `conexion`, made when missing and kept outside the catalogue, so the upgrade steps and the server
 // creation never see them. Runs after every schema upgrade.
 void asegurarindicesturnos();
+// The lookup index of a consultation's items of one kind (`idconsulta`, `tipoconsulta`) on
+// `conexion`, made likewise.
+void asegurarindicesconsultas();
 
 // Starts the online-booking synchroniser from the program folder, without arguments, and does not
 // wait for it. A missing program or a failed start raises platform::Error.

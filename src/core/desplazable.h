@@ -4,15 +4,9 @@
 
 namespace core {
 
-// A window's fields scroll on a screen too small for them, and open whole where they fit: the
-// hint is the content's, with room for the frame and a vertical scroll bar.
-class Desplazable : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        return widget() ? widget()->sizeHint() + QSize(2 * frameWidth() + 20, 2 * frameWidth() + 4)
-                        : QScrollArea::sizeHint();
-    }
-};
+// Puts `contenido` (the pages or fields of a window, which may be taller than the screen) into a
+// scrolling area of `ventana`: the area asks for the contents' size where the screen has room and
+// scrolls beyond it, so that the window's other rows (tabs, command buttons) stay in view.
+QScrollArea* desplazable(QWidget& contenido, QWidget& ventana);
 
 } // namespace core

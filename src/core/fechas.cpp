@@ -148,6 +148,9 @@ QString fecharegional(const QDate& fecha) {
     QString formato = QLocale().dateFormat(QLocale::ShortFormat);
     static const QRegularExpression anio(QStringLiteral("y+"));
     formato.replace(anio, QStringLiteral("yyyy"));
+    // Day and month in two digits, as dates are typed and stored ("07/03/2026").
+    static const QRegularExpression unaCifra(QStringLiteral("(?<![dM])([dM])(?![dM])"));
+    formato.replace(unaCifra, QStringLiteral("\\1\\1"));
     return QLocale().toString(fecha, formato);
 }
 

@@ -28,6 +28,8 @@ void reiniciarglobales() {
     hcbloqueada = 0;
     pacientenuevo = pacienteguardado = puntospermitidos = 0;
     pacienteacargar = 0;
+    consultaactual = 0;
+    consultamodificada = consultaeditable = 0;
 }
 
 } // namespace core

@@ -70,6 +70,9 @@ inline std::int16_t ranuraitemcertificado = 0; // the document composer's tag bo
 inline std::int16_t familiarseleccionado = 0;  // the relative (1 to 9) `antefami` shows; 0 the patient
 inline std::int32_t consultaactual = 0;        // the consultation open in `consultapaci`
 inline std::int16_t consultamodificada = 0;    // 1 when the open consultation was changed
+// -1 while `consultapaci` edits a new or follow-up consultation (discarded whole when closed unsaved),
+// 0 while it shows a saved one.
+inline std::int16_t consultaeditable = 0;
 inline QString filtroconsultas; // the reports' condition on consultations and patients, in the dialect
 
 // The patient record window's state, shared with the windows that open a patient.

@@ -238,10 +238,13 @@ platform::correo::Cuenta cuentasucursal(std::int16_t sucursal) {
     platform::correo::Cuenta cuenta;
     cuenta.servidor = recortado(rs, "servidoremail");
     cuenta.puerto = numeroinicial(recortado(rs, "puertoemail"));
-    // SSL means TLS from the first byte on its own port, 465, and STARTTLS on the others.
-    if (vale1(rs["sslemail"]))
-        cuenta.seguridad = cuenta.puerto == 465 || cuenta.puerto == 0 ? platform::correo::Seguridad::Implicita
-                                                                      : platform::correo::Seguridad::StartTls;
+    // SSL means TLS from the first byte on its own port, 465, and STARTTLS on the others. Without
+    // it the sender still upgrades where the server offers STARTTLS, so that the password does not
+    // cross the network in the clear where it need not.
+    using platform::correo::Seguridad;
+    cuenta.seguridad = !vale1(rs["sslemail"])                       ? Seguridad::SiSeOfrece
+                       : cuenta.puerto == 465 || cuenta.puerto == 0 ? Seguridad::Implicita
+                                                                    : Seguridad::StartTls;
     cuenta.autenticar = vale1(rs["autenticaremail"]);
     cuenta.usuario = recortado(rs, "usuarioemail");
     cuenta.clave = recortado(rs, "passwordemail");

@@ -1,9 +1,12 @@
 #include "core/servicios_ventana.h"
 
 #include "core/archivos_estacion.h"
+#include "core/documento.h"
 #include "core/usuarios_consultas.h"
 #include "platform/controles/grilla.h"
 #include "platform/dialogos.h"
+#include "platform/error.h"
+#include "platform/shell.h"
 
 #include <QAbstractItemView>
 #include <QDesktopServices>
@@ -139,6 +142,24 @@ void abrirayuda(const QString& pagina) {
     if (QDesktopServices::openUrl(enlace)) return;
     dialogos::mensaje(textoSinVisorDeAyuda(archivo), dialogos::Botones::Aceptar, dialogos::Icono::Exclamacion,
                       QStringLiteral("Ayuda"));
+}
+
+void abrirdocumento(const QString& ruta) {
+    try {
+        platform::shell::abrirDocumento(ruta);
+    } catch (const platform::Error& error) {
+        if (error.numero() != platform::shell::kErrorSinAplicacion && error.numero() != 5) throw;
+        dialogos::mensaje(textoSinAplicacion(QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath())),
+                          dialogos::Botones::Aceptar, dialogos::Icono::Exclamacion, QStringLiteral("Aviso"));
+    }
+}
+
+QString textoSinAplicacion(const QString& archivo) {
+    return QStringLiteral(
+               "No hay ninguna aplicación instalada en esta PC que pueda abrir el archivo:\r\n\r\n%1\r\n\r\n"
+               "El archivo quedó guardado en esa ubicación; ábralo desde allí con la aplicación que "
+               "corresponda.")
+        .arg(archivo);
 }
 
 QString textoSinAyuda(const QString& archivo) {

@@ -68,6 +68,15 @@ void mantenervisible(QWidget& marco) {
     // showing puts its frames back through here.
     if (!marco.isWindow() && marco.parentWidget() && !marco.parentWidget()->isVisible()) return;
     const QRect espacio = espacioDe(marco);
+    // A window opened larger than its room gives up what its controls do not need.
+    if (!(marco.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        const QSize bordes = marco.isWindow() ? marco.frameGeometry().size() - marco.size() : QSize();
+        const QSize cabe = (espacio.size() - bordes)
+                               .boundedTo(marco.size())
+                               .expandedTo(marco.minimumSize())
+                               .expandedTo(marco.minimumSizeHint());
+        if (cabe != marco.size()) marco.resize(cabe);
+    }
     const QSize tamano = marco.isWindow() ? marco.frameGeometry().size() : marco.size();
     marco.move(dentro(marco.x(), tamano.width(), espacio.left(), espacio.width()),
                dentro(marco.y(), tamano.height(), espacio.top(), espacio.height()));

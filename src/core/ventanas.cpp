@@ -1,28 +1,42 @@
 #include "core/ventanas.h"
 
 #include "core/errores_ui.h"
+#include "core/frente.h"
 #include "core/ubicacion.h"
 #include "platform/error.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace core {
 
 namespace {
 
-// Turns every close of a window into its unload.
+// Turns every close of a window into its unload, unless the window refuses a close it did not
+// start itself.
 class VigiaCierre : public QObject {
 public:
     VigiaCierre(Ventana& ventana) : QObject(&ventana.widget()), ventana_(ventana) {}
 
     bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::Close) ventana_.descargar();
+        if (evento->type() != QEvent::Close) return false;
+        if (!ventana_.descargando()) {
+            bool aceptar = false; // a failing question keeps the window
+            ejecutarManejador([&] { aceptar = ventana_.Form_QueryUnload(); });
+            if (!aceptar) {
+                evento->ignore();
+                return true;
+            }
+        }
+        ventana_.descargar();
         return false;
     }
 
@@ -44,6 +58,128 @@ private:
     QEventLoop& bucle_;
 };
 
+// Keeps a frame under its siblings whatever raises it.
+class SiempreDebajo : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::ZOrderChange && evento->type() != QEvent::Show) return false;
+        auto* marco = static_cast<QWidget*>(objeto);
+        const QWidget* padre = marco->parentWidget();
+        if (!padre) return false;
+        for (QObject* hermano : padre->children()) {
+            if (!hermano->isWidgetType()) continue;
+            if (hermano != marco) marco->lower();
+            break; // children are listed bottom first
+        }
+        return false;
+    }
+};
+
+std::map<const Ventana*, QPointer<QWidget>>& abridores() {
+    static auto* tabla = new std::map<const Ventana*, QPointer<QWidget>>;
+    return *tabla;
+}
+
+bool siempreDebajo(const QWidget& ventana) {
+    return ventana.property(kSiempreDebajo).toBool();
+}
+
+QWidget& marcoDeWidget(QWidget& ventana) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(ventana.parentWidget());
+    return sub ? static_cast<QWidget&>(*sub) : ventana;
+}
+
+// The main window once it is on the screen; before that windows are placed as they always were.
+QWidget* principalVisible() {
+    QMdiArea* area = ventanas().area();
+    QWidget* principal = area ? area->window() : nullptr;
+    return principal && principal->isVisible() ? principal : nullptr;
+}
+
+// The window the user is working in: the active frame of the work area, or a separate window.
+QWidget* ventanaEnUso() {
+    QWidget* activa = QApplication::activeWindow();
+    QMdiArea* area = ventanas().area();
+    if (area && activa == area->window())
+        if (QMdiSubWindow* sub = area->activeSubWindow(); sub && sub->widget()) return sub->widget();
+    return activa;
+}
+
+// The window manager keeps a window over the one it names as its transient parent.
+void mantenerSobre(QWidget& ventana, QWidget& dueno) {
+    ventana.createWinId();
+    dueno.createWinId();
+    if (ventana.windowHandle() && dueno.windowHandle() && ventana.windowHandle() != dueno.windowHandle())
+        ventana.windowHandle()->setTransientParent(dueno.windowHandle());
+}
+
+// A window opened from a separate window (a dialog) stays over it, out of the work area; a separate
+// window stays over the main window; a child window goes into the work area.
+void colocar(Ventana& ventana) {
+    QWidget& w = ventana.widget();
+    QMdiArea* area = ventanas().area();
+    QWidget* principal = principalVisible();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    QWidget* abridor = abridorde(ventana);
+    QWidget* dueno = abridor ? abridor->window() : nullptr;
+    if (principal && dueno && dueno != principal && dueno != &w && !siempreDebajo(w)) {
+        if (sub) {
+            const QPoint lugar = sub->mapToGlobal(QPoint(0, 0));
+            area->removeSubWindow(sub);
+            w.setParent(nullptr, (w.windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+            sub->deleteLater();
+            w.move(lugar);
+        }
+        mantenerSobre(w, *dueno);
+        return;
+    }
+    if (ventana.esHija() && area && !sub) {
+        area->addSubWindow(&w);
+        return;
+    }
+    if (principal && w.isWindow() && &w != principal) mantenerSobre(w, *principal);
+}
+
+// The topmost shown frame of the work area that may take the input.
+QMdiSubWindow* superior(QMdiArea& area) {
+    const auto marcos = area.subWindowList(QMdiArea::StackingOrder);
+    for (auto it = marcos.rbegin(); it != marcos.rend(); ++it)
+        if ((*it)->isVisible() && !((*it)->widget() && siempreDebajo(*(*it)->widget()))) return *it;
+    return nullptr;
+}
+
+// A frame activated by the user or by the work area: the background hands the input to the topmost
+// window, and a disabled window to the window it waits on.
+void alActivar(QMdiArea& area, QMdiSubWindow* marco) {
+    if (!marco || !marco->widget()) return;
+    if (siempreDebajo(*marco->widget())) {
+        marco->lower();
+        QTimer::singleShot(0, &area, [&area] { area.setActiveSubWindow(superior(area)); });
+        return;
+    }
+    if (marco->widget()->isEnabled() || !esperando(*marco->widget())) return;
+    QTimer::singleShot(0, marco, [marco] {
+        if (marco->widget() && !marco->widget()->isEnabled()) traeralfrente(*marco->widget());
+    });
+}
+
+// The main window activated by a click on it: a disabled window of its work area gives the input
+// to the window it waits on.
+class AlActivarPrincipal : public QObject {
+public:
+    AlActivarPrincipal(QMdiArea& area) : QObject(&area), area_(area) {}
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::WindowActivate) alActivar(area_, area_.activeSubWindow());
+        return false;
+    }
+
+private:
+    QMdiArea& area_;
+};
+
 } // namespace
 
 Ventana::~Ventana() {
@@ -56,13 +192,24 @@ QWidget& Ventana::marco() const {
 }
 
 void Ventana::mostrar() {
-    QMdiArea* area = ventanas().area();
-    if (esHija() && area && &marco() == widget_) area->addSubWindow(widget_);
+    if (!marco().isVisible() && !abridorde(*this) && !siempreDebajo(*widget_))
+        if (QWidget* enUso = ventanaEnUso(); enUso && enUso != widget_) asignarabridor(*this, *enUso);
+    colocar(*this);
     ajustaralminimo(*this);
     widget_->show();
     marco().show();
     ajustaralminimo(*this); // the style sizes some controls only once they are shown
     mantenervisible(marco());
+    if (siempreDebajo(*widget_)) {
+        if (&marco() != widget_ && !marco().property(kSiempreDebajo).toBool()) {
+            marco().setProperty(kSiempreDebajo, true);
+            marco().installEventFilter(new SiempreDebajo(&marco()));
+        }
+        marco().lower();
+        return;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(&marco()); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
     marco().raise();
     marco().activateWindow();
 }
@@ -96,16 +243,24 @@ void Ventana::descargar() {
     if (descargando_) return;
     descargando_ = true;
     ejecutarManejador([this] { Form_Unload(); });
+    const QPointer<QWidget> abridor = abridorde(*this);
     soltar();
     QWidget& ventana = marco();
+    const bool estabaVisible = ventana.isVisible();
     ventana.close();
     ventana.hide(); // an unload cannot be refused
     ventana.deleteLater();
+    // The opener comes back to the front once the work area has handed the input on.
+    if (abridor && estabaVisible)
+        QTimer::singleShot(0, abridor, [abridor] {
+            if (abridor && abridor->isEnabled()) traeralfrente(*abridor);
+        });
 }
 
 void Ventana::soltar() {
     if (suelta_) return;
     suelta_ = true;
+    abridores().erase(this);
     ventanas().olvidar(*this);
     if (Ventana* primaria = ventanas().buscar(formuprimario)) primaria->widget().setEnabled(true);
 }
@@ -161,8 +316,65 @@ bool esEscape(const QEvent& evento) {
 
 void mostrarDeshabilitando(Ventana& llamador, Ventana& otra) {
     otra.formuprimario = llamador.nombre();
+    asignarabridor(otra, llamador.widget());
     llamador.widget().setEnabled(false);
     otra.mostrar();
+}
+
+void cuidararea(QMdiArea& area) {
+    // Each window keeps the maximised or restored state its user gave it.
+    area.setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    QObject::connect(&area, &QMdiArea::subWindowActivated, &area,
+                     [&area](QMdiSubWindow* marco) { alActivar(area, marco); });
+    area.window()->installEventFilter(new AlActivarPrincipal(area));
+}
+
+QWidget* abridorde(const Ventana& ventana) {
+    const auto it = abridores().find(&ventana);
+    return it == abridores().end() ? nullptr : it->second.data();
+}
+
+void asignarabridor(const Ventana& ventana, QWidget& abridor) {
+    abridores()[&ventana] = &abridor;
+}
+
+Ventana* esperando(const QWidget& ventana) {
+    const Ventana* abridora = nullptr;
+    std::vector<Ventana*> cargadas;
+    for (const QString& nombre : ventanas().nombres())
+        if (Ventana* v = ventanas().buscar(nombre)) {
+            cargadas.push_back(v);
+            if (&v->widget() == &ventana) abridora = v;
+        }
+    for (Ventana* v : cargadas) {
+        if (&v->widget() == &ventana || !marcoDe(*v).isVisible()) continue;
+        if (abridorde(*v) == &ventana) return v;
+        if (abridora && !v->formuprimario.isEmpty() && v->formuprimario == abridora->nombre()) return v;
+    }
+    return nullptr;
+}
+
+void traeralfrente(QWidget& ventana) {
+    QWidget* destino = &ventana;
+    // Along the chain of waiting windows, a few at most.
+    for (int paso = 0; paso < 16 && !destino->isEnabled(); ++paso) {
+        Ventana* otra = esperando(*destino);
+        if (!otra) break;
+        destino = &otra->widget();
+    }
+    QWidget& marco = marcoDeWidget(*destino);
+    if (!marco.isVisible()) return; // hidden by its own window: it stays so
+    if (marco.windowState() & Qt::WindowMinimized)
+        marco.setWindowState(marco.windowState() & ~Qt::WindowMinimized);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(&marco); sub && sub->mdiArea()) {
+        QWidget* principal = sub->mdiArea()->window();
+        if (!principal->isActiveWindow()) principal->activateWindow();
+        sub->mdiArea()->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    marco.raise();
+    marco.activateWindow();
 }
 
 } // namespace core

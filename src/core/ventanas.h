@@ -27,6 +27,9 @@ public:
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
+    // A close that the user asks for (the close box, the main window ending): false keeps the window
+    // loaded. An unload by code is never asked.
+    virtual bool Form_QueryUnload() { return true; }
     // A child window opens inside the main window's work area.
     virtual bool esHija() const { return false; }
 
@@ -38,6 +41,7 @@ public:
     void mostrarModal();
     void ocultar();
     void descargar();
+    bool descargando() const { return descargando_; }
 
     // Hidden label: the window enabled again when this one unloads (modal by disabling).
     QString formuprimario;

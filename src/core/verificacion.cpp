@@ -141,8 +141,17 @@ QString textoFalloJet(const std::exception& e) {
     case CausaApertura::SinArchivo:
         return kSinBaseJet;
     case CausaApertura::CarpetaSoloLectura:
-    case CausaApertura::ArchivoSoloLectura:
         return textoSoloLectura(carpetaDe(e)) + kSaltos + descripcion(error);
+    case CausaApertura::ArchivoSoloLectura:
+        // The folder may well be writable: the file itself is the one to name.
+        return QStringLiteral("El archivo de la Base de Datos '%1' es de solo lectura: el programa no puede "
+                              "guardar en él los datos.")
+                   .arg(QDir::toNativeSeparators(QFileInfo(rutabasedatos).absoluteFilePath())) +
+               kSaltos +
+               QStringLiteral(
+                   "Pida al administrador del equipo permiso de escritura en ese archivo y vuelva a "
+                   "iniciar el programa.") +
+               kSaltos + descripcion(error);
     case CausaApertura::NoEsBase:
         return QStringLiteral(
                    "El archivo de la Base de Datos no es una base de datos del programa, asigne una "

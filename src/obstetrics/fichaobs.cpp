@@ -53,13 +53,10 @@ fichaobs::fichaobs() {
     listab->addTab(crearControlesFetales(), QStringLiteral("Ecografía Obstétrica"));
     listab->addTab(crearObservaciones(), QStringLiteral("Observaciones"));
     raiz->addWidget(listab, 1);
-    auto* area = new core::Desplazable;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(contenido);
+    contenido->setObjectName(QStringLiteral("contenido"));
     auto* exterior = new QHBoxLayout(this);
     exterior->setContentsMargins(0, 0, 0, 0);
-    exterior->addWidget(area);
+    exterior->addWidget(core::desplazable(*contenido, *this));
     crearCampos();
     encabezarGrillas();
     conectar();

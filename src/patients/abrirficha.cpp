@@ -3,6 +3,7 @@
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
 #include "core/config_consultas.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
@@ -25,21 +26,9 @@ namespace patients {
 namespace {
 
 namespace dialogos = platform::dialogos;
-using platform::db::Registros;
 
 constexpr int kAnchoParcial = 9300;
 constexpr int kAnchoSinOrdenes = 4440;
-
-// The active user's row; nullopt (and the message) when it is missing.
-std::optional<Registros> filausuario() {
-    Registros rs(core::conexion, QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = ") +
-                                     QString::number(core::usuarioactivo()));
-    if (rs.cantidad() == 0) {
-        shell::apertura::mostrarsinusuario();
-        return std::nullopt;
-    }
-    return rs;
-}
 
 void enmascarar(std::initializer_list<QLineEdit*> cajas) {
     for (QLineEdit* caja : cajas) {
@@ -55,11 +44,10 @@ void cambiarAncho(core::Ventana& ventana, int twips) {
 }
 
 void abrirreducida(std::int32_t nrohc, bool nuevo) {
-    const auto usuario = filausuario();
+    const auto usuario = core::usuarioconderechos();
     if (!usuario) return;
     auto& v = core::ventana<pacientesredu>();
-    const platform::db::Valor& ordenes = (*usuario)["accesoordenes"];
-    if (!ordenes.esNulo() && ordenes.aDoble() == 0) {
+    if (!core::tienederecho(*usuario, QStringLiteral("accesoordenes"))) {
         v.ayuda->hide();
         cambiarAncho(v, kAnchoSinOrdenes);
         v.frameaccesoordenes->setEnabled(false);
@@ -90,7 +78,7 @@ void abrircompleta(std::int32_t nrohc, bool nuevo) {
         core::pacienteacargar = nrohc;
         v.cargapaciente();
     }
-    const auto usuario = filausuario();
+    const auto usuario = core::usuarioconderechos();
     if (!usuario) return;
     if ((*usuario)["accesoparcialpaciente"].aEntero() == core::valorverdadero) {
         for (QWidget* parte : std::initializer_list<QWidget*>{v.fraespecialidades, v.frageneral, v.secciones,

@@ -2,6 +2,7 @@
 
 #include "core/ajustes.h"
 #include "core/construccion.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/verificacion.h"
@@ -68,10 +69,8 @@ bool accesosdirectos::eventFilter(QObject* objeto, QEvent* evento) {
 void accesosdirectos::cargar() {
     for (int ranura = 1; ranura <= kRanuras; ++ranura)
         moduloseleccionado.at(static_cast<std::size_t>(ranura))->asignarIndice(0);
-    Registros rs(core::conexion,
-                 QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = %1").arg(core::usuarioactivo()));
-    if (rs.cantidad() > 0) {
-        rs.moverUltimo();
+    Registros rs = core::leerusuarioactivo();
+    if (!rs.fin()) {
         for (int ranura = 1; ranura <= kRanuras; ++ranura) {
             const platform::db::Valor& valor = rs.valor(columnaRanura(ranura));
             if (!valor.esNumero()) continue;

@@ -89,6 +89,10 @@ QIcon imagenacceso(int codigo) {
     const AccesoDirecto& acceso = kCatalogo.at(static_cast<std::size_t>(codigo));
     QString archivo = QString::fromUtf8(acceso.boton);
     if (acceso.indice >= 0) archivo += QString::number(acceso.indice);
+    return imagenboton(archivo);
+}
+
+QIcon imagenboton(const QString& archivo) {
     QPixmap imagen(QStringLiteral(":/orbelia/botones/%1.png").arg(archivo));
     if (imagen.isNull()) return {};
     imagen.setMask(imagen.createMaskFromColor(colormascara()));

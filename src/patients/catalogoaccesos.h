@@ -32,6 +32,8 @@ QColor colormascara();
 // The picture of the module button of that code, its mask colour made transparent; a null icon for
 // code 0 and codes outside the catalogue.
 QIcon imagenacceso(int codigo);
+// The button picture `archivo` of assets/botones, its mask colour transparent; none when missing.
+QIcon imagenboton(const QString& archivo);
 
 // What a binding copies from a module button: caption, picture, tooltip and mask colour, the last
 // kept as the button's property "colormascara".

@@ -5,11 +5,11 @@
 #include "core/errores_ui.h"
 #include "core/fechas.h"
 #include "core/globales.h"
+#include "core/importes.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/ventana_trabajo.h"
 #include "patients/elecpaci.h"
-#include "platform/db/formato_vb.h"
 #include "platform/db/registros.h"
 #include "platform/db/texto_sql.h"
 #include "platform/dialogos.h"
@@ -66,15 +66,8 @@ QString recorte(const QLineEdit* campo) {
     return campo->text().trimmed();
 }
 
-// The server formats amounts in its own fixed notation (1,234.50); the grid shows the
-// workstation's, as the embedded engine's format does.
 QString saldoregional(const QString& texto) {
-    if (!esServidor()) return texto;
-    QString sinGrupos = texto;
-    sinGrupos.remove(u',');
-    bool ok = false;
-    const double valor = QLocale::c().toDouble(sinGrupos, &ok);
-    return ok ? platform::db::formatoVb(valor, QStringLiteral("#,0.00")) : texto;
+    return esServidor() ? core::importes::deServidor(texto) : texto;
 }
 
 QString sumas(int anio, bool anioactual) {

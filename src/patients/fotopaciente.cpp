@@ -2,6 +2,7 @@
 
 #include "core/errores_ui.h"
 #include "core/globales.h"
+#include "platform/db/archivo_sqlite.h"
 #include "platform/error.h"
 
 #include <QDir>
@@ -40,6 +41,8 @@ void copiarfoto(const QString& origen, const QString& destino) {
         throw platform::Error(70, QStringLiteral("Permiso denegado"));
     if (!QFile::copy(origen, destino))
         throw platform::Error(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
+    // The copy keeps the source's mode: a patient's photo is never open to other accounts.
+    platform::db::restringirPermisos(destino);
 }
 
 QPixmap cargarfoto(const QString& ruta) {

@@ -7,6 +7,7 @@
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
 #include "patients/abrirficha.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 
@@ -142,13 +143,13 @@ void listados::crearFiltros() {
     llenarFijas(*comboconsul, QStringList{QString()} + meses());
     labelanio = crear<QLabel>(QStringLiteral("labelanio"), QStringLiteral("Año:"), marcofiltro);
     consulyear = crear<QLineEdit>(QStringLiteral("consulyear"), {}, marcofiltro);
-    consulyear->setMaxLength(4);
+    platform::controles::limitarTexto(consulyear, 4);
     consulyear->setMaximumWidth(70);
     fila(QStringLiteral("Última Consulta en: "),
          {etiqueta(QStringLiteral("Mes:")), comboconsul, labelanio, consulyear});
 
     fechaturno = crear<QLineEdit>(QStringLiteral("fechaturno"), {}, marcofiltro);
-    fechaturno->setMaxLength(10);
+    platform::controles::limitarTexto(fechaturno, 10);
     fechaturno->setMaximumWidth(110);
     modiffechaturno =
         crear<QPushButton>(QStringLiteral("modiffechaturno"), QStringLiteral("..."), marcofiltro);

@@ -1,7 +1,9 @@
+#include "consultations/privacidad.h"
 #include "core/ajustes.h"
 #include "core/config_consultas.h"
 #include "core/construccion.h"
 #include "core/conversiones.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/impresion.h"
@@ -93,22 +95,6 @@ QString seccion(const QString& etiqueta, const QString& items, const QString& te
     return textoLibre.isEmpty() ? QString() : etiqueta + textoLibre;
 }
 
-QString clausulaPrivacidad(std::int32_t usuario) {
-    const QString id = QString::number(usuario);
-    const QString bloqueo = QStringLiteral("(SELECT bloquearmisconsultas FROM [Lista Doctores] WHERE [Lista "
-                                           "Doctores].id = [Consultas].iddoctor)");
-    const QString excepcion =
-        QStringLiteral("(SELECT count(id) FROM [ExceptoConsultas] WHERE [ExceptoConsultas].iddoctor "
-                       "= [Consultas].iddoctor and iddoctorexcepto = ") +
-        id + QStringLiteral(")>0 ))");
-    if (core::dialectosql == 1)
-        return QStringLiteral(" and (isnull(") + bloqueo + QStringLiteral(",0) = 0 or iddoctor = ") + id +
-               QStringLiteral(" or (isnull(") + bloqueo + QStringLiteral(",0) <> 0 and ") + excepcion;
-    return QStringLiteral(" and (") + bloqueo + QStringLiteral(" = 0 or isnull(") + bloqueo +
-           QStringLiteral(") <> 0 or iddoctor = ") + id + QStringLiteral(" or (") + bloqueo +
-           QStringLiteral(" = true and ") + excepcion;
-}
-
 QString bloqueConsulta(const Registros& rs) {
     const auto id = static_cast<std::int32_t>(rs["id"].aEntero());
     const QString motivos = listaItems(id, 1);
@@ -139,24 +125,12 @@ QString bloqueConsulta(const Registros& rs) {
 
 // The three refusals of the history print; true when the active user may print it.
 bool permiteHistorial() {
-    Registros rs(
-        core::conexion,
-        QStringLiteral("SELECT accesohistoconsul, accesoparcialpaciente FROM [Lista Doctores] WHERE id = ") +
-            QString::number(core::usuarioactivo()));
-    if (rs.fin()) {
-        dialogos::mensaje(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-                          dialogos::Botones::Aceptar, dialogos::Icono::Critico,
-                          QStringLiteral("Atención..."));
-        return false;
-    }
-    const platform::db::Valor& acceso = rs["accesohistoconsul"];
-    const platform::db::Valor& parcial = rs["accesoparcialpaciente"];
+    const auto rs = core::usuarioconderechos({QStringLiteral("accesohistoconsul")});
+    if (!rs) return false;
+    const platform::db::Valor& parcial = (*rs)["accesoparcialpaciente"];
     // Booleans read back -1 or 0 on both engines, so any non-zero value is the true one.
-    if ((!acceso.esNulo() && acceso.aEntero() == 0) || (!parcial.esNulo() && parcial.aEntero() != 0)) {
-        dialogos::mensaje(
-            QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador "
-                           "del sistema para definir sus permisos de accesos."),
-            dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+    if (!parcial.esNulo() && parcial.aEntero() != 0) {
+        core::mostrarsinpermiso();
         return false;
     }
     return true;
@@ -208,7 +182,7 @@ QString documentohistorial(std::int32_t nrohc) {
     QString sql =
         QStringLiteral("SELECT id,Fecha,iddoctor,detallemotivo,detallediagnos,detalletrata,detalleestusoli,"
                        "detalleestureali,histoenferactu,observaciones FROM [Consultas] WHERE NroPaci = ") +
-        clave + clausulaPrivacidad(core::usuarioactivo());
+        clave + consultations::clausulaPrivacidad(QStringLiteral("Consultas"), core::usuarioactivo());
     // As the consultation list: a user who may not see other doctors' consultations sees only those
     // of the doctor he works for.
     if (!core::permiteverotrasconsultas())

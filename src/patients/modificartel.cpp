@@ -4,6 +4,7 @@
 #include "core/globales.h"
 #include "core/verificacion.h"
 #include "patients/elecpaci.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/registros.h"
 #include "shell/sistema_apertura.h"
 
@@ -33,8 +34,8 @@ modificartel::modificartel() {
                        dnipaci = crear<QLabel>(QStringLiteral("dnipaci")));
     formulario->addRow(QStringLiteral("Tel. Celular:"), telcel = crear<QLineEdit>(QStringLiteral("telcel")));
     formulario->addRow(QStringLiteral("E-Mail:"), email = crear<QLineEdit>(QStringLiteral("email")));
-    telcel->setMaxLength(30);
-    email->setMaxLength(100);
+    platform::controles::limitarTexto(telcel, 30);
+    platform::controles::limitarTexto(email, 100);
     auto* botones = new QHBoxLayout;
     botones->addWidget(guardar = crear<QPushButton>(QStringLiteral("guardar"), QStringLiteral("Guardar")));
     botones->addWidget(cancelar = crear<QPushButton>(QStringLiteral("cancelar"), QStringLiteral("Cancelar")));

@@ -7,6 +7,7 @@
 #include "core/verificacion.h"
 #include "patients/acciones.h"
 #include "patients/elecpaci.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/dialogos.h"
 
@@ -34,8 +35,7 @@ T* fila(QGridLayout& rejilla, int numero, const QString& titulo, const QString& 
         int columnas = 3) {
     rejilla.addWidget(new QLabel(titulo), numero, 0);
     auto* control = crear<T>(nombre);
-    if constexpr (std::is_same_v<T, QLineEdit>)
-        if (maximo > 0) control->setMaxLength(maximo);
+    if constexpr (std::is_same_v<T, QLineEdit>) platform::controles::limitarTexto(control, maximo);
     rejilla.addWidget(control, numero, 1, 1, columnas);
     return control;
 }
@@ -116,7 +116,7 @@ nuevopaci::nuevopaci() {
     auto* filatel = new QHBoxLayout;
     filatel->addWidget(new QLabel(QStringLiteral("Teléfono Fijo:")));
     filatel->addWidget(tel = crear<QLineEdit>(QStringLiteral("tel")));
-    tel->setMaxLength(30);
+    platform::controles::limitarTexto(tel, 30);
     a->addLayout(filatel, 6, 3);
     a->addWidget(new QLabel(QStringLiteral("Tiene Cobertura Médica:")), 7, 0);
     auto* tiene = new QWidget;

@@ -4,6 +4,8 @@
 #include "core/desplazable.h"
 #include "core/encabezados.h"
 #include "core/globales.h"
+#include "platform/controles/barra_botones.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 
 #include <QButtonGroup>
@@ -28,13 +30,14 @@ namespace {
 
 using platform::controles::Combo;
 
+// The window's fields scroll on a screen too small for them, and open whole where they fit.
 template <class T> T* control(const char* nombre, const QString& texto = {}) {
     return core::crear<T>(QString::fromUtf8(nombre), texto);
 }
 
 QLineEdit* caja(const char* nombre, int maximo) {
     auto* c = control<QLineEdit>(nombre);
-    if (maximo > 0) c->setMaxLength(maximo);
+    platform::controles::limitarTexto(c, maximo);
     return c;
 }
 
@@ -407,7 +410,6 @@ void pacientes::armar() {
     }
 
     // Command row.
-    Frame2 = cuadro("Frame2");
     botonpresu = boton("botonpresu", QStringLiteral("Presupuestos"));
     certifi = boton("certifi", QStringLiteral("Certificados"));
     archivosadjuntos =
@@ -419,12 +421,14 @@ void pacientes::armar() {
     impri = boton("impri", QStringLiteral("Imprimir"));
     ayuda = boton("ayuda", QStringLiteral("Ayuda"), QStringLiteral("Ayuda"));
     {
-        auto* fila = new QHBoxLayout(Frame2);
-        for (QPushButton* b : {botonpresu, certifi, archivosadjuntos, botordenes})
-            fila->addWidget(b);
-        fila->addStretch();
-        for (QPushButton* b : {nuevo, guardar, impri, ayuda})
-            fila->addWidget(b);
+        // The row wraps when the window is narrowed (partial access), so no command is cut off.
+        auto* fila = new platform::controles::BarraBotones(ayuda->sizeHint().height() + 6, 3);
+        fila->setObjectName(QStringLiteral("Frame2"));
+        fila->setFrameShape(QFrame::StyledPanel);
+        for (QPushButton* b :
+             {botonpresu, certifi, archivosadjuntos, botordenes, nuevo, guardar, impri, ayuda})
+            fila->agregar(*b);
+        Frame2 = fila;
     }
 
     // Next appointment, photo and webcam.
@@ -535,20 +539,16 @@ void pacientes::armar() {
         seccion->addLayout(lugar, 1);
         raiz->addLayout(seccion);
     }
-    raiz->addWidget(Frame2);
 
     for (QFrame* f : {frademo, frafami, fracontac, framerevision, frameexamen, framepredefinido, frapediatria,
                       fraginecologia, fraoftalmologia, fraodontologia})
         f->hide();
 
-    auto* desplazable = new core::Desplazable;
-    desplazable->setObjectName(QStringLiteral("desplazable"));
-    desplazable->setWidgetResizable(true);
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setWidget(cuerpo);
+    // The fields scroll on a short screen; the command row stays in view under them.
     auto* exterior = new QVBoxLayout(this);
     exterior->setContentsMargins(0, 0, 0, 0);
-    exterior->addWidget(desplazable);
+    exterior->addWidget(core::desplazable(*cuerpo, *this), 1);
+    exterior->addWidget(Frame2);
 
     for (QWidget* hijo : findChildren<QWidget*>())
         hijo->installEventFilter(this);

@@ -102,6 +102,9 @@ public:
     void vacun_Click();
     void botcirugias_Click();
     void bothc_Click();
+    // Fills and shows the clinical history of the open patient, `abridor` disabled until it closes;
+    // `tag` "1" from this window, "2" from the consultation window.
+    void abrirhistoclinica(core::Ventana& abridor, const QString& tag);
     void percentilo_Click();
     void alim_Click();
     void paut_Click();

@@ -1,6 +1,7 @@
 #include "patients/pacientes.h"
 
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
@@ -69,11 +70,8 @@ int codigoDe(const platform::db::Valor& valor) {
 
 // A user who may see only the general part of the record.
 bool accesoparcial() {
-    Registros rs(core::conexion,
-                 QStringLiteral("SELECT accesoparcialpaciente FROM [Lista Doctores] WHERE id = ?"),
-                 {core::usuarioactivo()});
-    if (rs.cantidad() == 0) return false;
-    rs.moverUltimo();
+    const Registros rs = core::leerusuarioactivo();
+    if (rs.fin()) return false;
     const platform::db::Valor& parcial = rs.valor("accesoparcialpaciente");
     return !parcial.esNulo() && parcial.esNumero() && parcial.aEntero() == core::valorverdadero;
 }
@@ -97,10 +95,8 @@ void pacientes::vestirmodulos() {
 }
 
 void pacientes::cargaraccesosdirectos() {
-    Registros rs(core::conexion,
-                 QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = %1").arg(core::usuarioactivo()));
-    if (rs.cantidad() == 0) return;
-    rs.moverUltimo();
+    Registros rs = core::leerusuarioactivo();
+    if (rs.fin()) return;
     for (int i = 1; i <= 10; ++i) {
         const int codigo = codigoDe(rs.valor(columnaAcceso(i)));
         QPushButton& boton = *predefinido.at(static_cast<std::size_t>(i));
@@ -117,10 +113,7 @@ void pacientes::predefinido_Click(int Index) {
     const int codigo = predefinido.at(static_cast<std::size_t>(Index))->property("Tag").toString().toInt();
     if (!codigovalido(codigo)) return;
     if (codigo != kCodigoPresupuestos && accesoparcial()) {
-        dialogos::mensaje(
-            QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador "
-                           "del sistema para definir sus permisos de accesos."),
-            dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+        core::mostrarsinpermiso();
         return;
     }
     const AccesoDirecto& acceso = catalogoaccesos().at(static_cast<std::size_t>(codigo));
@@ -134,10 +127,7 @@ void pacientes::predefinido_Click(int Index) {
 
 void pacientes::configpredefinido_Click() {
     if (core::solopredefinido()) {
-        dialogos::mensaje(
-            QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador "
-                           "del sistema para definir sus permisos de accesos."),
-            dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+        core::mostrarsinpermiso();
         return;
     }
     auto& configuracion = core::ventana<accesosdirectos>();

@@ -3,6 +3,7 @@
 #include "core/config_consultas.h"
 #include "core/fechas.h"
 #include "core/globales.h"
+#include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
 #include "patients/pacientesalertas.h"
@@ -386,6 +387,7 @@ void pacientes::mostraralertas() {
     if (texto.isEmpty()) return;
     auto& popup = core::ventana<pacientesalertas>();
     popup.alertas->setPlainText(texto);
+    core::centrarventana(popup);
     core::mostrarDeshabilitando(*this, popup);
 }
 

@@ -8,6 +8,7 @@
 #include "consultations/listaexamenes.h"
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/historial.h"
@@ -43,6 +44,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
+#include <set>
 
 namespace patients {
 
@@ -196,12 +198,6 @@ core::Ventana& prepararConsultas(pacientes&) {
     core::listaconsultaslista = 1;
     if (!core::permiteverotrasconsultas()) v.lisdocto->asignarBloqueado(true);
     if (historiabloqueada()) v.eliconsul->setVisible(false);
-    v.consultas->asignarFila(0);
-    v.consultas->asignarColumna(0);
-    v.consultas->asignarFilaSel(0);
-    v.consultas->asignarColumnaSel(2);
-    for (int columna = 0; columna <= 2; ++columna)
-        v.consultas->asignarAlineacionCelda(0, columna, platform::controles::Alineacion::Centro);
     v.cargaconsultas();
     return v;
 }
@@ -261,10 +257,23 @@ void mostrarModulo(pacientes& ficha, core::Ventana& modulo, std::optional<core::
     core::mostrarDeshabilitando(ficha, modulo);
 }
 
+std::set<QString> ventanasCargadas() {
+    std::set<QString> cargadas;
+    for (const QString& nombre : core::ventanas().nombres())
+        if (core::ventanas().buscar(nombre)) cargadas.insert(nombre);
+    return cargadas;
+}
+
 // Runs a launcher's steps; a failure shows the standard error box and leaves the patient window
-// usable, with the normal pointer.
+// usable, with the normal pointer. A module window loaded on the way is unloaded, so that the next
+// opening prepares a fresh one rather than showing a half-prepared one.
 template <class Pasos> void ejecutar(pacientes& ficha, Pasos pasos) {
-    if (!core::ejecutarManejador(pasos)) ficha.setEnabled(true);
+    const std::set<QString> antes = ventanasCargadas();
+    if (core::ejecutarManejador(pasos)) return;
+    for (const QString& nombre : ventanasCargadas())
+        if (!antes.count(nombre))
+            if (core::Ventana* modulo = core::ventanas().buscar(nombre)) modulo->descargar();
+    ficha.setEnabled(true);
 }
 
 void lanzar(pacientes& ficha, const Lanzador& l) {
@@ -341,49 +350,47 @@ void lanzarexamen(pacientes& ficha, bool revision, int Index) {
 } // namespace
 
 void pacientes::bothc_Click() {
-    ejecutar(*this, [this] {
-        if (!core::verificarbase()) return;
-        std::optional<core::PunteroOcupado> reloj(std::in_place);
-        if (!catalogs::permitido({"accesohc"})) return;
-        Registros usuario(core::conexion,
-                          QStringLiteral("SELECT accesomodificarhc FROM [Lista Doctores] WHERE id = ?"),
-                          {core::usuarioactivo()});
-        usuario.moverUltimo();
-        const platform::db::Valor modificar = usuario.valor("accesomodificarhc");
-        usuario.cerrar();
-        if (!verificarpaciente()) return;
-        auto& historia = core::ventana<history::histoclinica>();
-        Registros rs(core::conexion,
-                     QStringLiteral("SELECT * FROM [Pacientes] WHERE NroHC = %1").arg(numeroPaciente(*this)));
-        if (rs.cantidad() > 0) {
-            rs.moverUltimo();
-            const QString alergias = catalogs::recortado(rs.valor("alergias"));
-            if (!alergias.isEmpty()) historia.alergias->setText(alergias);
-            const QString antecedentes = catalogs::recortado(rs.valor("antecedenteshc"));
-            if (!antecedentes.isEmpty()) historia.antecedenteshc->setText(antecedentes);
-            // A group or factor never stored chooses nothing.
-            const auto posicion = [&rs](const char* columna) {
-                const platform::db::Valor& v = rs.valor(columna);
-                return v.esNulo() ? -1 : static_cast<int>(v.aEntero());
-            };
-            historia.gruposangui->asignarIndice(posicion("GrupoSanguineo"));
-            historia.factorsangui->asignarIndice(posicion("FactorSanguineo"));
-            const platform::db::Valor& texto = rs.valor("HC");
-            if (!texto.esNulo() && !texto.aTexto().isEmpty())
-                historia.historia->asignarTextoRtf(texto.aTexto().toUtf8());
-        }
-        rs.cerrar();
-        const bool bloqueada = historiabloqueada() || (modificar.esNumero() && modificar.aDoble() == 0);
-        historia.historia->setReadOnly(bloqueada);
-        historia.Tag = QStringLiteral("1");
-        core::centrarventana(historia);
-        reloj.reset();
-        historia.historia->asignarInicioSeleccion(historia.historia->texto().size());
-        if (bloqueada)
-            for (QPushButton* boton : {historia.fechahora, historia.edad, historia.plantilla})
-                boton->setVisible(false);
-        core::mostrarDeshabilitando(*this, historia);
-    });
+    ejecutar(*this, [this] { abrirhistoclinica(*this, QStringLiteral("1")); });
+}
+
+void pacientes::abrirhistoclinica(core::Ventana& abridor, const QString& tag) {
+    if (!core::verificarbase()) return;
+    std::optional<core::PunteroOcupado> reloj(std::in_place);
+    if (!catalogs::permitido({"accesohc"})) return;
+    Registros usuario = core::leerusuarioactivo();
+    const platform::db::Valor modificar = usuario.valor("accesomodificarhc");
+    usuario.cerrar();
+    if (!verificarpaciente()) return;
+    auto& historia = core::ventana<history::histoclinica>();
+    Registros rs(core::conexion,
+                 QStringLiteral("SELECT * FROM [Pacientes] WHERE NroHC = %1").arg(numeroPaciente(*this)));
+    if (rs.cantidad() > 0) {
+        rs.moverUltimo();
+        const QString alergias = catalogs::recortado(rs.valor("alergias"));
+        if (!alergias.isEmpty()) historia.alergias->setPlainText(alergias);
+        const QString antecedentes = catalogs::recortado(rs.valor("antecedenteshc"));
+        if (!antecedentes.isEmpty()) historia.antecedenteshc->setPlainText(antecedentes);
+        // A group or factor never stored, or outside the lists, chooses nothing.
+        const auto posicion = [&rs](const char* columna, int cantidad) {
+            const platform::db::Valor& v = rs.valor(columna);
+            const int p = v.esNulo() ? -1 : static_cast<int>(v.aEntero());
+            return p >= 0 && p < cantidad ? p : -1;
+        };
+        historia.gruposangui->asignarIndice(posicion("GrupoSanguineo", historia.gruposangui->cantidad()));
+        historia.factorsangui->asignarIndice(posicion("FactorSanguineo", historia.factorsangui->cantidad()));
+        const platform::db::Valor& texto = rs.valor("HC");
+        historia.hcleida = texto;
+        if (!texto.esNulo() && !texto.aTexto().isEmpty())
+            historia.historia->asignarTextoRtf(texto.aTexto().toUtf8());
+    }
+    rs.cerrar();
+    const bool bloqueada = historiabloqueada() || (modificar.esNumero() && modificar.aDoble() == 0);
+    historia.bloquear(bloqueada);
+    historia.Tag = tag;
+    core::centrarventana(historia);
+    reloj.reset();
+    historia.historia->asignarInicioSeleccion(historia.historia->texto().size());
+    core::mostrarDeshabilitando(abridor, historia);
 }
 
 void pacientes::estucomple_Click() {

@@ -1,6 +1,7 @@
 #include "patients/panel_orden.h"
 
 #include "core/globales.h"
+#include "core/importes.h"
 #include "platform/db/formato_vb.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@ namespace {
 
 using platform::db::Registros;
 using platform::db::Valor;
+namespace importes = core::importes;
 
 bool esServidor() {
     return core::dialectosql == 1;
@@ -21,17 +23,17 @@ QString texto(const Valor& valor) {
     return valor.esNulo() ? QString() : valor.aTexto();
 }
 
-// Amounts in double precision: single precision drops the cents of amounts above about 130.000.
-double importe(const Valor& valor) {
-    return !valor.esNulo() && valor.esNumero() ? valor.aDoble() : 0.0;
+// Amounts in whole cents, so that payments adding up to the cost leave nothing owed.
+importes::Centavos importe(const Valor& valor) {
+    return !valor.esNulo() && valor.esNumero() ? importes::deValor(valor.aDoble()) : 0;
 }
 
 std::int64_t entero(const Valor& valor) {
     return !valor.esNulo() && valor.esNumero() ? valor.aEntero() : 0;
 }
 
-QString moneda(double valor) {
-    return platform::db::formatoVb(valor, QStringLiteral("#,0.00"));
+QString moneda(importes::Centavos valor) {
+    return importes::formatear(valor);
 }
 
 std::optional<QDate> fecha(const Valor& valor) {
@@ -116,8 +118,8 @@ QString consultaOrdenesAbiertas(std::int32_t nrohc) {
 }
 
 QString bloqueOrden(const Registros& ordenes) {
-    const double costo = importe(ordenes["costo"]);
-    const double pago = importe(ordenes["totpago"]);
+    const importes::Centavos costo = importe(ordenes["costo"]);
+    const importes::Centavos pago = importe(ordenes["totpago"]);
     // No number is an empty text on both engines (the server would type '' as 0).
     const Valor& numero = ordenes["numero"];
     const QString aliasnumero =
@@ -139,12 +141,13 @@ QString bloqueOrden(const Registros& ordenes) {
 QString ordenPendiente(Registros& ordenes) {
     for (ordenes.moverPrimero(); !ordenes.fin(); ordenes.moverSiguiente()) {
         const std::int64_t realizadas = entero(ordenes["realizadas"]);
-        if (static_cast<double>(realizadas) < importe(ordenes["sesiones"]))
+        const Valor& sesiones = ordenes["sesiones"];
+        if (!sesiones.esNulo() && sesiones.esNumero() && static_cast<double>(realizadas) < sesiones.aDoble())
             return bloqueOrden(ordenes) + kSalto + QStringLiteral("Próximo Nº Sesión: ") +
                    QString::number(realizadas + 1) + QStringLiteral("ª");
     }
     for (ordenes.moverPrimero(); !ordenes.fin(); ordenes.moverSiguiente()) {
-        const double debe = importe(ordenes["costo"]) - importe(ordenes["totpago"]);
+        const importes::Centavos debe = importe(ordenes["costo"]) - importe(ordenes["totpago"]);
         if (debe > 0 || texto(ordenes["aliasautorizada"]) == QStringLiteral("No") ||
             texto(ordenes["aliasentregada"]) == QStringLiteral("No"))
             return bloqueOrden(ordenes) + kSalto + QStringLiteral("Próximo Nº Sesión: No hay pendientes");
@@ -153,6 +156,7 @@ QString ordenPendiente(Registros& ordenes) {
 }
 
 QString consultaAlerta(std::int32_t nrohc) {
+    // Owed means a cent or more: payments summed in binary fractions may miss the cost by a hair.
     const QString pagado = esServidor() ? QStringLiteral("isnull(sum(importe),0)")
                                         : QStringLiteral("iif(isnull(sum(importe))<>0,0,sum(importe))");
     return QStringLiteral("SELECT id FROM [Pacientes Ordenes] WHERE cerrada = 0 AND NroPaci = ") +
@@ -160,7 +164,7 @@ QString consultaAlerta(std::int32_t nrohc) {
            QStringLiteral(" AND (entregada = 0 OR autorizada = 0 OR costo - (SELECT ") + pagado +
            QStringLiteral(
                " FROM [Pacientes Pagos] WHERE [Pacientes Pagos].quien = 'P' AND [Pacientes Pagos].idorden "
-               "= [Pacientes Ordenes].id) > 0)");
+               "= [Pacientes Ordenes].id) >= 0.005)");
 }
 
 bool tieneAlerta(std::int32_t nrohc) {

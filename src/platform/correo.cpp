@@ -110,6 +110,8 @@ Resultado enviarConCurl(const Cuenta& cuenta, const Mensaje& mensaje) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(cuenta.esperaConexion));
     if (cuenta.seguridad == Seguridad::StartTls)
         curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    if (cuenta.seguridad == Seguridad::SiSeOfrece)
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     QByteArray autoridades;

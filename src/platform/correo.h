@@ -7,9 +7,10 @@ namespace platform::correo {
 
 // Certificates are always verified when TLS is used.
 enum class Seguridad {
-    Ninguna,  // plain connection
-    StartTls, // STARTTLS required before anything is sent
-    Implicita // TLS from the first byte
+    Ninguna,    // plain connection
+    SiSeOfrece, // STARTTLS when the server offers it, else plain
+    StartTls,   // STARTTLS required before anything is sent
+    Implicita   // TLS from the first byte
 };
 
 struct Cuenta {

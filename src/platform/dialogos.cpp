@@ -1,4 +1,5 @@
 #include "platform/dialogos.h"
+#include "platform/dialogo_impresion.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -261,7 +262,9 @@ QString abrirArchivo(const QString& titulo, const QString& carpeta, const QStrin
 }
 
 QString guardarArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) {
-    return dialogoDeTexto(mostradoDe("archivo", titulo, carpeta),
+    Mostrado m = mostradoDe("archivo", titulo, carpeta);
+    m.filtro = filtro;
+    return dialogoDeTexto(m,
                           [&] {
                               return noVacio(QFileDialog::getSaveFileName(QApplication::activeWindow(),
                                                                           titulo, carpeta, filtro));
@@ -365,13 +368,27 @@ std::optional<Letra> elegirLetra(const Letra& inicial) {
 }
 
 std::optional<QString> elegirImpresora(const QString& inicial) {
-    return dialogoDeTexto(mostradoDe("impresora", {}, inicial), [&]() -> std::optional<QString> {
+    const auto destino = elegirDestinoImpresion(inicial);
+    if (!destino) return std::nullopt;
+    return destino->archivo.isEmpty() ? destino->impresora : destino->archivo;
+}
+
+std::optional<DestinoImpresion> elegirDestinoImpresion(const QString& inicial) {
+    const auto real = [&]() -> std::optional<DestinoImpresion> {
         QPrinter impresora;
         if (!inicial.isEmpty()) impresora.setPrinterName(inicial);
         QPrintDialog caja(&impresora, QApplication::activeWindow());
         if (caja.exec() != QDialog::Accepted) return std::nullopt;
-        return impresora.printerName();
-    });
+        if (!impresora.outputFileName().isEmpty()) return DestinoImpresion{{}, impresora.outputFileName()};
+        return DestinoImpresion{impresora.printerName(), {}};
+    };
+    const auto leer = [](const QString& linea) -> std::optional<DestinoImpresion> {
+        if (linea.contains(u'/')) return DestinoImpresion{{}, linea};
+        return DestinoImpresion{linea, {}};
+    };
+    return dialogo<DestinoImpresion>(
+        mostradoDe("impresora", {}, inicial), real, leer,
+        [](const DestinoImpresion& d) { return d.archivo.isEmpty() ? d.impresora : d.archivo; });
 }
 
 void usarGuion(const std::vector<QString>& respuestas) {

@@ -3,8 +3,11 @@
 #include "platform/error.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace platform::shell {
@@ -21,7 +24,42 @@ std::function<bool(const QString&)>& aperturaEnlaces() {
     return actual;
 }
 
+// Whether an association list (mimeinfo.cache, mimeapps.list: "type=app.desktop;...") names an
+// application for one of `tipos`, outside its "Removed Associations" section.
+bool asociaAlguno(const QString& archivo, const QStringList& tipos) {
+    QFile lista(archivo);
+    if (!lista.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    bool quitadas = false;
+    while (!lista.atEnd()) {
+        const QString linea = QString::fromUtf8(lista.readLine()).trimmed();
+        if (linea.startsWith(u'[')) {
+            quitadas = linea == QLatin1String("[Removed Associations]");
+            continue;
+        }
+        const qsizetype igual = linea.indexOf(u'=');
+        if (quitadas || igual <= 0) continue;
+        if (tipos.contains(linea.left(igual).trimmed()) &&
+            !linea.mid(igual + 1).remove(u';').trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool hayAplicacionPara(const QString& ruta) {
+    const QMimeType tipo = QMimeDatabase().mimeTypeForFile(ruta);
+    const QStringList tipos = QStringList{tipo.name()} + tipo.aliases();
+    QStringList listas;
+    for (const QString& carpeta : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
+        listas << QDir(carpeta).filePath(QStringLiteral("mimeinfo.cache"))
+               << QDir(carpeta).filePath(QStringLiteral("mimeapps.list"));
+    for (const QString& carpeta : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        listas << QDir(carpeta).filePath(QStringLiteral("mimeapps.list"));
+    for (const QString& lista : listas)
+        if (asociaAlguno(lista, tipos)) return true;
+    return false;
+}
 
 bool esEjecutable(const QString& ruta) {
     const QFileInfo info(ruta);
@@ -53,6 +91,8 @@ void abrirDocumento(const QString& ruta) {
         apertura()(info.absoluteFilePath());
         return;
     }
+    if (!hayAplicacionPara(ruta))
+        throw Error(kErrorSinAplicacion, QStringLiteral("No hay ninguna aplicación para abrir el archivo"));
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
         throw Error(5, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
 }
@@ -62,9 +102,10 @@ void usarApertura(std::function<void(const QString& ruta)> nueva) {
 }
 
 bool abrirEnlace(const QString& enlace) {
-    if (aperturaEnlaces()) return aperturaEnlaces()(enlace);
+    // The checks run before a recording stand-in too, as they do for documents.
     const QUrl url(enlace, QUrl::TolerantMode);
     if (!url.isValid() || url.isLocalFile() || url.scheme().isEmpty()) return false;
+    if (aperturaEnlaces()) return aperturaEnlaces()(enlace);
     return QDesktopServices::openUrl(url);
 }
 

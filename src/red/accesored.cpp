@@ -12,6 +12,7 @@
 #include "core/ubicacion.h"
 #include "core/usuarios_consultas.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/conexion.h"
 #include "platform/dialogos.h"
 #include "platform/error.h"
@@ -95,7 +96,7 @@ QLabel* etiqueta(const char* nombre, const QString& texto) {
 
 QLineEdit* caja(const char* nombre, int largo) {
     auto* c = core::crear<QLineEdit>(QString::fromUtf8(nombre));
-    c->setMaxLength(largo);
+    platform::controles::limitarTexto(c, largo);
     return c;
 }
 

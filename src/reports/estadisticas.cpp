@@ -1,4 +1,5 @@
 #include "reports/estadisticas.h"
+#include "platform/controles/limite_texto.h"
 
 namespace reports {
 
@@ -21,7 +22,7 @@ estadisticas::estadisticas()
       Label4(nuevo<QLabel>(QStringLiteral("Label4"), QStringLiteral("Nº xxx:"))),
       usarcie10(nuevo<QCheckBox>(QStringLiteral("usarcie10"), QStringLiteral("Usar CIE-10"))) {
     for (QLineEdit* fecha : {consultasentre, consultasy})
-        fecha->setMaxLength(10);
+        platform::controles::limitarTexto(fecha, 10);
     for (Combo* hora : {horadesde, horahasta})
         llenarFijas(*hora, numeros(0, 23, 2));
     for (Combo* minuto : {minudesde, minuhasta})

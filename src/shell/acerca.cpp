@@ -2,10 +2,10 @@
 
 #include "core/construccion.h"
 #include "core/instalacion.h"
+#include "platform/shell.h"
 
 #include <QApplication>
 #include <QChildEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -171,8 +171,9 @@ void acerca::enlaceweb_MouseMove() {
 }
 
 void acerca::enlaceweb_Click() {
-    // A browser that fails to start is not reported.
-    QDesktopServices::openUrl(QUrl::fromUserInput(enlaceweb->text()));
+    // A browser that fails to start is not reported. The text comes from the installation's
+    // settings: a local file or program it names is never opened.
+    platform::shell::abrirEnlace(QUrl::fromUserInput(enlaceweb->text().trimmed()).toString());
 }
 
 void acerca::pestania_Click(int Index) {

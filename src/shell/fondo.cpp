@@ -1,5 +1,6 @@
 #include "shell/fondo.h"
 
+#include "core/frente.h"
 #include "platform/controles/comun.h"
 
 #include <QLabel>
@@ -22,6 +23,7 @@ constexpr int kLadoFondo = 3000;
 
 fondo::fondo() : imagen(new QLabel(this)) {
     setObjectName(QString::fromUtf8(nombreVentana));
+    setProperty(core::kSiempreDebajo, true);
     setAutoFillBackground(true);
     asignarcolor(static_cast<int>(platform::controles::valorDeColor(kFondoDeDiseno)));
     imagen->setObjectName(QStringLiteral("imagen"));

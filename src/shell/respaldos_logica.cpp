@@ -13,8 +13,13 @@
 #include <QStandardPaths>
 #include <QVersionNumber>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace shell::respaldos {
 
@@ -24,6 +29,7 @@ using platform::Error;
 
 constexpr long kErrorVolcado = -2147467259; // the number of a failure on the server's side
 const QString kArchivoVolcado = QStringLiteral("Datos.bak");
+constexpr mode_t kPermisosVolcado = 0640;
 
 // The dump tool on the PATH, else the newest one of the installed server versions.
 QString programaVolcado() {
@@ -136,6 +142,17 @@ void volcarBase(const QString& carpeta) {
     const QString nuevo = destino + QStringLiteral(".nuevo");
     QFile::remove(nuevo);
     try {
+        // A full dump of the clinic's data: made readable by the owner and the group only before a
+        // byte is written, whatever the umask; the dump tool writes into it keeping that mode.
+        const QByteArray ruta = QFile::encodeName(nuevo);
+        const int archivo =
+            ::open(ruta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPermisosVolcado);
+        if (archivo < 0 || ::fchmod(archivo, kPermisosVolcado) != 0) {
+            if (archivo >= 0) ::close(archivo);
+            throw Error(kErrorVolcado, QStringLiteral("No se pudo escribir %1: %2")
+                                           .arg(nuevo, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        ::close(archivo);
         correr(ordenVolcado(nuevo));
     } catch (const Error&) {
         QFile::remove(nuevo);

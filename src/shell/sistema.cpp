@@ -1,5 +1,6 @@
 #include "shell/sistema.h"
 
+#include "core/derechos.h"
 #include "core/ubicacion.h"
 
 #include "core/ajustes.h"
@@ -8,6 +9,7 @@
 #include "core/encabezados.h"
 #include "core/errores_ui.h"
 #include "core/fechas.h"
+#include "core/frente.h"
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/impresion.h"
@@ -38,6 +40,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -148,6 +152,41 @@ const std::pair<platform::controles::ListaImagenes sistema::*, std::array<const 
       "mtalla0-5.gif", "mtalla5-19.gif"}},
 };
 
+// A button of the bar: its picture above its caption, which breaks at its spaces, so that the 22
+// buttons are narrow enough for one row on a common screen.
+class BotonMenuPrincipal : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override {
+        const QFontMetrics medidas(font());
+        int ancho = iconSize().width();
+        for (const QString& palabra : text().split(u' ', Qt::SkipEmptyParts))
+            ancho = std::max(ancho, medidas.horizontalAdvance(palabra));
+        return {ancho + 2 * kRelleno, QPushButton::sizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter pintor(this);
+        QStyleOptionButton opcion;
+        initStyleOption(&opcion);
+        opcion.text.clear();
+        opcion.icon = QIcon();
+        pintor.drawControl(QStyle::CE_PushButton, opcion);
+        const QSize lado = iconSize();
+        const QRect dibujo = rect().adjusted(kRelleno, kRelleno, -kRelleno, -kRelleno);
+        pintor.drawPixmap(dibujo.left() + (dibujo.width() - lado.width()) / 2, dibujo.top(),
+                          icon().pixmap(lado, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        const QRect renglones = dibujo.adjusted(0, lado.height() + 1, 0, 0);
+        pintor.drawItemText(renglones, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, palette(),
+                            isEnabled(), text(), QPalette::ButtonText);
+    }
+
+private:
+    static constexpr int kRelleno = 3;
+};
+
 QLabel* nuevoPanel(int indice, const QString& texto) {
     auto* panel = new QLabel(texto);
     panel->setObjectName(QStringLiteral("panel%1").arg(indice));
@@ -171,10 +210,13 @@ sistema::sistema()
       tiempo(new QTimer(this)), timerbackup(new QTimer(this)), reloj_(new QTimer(this)) {
     setObjectName(QString::fromUtf8(nombreVentana));
     setWindowTitle(QStringLiteral("Orbelia"));
+    // The frame of every work window takes the whole screen.
+    setWindowState(Qt::WindowMaximized);
     areatrabajo->setObjectName(QStringLiteral("areatrabajo"));
     areatrabajo->setBackground(kFondoDeDiseno);
     setCentralWidget(areatrabajo);
     core::ventanas().usarArea(areatrabajo);
+    core::cuidararea(*areatrabajo);
 
     construirBarra();
     construirOcultos();
@@ -213,7 +255,7 @@ void sistema::construirBarra() {
     Picture->setPalette(colores);
     QWidget* anterior = nullptr;
     for (const BotonMenu& b : kBotones) {
-        auto* boton = new QPushButton(QString::fromUtf8(b.texto), Picture);
+        auto* boton = new BotonMenuPrincipal(QString::fromUtf8(b.texto), Picture);
         boton->setObjectName(QString::fromUtf8(b.nombre));
         boton->setIcon(style()->standardIcon(b.icono));
         boton->setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -394,11 +436,9 @@ void sistema::activarbotonesmenu() {
     Registros rs;
     bool leida = false;
     try {
-        rs.abrir(core::conexion,
-                 QStringLiteral("SELECT * FROM [Lista Doctores] WHERE id = %1").arg(core::usuarioactivo()));
+        rs = core::leerusuarioactivo();
         leida = true;
-        if (rs.cantidad() <= 0) return;
-        rs.moverUltimo();
+        if (rs.fin()) return;
     } catch (const std::exception&) {
     }
     for (const auto& [columna, boton] : kDerechos) {

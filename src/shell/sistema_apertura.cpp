@@ -1,6 +1,7 @@
 #include "shell/sistema_apertura.h"
 
 #include "core/ajustes.h"
+#include "core/derechos.h"
 #include "core/globales.h"
 #include "core/historial.h"
 #include "core/verificacion.h"
@@ -22,7 +23,6 @@ namespace {
 namespace dialogos = platform::dialogos;
 using platform::controles::Combo;
 using platform::db::Registros;
-using platform::db::Valor;
 
 QString consultaUsuario(const QString& columnas) {
     return QStringLiteral("SELECT %1 FROM [Lista Doctores] WHERE id = %2")
@@ -48,15 +48,11 @@ bool traeralfrente(core::Ventana* abierta, bool soloVisible) {
 }
 
 void mostrarsinusuario() {
-    dialogos::mensaje(QStringLiteral("Defina un Usuario Activo válido desde la ventana Configuración."),
-                      dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+    core::mostrarsinusuario();
 }
 
 void mostrarsinpermiso() {
-    dialogos::mensaje(
-        QStringLiteral("No tiene permiso para ejecutar esta acción. Consulte con el Administrador del "
-                       "sistema para definir sus permisos de accesos."),
-        dialogos::Botones::Aceptar, dialogos::Icono::Critico, QStringLiteral("Atención..."));
+    core::mostrarsinpermiso();
 }
 
 bool usuarioexiste(const QString& columnas) {
@@ -67,19 +63,7 @@ bool usuarioexiste(const QString& columnas) {
 }
 
 bool permitido(const QString& columna) {
-    Registros rs(core::conexion, consultaUsuario(columna));
-    if (rs.cantidad() == 0) {
-        mostrarsinusuario();
-        return false;
-    }
-    rs.moverUltimo();
-    const Valor derecho = rs.valor(columna);
-    // Only a 0 refuses; an empty value lets the user through.
-    if (!derecho.esNulo() && derecho.esNumero() && derecho.aDoble() == 0) {
-        mostrarsinpermiso();
-        return false;
-    }
-    return true;
+    return core::usuarioconderechos({columna}).has_value();
 }
 
 void mostraryregistrar(core::Ventana& ventana, const QString& accion, double margenancho) {

@@ -8,6 +8,7 @@
 #include "config/configuracion.h"
 #include "core/ajustes.h"
 #include "core/archivos_estacion.h"
+#include "core/derechos.h"
 #include "core/errores_ui.h"
 #include "core/globales.h"
 #include "core/historial.h"
@@ -317,16 +318,10 @@ void sistema::menhistorial_Click() {
 void sistema::menusuario_Click() {
     if (!baseusable() || traeralfrente<users::acceso2>()) return;
     // Without the active user's row the window opens all the same, to choose a valid one.
-    Registros rs(core::conexion,
-                 QStringLiteral("SELECT accesocambiarusuario FROM [Lista Doctores] WHERE id = %1")
-                     .arg(core::usuarioactivo()));
-    if (rs.cantidad() > 0) {
-        rs.moverUltimo();
-        const Valor derecho = rs.valor("accesocambiarusuario");
-        if (!derecho.esNulo() && derecho.esNumero() && derecho.aDoble() == 0) {
-            mostrarsinpermiso();
-            return;
-        }
+    const Registros rs = core::leerusuarioactivo();
+    if (!rs.fin() && !core::tienederecho(rs, QStringLiteral("accesocambiarusuario"))) {
+        mostrarsinpermiso();
+        return;
     }
     auto& v = core::ventana<users::acceso2>();
     centrarventana(v);

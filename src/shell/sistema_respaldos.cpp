@@ -9,6 +9,7 @@
 #include "shell/sistema_apertura.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <optional>
@@ -141,6 +142,9 @@ void sistema::respaldoalsalir() {
         if (!respaldos::backupAutomatico() || core::modocliente()) return;
         const QString carpeta = respaldos::carpetaRespaldoSalida();
         QDir().mkpath(carpeta);
+        // The dumps inside are the clinic's whole data: the folder is closed to other accounts.
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadGroup | QFile::ExeGroup);
         respaldos::volcarBase(carpeta);
     });
 }

@@ -1,6 +1,7 @@
 #include "users/caja_clave.h"
 
 #include "core/errores_ui.h"
+#include "platform/controles/limite_texto.h"
 #include "users/claves.h"
 
 #include <QKeyEvent>
@@ -51,8 +52,8 @@ bool caracterdeclave(QChar caracter) {
 void prepararcajaclave(QLineEdit& caja, std::function<void()> aceptar) {
     caja.setEchoMode(QLineEdit::Password);
     caja.setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    caja.setMaxLength(kLargoMaximoClave);
     caja.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-z]*")), &caja));
+    platform::controles::limitarTexto(&caja, kLargoMaximoClave);
     caja.setContextMenuPolicy(Qt::NoContextMenu);
     caja.installEventFilter(new TeclasClave(caja, std::move(aceptar)));
 }

@@ -6,6 +6,7 @@
 #include "core/globales.h"
 #include "core/servicios_ventana.h"
 #include "core/verificacion.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
 #include "platform/db/texto_sql.h"
@@ -45,7 +46,7 @@ EleccionUsuario::EleccionUsuario(const QString& titulo, int largobusqueda, const
       salir(new QPushButton(textosalir, this)), imagen(new QLabel(this)), marco(new QWidget(this)) {
     setWindowTitle(titulo);
     buscarusuario->setObjectName(QStringLiteral("buscarusuario"));
-    buscarusuario->setMaxLength(largobusqueda);
+    platform::controles::limitarTexto(buscarusuario, largobusqueda);
     lisusuarios->setObjectName(QStringLiteral("lisusuarios"));
     lisusuarios->setEditable(false);
     claveactual->setObjectName(QStringLiteral("claveactual"));

@@ -7,6 +7,7 @@
 #include "core/ubicacion.h"
 #include "core/verificacion.h"
 #include "platform/controles/grilla.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "platform/error.h"
@@ -47,7 +48,7 @@ constexpr int kTeclaEscape = 27;
 
 QLineEdit* cajaFecha(const char* nombre, QWidget* padre) {
     auto* caja = core::crear<QLineEdit>(QString::fromUtf8(nombre), {}, padre);
-    caja->setMaxLength(10);
+    platform::controles::limitarTexto(caja, 10);
     return caja;
 }
 

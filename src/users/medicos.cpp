@@ -5,6 +5,7 @@
 #include "core/globales.h"
 #include "core/instalacion.h"
 #include "platform/controles/grilla.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "users/medicos_permisos.h"
 
@@ -35,7 +36,7 @@ constexpr int kColumnasPermisos = 3;
 
 QLineEdit* caja(const char* nombre, int largo = 0) {
     auto* control = core::crear<QLineEdit>(QString::fromUtf8(nombre));
-    if (largo > 0) control->setMaxLength(largo);
+    platform::controles::limitarTexto(control, largo);
     return control;
 }
 

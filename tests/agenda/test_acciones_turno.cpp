@@ -532,6 +532,18 @@ TEST_P(BorrarYBloquear, BloquearSoloLosLibres) {
     EXPECT_EQ(cantidad(QStringLiteral("NroHC = -111")), 2);
 }
 
+// A slot booked elsewhere after the grid was read is not blocked over: the block re-checks each slot
+// under the professional's book, as a booking does.
+TEST_P(BorrarYBloquear, BloquearNoTapaUnTurnoDadoEntretanto) {
+    agenda::agendas& v = rango(1, 2);
+    turno(doctor_, en(kLunes, "09:20"), 9);
+    v.ejecutar(QStringLiteral("bloquear_Click"));
+    EXPECT_TRUE(platform::dialogos::mostrados().empty());
+    EXPECT_EQ(cantidad(QStringLiteral("NroHC = -111")), 1);
+    EXPECT_EQ(cantidad(QStringLiteral("NroHC = 9")), 1);
+    EXPECT_EQ(v.lista->datoFila(2), 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, BorrarYBloquear, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "agenda/entorno_todas.h"
 #include "support/planilla_prueba.h"
 
+#include "core/documento.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -109,6 +112,28 @@ TEST_P(ExportarTodas, UnNombreQueLaHojaNoAdmiteDaElErrorYNoAbreNada) {
         EXPECT_TRUE(abiertos_.isEmpty());
         EXPECT_FALSE(QFile::exists(archivo()));
     }
+}
+
+// A workstation with no application for workbooks: the workbook stays where it was written, under
+// the usual message, and a plain message names its full path.
+TEST_P(ExportarTodas, SinAplicacionQueLoAbraUnAvisoNombraElArchivo) {
+    corto(QStringLiteral("Bea"));
+    QTemporaryDir escritorio;
+    const QByteArray vacio = escritorio.path().toUtf8();
+    std::vector<std::pair<const char*, QByteArray>> antes;
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+        antes.emplace_back(variable, qgetenv(variable));
+        qputenv(variable, vacio);
+    }
+    platform::shell::usarApertura({});
+    const QStringList textos = exportar(todas());
+    for (const auto& [variable, valor] : antes)
+        valor.isNull() ? qunsetenv(variable) : qputenv(variable, valor);
+
+    EXPECT_EQ(textos, (QStringList{kCreado, QStringLiteral("Aviso|") + core::textoSinAplicacion(archivo())}));
+    EXPECT_TRUE(textos.last().contains(archivo()));
+    EXPECT_FALSE(textos.last().contains(QStringLiteral("(5)")));
+    EXPECT_EQ(leerPlanilla(archivo()).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ExportarTodas, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);

@@ -2,6 +2,7 @@
 #include "agenda/nuevoagenda.h"
 #include "entorno_botones.h"
 #include "platform/controles/grilla.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/db/conexion.h"
 
 #include <QTest>
@@ -189,11 +190,11 @@ TEST_P(AgendaTelefonica, LosTelefonosSoloTomanDigitos) {
     EXPECT_EQ(e.tel1->text(), QStringLiteral("1234"));
     QTest::keyClicks(e.ape, QStringLiteral("a+1"));
     EXPECT_EQ(e.ape->text(), QStringLiteral("a+1"));
-    EXPECT_EQ(e.ape->maxLength(), 30);
-    EXPECT_EQ(e.nom->maxLength(), 30);
-    EXPECT_EQ(e.tel1->maxLength(), 20);
-    EXPECT_EQ(e.tel2->maxLength(), 20);
-    EXPECT_EQ(e.dom->maxLength(), 50);
+    EXPECT_EQ(platform::controles::limiteTexto(e.ape), 30);
+    EXPECT_EQ(platform::controles::limiteTexto(e.nom), 30);
+    EXPECT_EQ(platform::controles::limiteTexto(e.tel1), 20);
+    EXPECT_EQ(platform::controles::limiteTexto(e.tel2), 20);
+    EXPECT_EQ(platform::controles::limiteTexto(e.dom), 50);
 }
 
 TEST_P(AgendaTelefonica, ModificarConOtraInicialSacaAlContactoDeLaLetra) {

@@ -292,6 +292,23 @@ TEST_P(BotonesAgenda, LaAyudaAbreLaPaginaDeLaAgenda) {
     EXPECT_TRUE(a.isEnabled());
 }
 
+TEST_P(BotonesAgenda, LosBotonesDicenQueHacen) {
+    auto& a = diaEn(Estado::ConDerecho);
+    const std::pair<QWidget*, const char*> ayudas[] = {
+        {a.ayuda, "Ayuda"},
+        {a.agendat, "Agenda de teléfonos particulares"},
+        {a.botagentodas, "Muestra todas las agendas de turnos en una misma ventana."},
+        {a.enviaremail, "Envía dizorodezezir por WhatsApp o email a todos los pacientes que tienen un turno "
+                        "para el día de mañana en la sucursal seleccionada."},
+        {a.rezozozadu, "Llama a los pacientes de la sala de espera para ser atendidos por el profesional."},
+        {a.buscarprofe, "Buscar profesional (F3)."},
+        {a.plantillatur[1], "Modificar los días y horarios de atención del médico seleccionado."},
+        {a.buscar, "Buscar turnos de pacientes"},
+    };
+    for (const auto& [boton, texto] : ayudas)
+        EXPECT_EQ(boton->toolTip(), QString::fromUtf8(texto)) << boton->objectName().toStdString();
+}
+
 TEST_P(BotonesAgenda, LaMarcaDeAusenciasSeGuardaEnLaEstacion) {
     core::escribirsetup([](core::RegistroSetup& r) { r.ordenmedicosagenda = 1; });
     auto& a = diaEn(Estado::ConDerecho);

@@ -234,7 +234,7 @@ TEST_P(CambiosTurno, ElLimiteDeSobreturnosSinDerechoPreguntaConDerecho) {
     turno(doctor_, en(kLunes, "09:20"), 8);
     struct Caso {
         const char* nombre;
-        bool derecho;
+        Valor derecho;
         QString respuesta;
         QStringList mensajes;
         bool movido;
@@ -243,17 +243,25 @@ TEST_P(CambiosTurno, ElLimiteDeSobreturnosSinDerechoPreguntaConDerecho) {
                                             "con la asignación del turno de todos "
                                             "modos?");
     const Caso casos[] = {
-        {"sin derecho", false, {}, {kLimiteSinDerecho}, false},
+        {"sin derecho", 0, {}, {kLimiteSinDerecho}, false},
         {"con derecho, No",
-         true,
+         -1,
          QStringLiteral("No"),
          {pregunta, QStringLiteral("Atención...|El turno 02/03/2026 09:20 NO fue asignado.")},
          false},
-        {"con derecho, Si", true, QStringLiteral("Si"), {pregunta}, true},
+        // An empty right refuses nothing.
+        {"derecho vacío, No",
+         nullptr,
+         QStringLiteral("No"),
+         {pregunta, QStringLiteral("Atención...|El turno 02/03/2026 09:20 NO fue asignado.")},
+         false},
+        {"con derecho, Si", -1, QStringLiteral("Si"), {pregunta}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        usuario(usuario_, {{"accesoasignarsobreturnos", c.derecho ? -1 : 0}});
+        // The embedded template's column takes no null: an empty right exists on the server only.
+        if (c.derecho.esNulo() && GetParam() == prueba::MotorPrueba::Sqlite) continue;
+        usuario(usuario_, {{"accesoasignarsobreturnos", c.derecho}});
         agendamodifturno& d = abrirMovimiento(turno_);
         elegir(d, kLunes, "09:20", doctor_);
         dialogos::usarGuion(c.respuesta.isEmpty() ? std::vector<QString>{}
@@ -464,18 +472,37 @@ TEST_P(CambiosTurno, ElDiaPasadoCierraLasCuatroAccionesAlUsuarioLimitado) {
 
 TEST_P(CambiosTurno, ElAtendidoBloqueadoSoloParaLaHora) {
     core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET noborraratendidos = 1"));
-    core::conexion.ejecutar(QStringLiteral("UPDATE [Agenda Turnos] SET Atendido = -1 WHERE id = ?"),
-                            {turno_});
-    enTurno(turno_).modifhora_Click();
-    EXPECT_EQ(textos(),
-              QStringList{QStringLiteral(
-                  "Atención...|No tiene permiso para modificar la hora del turno porque está marcado "
-                  "como Atendido. Consulte con el Administrador del sistema para definir sus permisos "
-                  "de accesos.")});
-    EXPECT_EQ(core::cargada<agendamodifturno>(), nullptr);
+    for (const int atendido : {-1, 1}) { // a flag written as 1 is as set as the stored true value
+        SCOPED_TRACE(atendido);
+        core::conexion.ejecutar(QStringLiteral("UPDATE [Agenda Turnos] SET Atendido = ? WHERE id = ?"),
+                                {atendido, turno_});
+        dialogos::usarGuion();
+        enTurno(turno_).modifhora_Click();
+        EXPECT_EQ(textos(),
+                  QStringList{QStringLiteral(
+                      "Atención...|No tiene permiso para modificar la hora del turno porque está marcado "
+                      "como Atendido. Consulte con el Administrador del sistema para definir sus permisos "
+                      "de accesos.")});
+        EXPECT_EQ(core::cargada<agendamodifturno>(), nullptr);
+    }
+    dialogos::usarGuion();
     enTurno(turno_).modifobservacion_Click();
     EXPECT_TRUE(textos().isEmpty());
     EXPECT_NE(core::cargada<agendaobser>(), nullptr);
+}
+
+TEST_P(CambiosTurno, LaObservacionConservaSusSaltosDeLinea) {
+    core::conexion.ejecutar(QStringLiteral("UPDATE [Agenda Turnos] SET observacionestur = ? WHERE id = ?"),
+                            {QStringLiteral("  traer estudios\r\nen ayunas\r\n  "), turno_});
+    agenda::agendas& v = enTurno(turno_);
+    v.modifobservacion->click();
+    auto* d = core::cargada<agendaobser>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->observacionestur->toPlainText(), QStringLiteral("traer estudios\nen ayunas\n"));
+    d->aceptar->click();
+    EXPECT_EQ(columna(turno_, "observacionestur").aTexto(),
+              QStringLiteral("traer estudios\r\nen ayunas\r\n"));
+    EXPECT_EQ(v.lista->texto(v.lista->fila(), 9), QStringLiteral("traer estudios\r\nen ayunas\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CambiosTurno, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);

@@ -159,6 +159,22 @@ TEST_P(DetalleTurno, OrdenPendienteYColor) {
     EXPECT_EQ(color(v), kAlerta);
 }
 
+// Payments in tenths add up to the cost to the cent, whatever their sum in binary fractions.
+TEST_P(DetalleTurno, PagosEnDecimosSaldanLaOrden) {
+    turno(doctor_, en(kLunes, "09:00"), 7);
+    for (const auto& [costo, pagos] : {std::pair{0.6, 6}, std::pair{1.0, 10}}) {
+        SCOPED_TRACE(pagos);
+        ejecutar(QStringLiteral("DELETE FROM [Pacientes Ordenes]"));
+        ejecutar(QStringLiteral("DELETE FROM [Pacientes Pagos]"));
+        const int id = orden(1, costo, 1, 1);
+        for (int i = 0; i < pagos; ++i)
+            pago(id, 0.1);
+        agenda::agendas& v = elegir();
+        EXPECT_TRUE(v.turnoseleccionado2->text().isEmpty()) << v.turnoseleccionado2->text().toStdString();
+        EXPECT_EQ(color(v), kNeutro);
+    }
+}
+
 TEST_P(DetalleTurno, TurnoAtendidoConSuSesion) {
     const int id = orden(4, 100, 5, 1);
     const int sesion =

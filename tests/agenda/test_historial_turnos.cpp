@@ -191,6 +191,34 @@ TEST_P(HistorialTurnos, EliminarGuardaLosPagadosYAnotaLosBorrados) {
     EXPECT_EQ(h.lista->cantidad(), 2);
 }
 
+// The setting that forbids changing attended appointments guards this deletion as the day view's.
+TEST_P(HistorialTurnos, EliminarRespetaElBloqueoDeAtendidos) {
+    core::conexion.ejecutar(QStringLiteral("UPDATE [Config] SET noborraratendidos = 1"));
+    const int libre = turno(doctor_, en(kLunes, "09:00"), 9);
+    const int atendido = turno(doctor_, en(kLunes, "09:20"), 9, {{"Atendido", -1}});
+    const int atendidoUno = turno(doctor_, en(kLunes, "09:40"), 9, {{"Atendido", 1}});
+    auto& h = historial();
+    h.todosllego->click();
+    h.todosa->click();
+    h.selectodo->click();
+    dialogos::usarGuion({QStringLiteral("Si")});
+    h.eliminar->click();
+    const auto negado = [](const char* hora) {
+        return QStringLiteral("Atención...|") +
+               agenda::acciones::textoAtendidoNoSeElimina(QStringLiteral("02/03/2026 ") +
+                                                          QString::fromLatin1(hora));
+    };
+    EXPECT_EQ(
+        textos(),
+        (QStringList{QStringLiteral("Atención...|¿Seguro que desea Eliminar el/los turno/s seleccionado/s?"),
+                     negado("09:20"), negado("09:40")}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT count(*) FROM [Agenda Turnos] WHERE id = %1").arg(libre)), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT count(*) FROM [Agenda Turnos] WHERE id IN (%1, %2)")
+                         .arg(atendido)
+                         .arg(atendidoUno)),
+              2);
+}
+
 TEST_P(HistorialTurnos, UnaAuditoriaLargaSeCortaEn250) {
     for (int i = 0; i < 8; ++i)
         turno(doctor_, en(kLunes, "09:00").addSecs(1200 * i), 9);

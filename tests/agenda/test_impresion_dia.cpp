@@ -112,7 +112,7 @@ TEST_P(ImpresionDia, ListaDeTurnosComoLaGrilla) {
     EXPECT_EQ(escritas.size(), v.lista->filas() - 2); // all but the header and the separator
     EXPECT_EQ(escritas.mid(0, 4),
               QStringList({QStringLiteral("0|09:00|Pérez, Juan|OSDE\r\nNº A-12|Control|1250.5|SI|7"),
-                           QStringLiteral("0|09:00|Gómez, Eva|||0|NO|8"), QStringLiteral("0|09:20||||0||"),
+                           QStringLiteral("0|09:00|Gómez, Eva|||0|NO|8"), QStringLiteral("0|09:20||||||"),
                            QStringLiteral("0|09:40|==== NO SE ATIENDE ====||") + kRayas41 +
                                QStringLiteral("|0|---|")}));
     EXPECT_EQ(escritas.last(), QStringLiteral("0|17:30|PACIENTE ELIMINADO DEL SISTEMA|||0|NO|404"));
@@ -206,6 +206,7 @@ TEST_P(ImpresionDia, LibresSoloYElMismoVisor) {
     EXPECT_TRUE(dialogos::mostrados().empty());
     EXPECT_EQ(lineas({"impri1"}), horas({"09:20", "10:00", "10:20", "10:40", "11:00", "11:20", "11:40",
                                          "15:00", "15:20", "15:40", "16:00", "16:20", "16:40"}));
+    EXPECT_EQ(lineas({"imprinume1"}).join(QString()), QString()) << "free slots print no balance";
     EXPECT_EQ(encabezado("impri1"), QStringLiteral("FECHA: 02/03/2026"));
     EXPECT_EQ(encabezado("impri6"), QStringLiteral("Importe $"));
     EXPECT_EQ(encabezado("impri8"), QStringLiteral("Nº H.C."));
@@ -214,6 +215,7 @@ TEST_P(ImpresionDia, LibresSoloYElMismoVisor) {
     const QString texto = pdf();
     EXPECT_TRUE(texto.contains(QStringLiteral("16:40")));
     EXPECT_FALSE(texto.contains(QStringLiteral("Pérez")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("0,00"))) << texto.toStdString();
 
     // A day without slots still shows its headings.
     agenda::agendas& martes = mostrar(doctor_, kLunes.addDays(1));

@@ -4,6 +4,7 @@
 #include "agenda/agendastodas.h"
 #include "agenda/entorno_agenda.h"
 #include "billing/nuevasesion.h"
+#include "core/derechos.h"
 #include "core/visores.h"
 #include "platform/informes/informe.h"
 #include "shell/sistema.h"
@@ -339,6 +340,17 @@ TEST_P(NuevaSesion, SusNegativasNoEscribenNada) {
                          "accesos.")},
          dialogos::Icono::Critico,
          true},
+        // Nobody collects under a colleague's right without the colleague's password.
+        {"usuario activo sin permiso",
+         [&](billing::nuevasesion& s) {
+             core::conexion.ejecutar(
+                 QStringLiteral("UPDATE [Lista Doctores] SET accesopagosagregar = 0 WHERE id = ?"),
+                 {secretaria_});
+             conPago(QStringLiteral("10"), true, otro_)(s);
+         },
+         {atencion + core::kSinPermiso},
+         dialogos::Icono::Critico,
+         true},
         {"cobrador sin sucursal",
          [&](billing::nuevasesion& s) {
              conPago(QStringLiteral("10"), true, otro_)(s);
@@ -384,6 +396,9 @@ TEST_P(NuevaSesion, SusNegativasNoEscribenNada) {
         core::conexion.ejecutar(
             QStringLiteral("UPDATE [Lista Doctores] SET accesopagosagregar = -1, sucursal1 = 1 WHERE id = ?"),
             {otro_});
+        core::conexion.ejecutar(
+            QStringLiteral("UPDATE [Lista Doctores] SET accesopagosagregar = -1 WHERE id = ?"),
+            {secretaria_});
         core::conexion.ejecutar(QStringLiteral("UPDATE [Agenda Turnos] SET Atendido = 0"));
         billing::nuevasesion& s = abrir();
         caso.preparar(s);

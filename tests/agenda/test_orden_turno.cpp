@@ -846,6 +846,38 @@ TEST_P(OrdenTurno, LaReservaRegistraOrdenPagoYStock) {
     EXPECT_EQ(cuenta("Agenda Turnos"), 1); // only the blocked slot
 }
 
+// A looked-up price wider than the cost box ("12.345,67" in eight characters) is kept whole and
+// stored to the cent.
+TEST_P(OrdenTurno, UnPrecioMasAnchoQueLaCajaSeGuardaEntero) {
+    plantillaLunes(doctor_);
+    turno(doctor_, en(kLunes, "09:20"), agenda::turnos::kBloqueado);
+    agregar("Lista Precios", {{"idpractica", practica_},
+                              {"idobrasocial", cobertura_},
+                              {"idplan", 0},
+                              {"usarporcentaje", 0},
+                              {"costopaciente", 12345.67},
+                              {"costocobertura", 98765.43}});
+    dialogos::usarGuion();
+    agendanuevoturno& d = reserva();
+    d.listaturnos->agregar(QStringLiteral("02/03/2026 a las 09:20"));
+    agendaorden& o = abrir(d);
+    elegir(*o.cobertura, cobertura_);
+    elegirpractica(o);
+    EXPECT_EQ(o.costo->text(), QStringLiteral("12.345,67"));
+    EXPECT_EQ(o.costo_os->text(), QStringLiteral("98.765,43"));
+    o.entregadano->setChecked(true);
+    o.autorizadano->setChecked(true);
+    o.aceptar_Click();
+    ASSERT_EQ(core::cargada<agendaorden>(), nullptr);
+    EXPECT_EQ(d.costo->text(), QStringLiteral("12.345,67"));
+    d.guardar_Click();
+    platform::db::Registros rs(core::conexion,
+                               QStringLiteral("SELECT costo, costo_os FROM [Pacientes Ordenes]"));
+    ASSERT_EQ(rs.cantidad(), 1);
+    EXPECT_DOUBLE_EQ(rs.valor("costo").aDoble(), 12345.67);
+    EXPECT_DOUBLE_EQ(rs.valor("costo_os").aDoble(), 98765.43);
+}
+
 TEST_P(OrdenTurno, UnaFallaTrasLaOrdenNoDejaNada) {
     config(QStringLiteral("actualizarstock = 1"));
     plantillaLunes(doctor_);

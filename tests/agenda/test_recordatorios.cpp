@@ -260,8 +260,8 @@ TEST_P(Recordatorios, LaCuentaDeLaSucursal) {
     } casos[] = {{"587", 1, 587, platform::correo::Seguridad::StartTls},
                  {"465 ", 1, 465, platform::correo::Seguridad::Implicita},
                  {"", 1, 0, platform::correo::Seguridad::Implicita},
-                 {"25x", 0, 25, platform::correo::Seguridad::Ninguna},
-                 {"abc", nullptr, 0, platform::correo::Seguridad::Ninguna}};
+                 {"25x", 0, 25, platform::correo::Seguridad::SiSeOfrece},
+                 {"abc", nullptr, 0, platform::correo::Seguridad::SiSeOfrece}};
     fijarSucursal(u"servidoremail"_s, u" smtp.consultorio.test "_s);
     fijarSucursal(u"usuarioemail"_s, u" turnos@consultorio.test "_s);
     fijarSucursal(u"passwordemail"_s, u"secreto"_s);

@@ -1,6 +1,7 @@
 #include "consultations/abmana.h"
 #include "entorno_listas.h"
 #include "platform/controles/grilla.h"
+#include "platform/controles/limite_texto.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -154,7 +155,7 @@ TEST_P(Acciones, ElNombreAdmiteCincuentaOCientoCincuentaCaracteres) {
          std::vector<std::pair<int, int>>{{2, 50}, {31, 50}, {32, 50}, {20, 250}, {17, 250}}) {
         abmitempaci& lista = abrir(tipo);
         lista.nuevo->click();
-        EXPECT_EQ(editor().nombre->maxLength(), largo) << tipo;
+        EXPECT_EQ(platform::controles::limiteTexto(editor().nombre), largo) << tipo;
         editor().cancelar->click();
         lista.descargar();
     }

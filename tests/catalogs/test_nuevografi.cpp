@@ -147,7 +147,8 @@ TEST_P(Recursos, UnaImagenOUnArchivoSolosAlcanzanYSeCopianSinPermisoDeEjecucion)
     for (const char* nombre : {"solo.jpg", "guia.sh"}) {
         const auto permisos =
             QFile::permissions(catalogs::carpetaRecursos() + u'/' + QString::fromUtf8(nombre));
-        EXPECT_FALSE(permisos & (QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther))
+        EXPECT_FALSE(permisos & (QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther |
+                                 QFile::ReadOther | QFile::WriteOther))
             << nombre;
     }
     EXPECT_EQ(v.lista->filas(), 3);
@@ -242,6 +243,7 @@ TEST_P(Recursos, LaNotaVuelveComoSeGuardoYLasVinietasConmutan) {
     auto& v = biblioteca();
     {
         auto& e = agregarDesde(v);
+        EXPECT_EQ(e.barra->tama->currentText(), QStringLiteral("8"));
         e.descrip->setText(QStringLiteral("Nota"));
         elegirImagen(e, origen(QStringLiteral("n.jpg")));
         e.memo->setPlainText(QStringLiteral("Primera\nSegunda"));
@@ -268,6 +270,7 @@ TEST_P(Recursos, LaNotaVuelveComoSeGuardoYLasVinietasConmutan) {
     EXPECT_EQ(e.memo->toPlainText(), QStringLiteral("Primera\nSegunda"));
     EXPECT_EQ(e.memo->document()->firstBlock().textList(), nullptr);
     EXPECT_NE(e.memo->document()->lastBlock().textList(), nullptr) << "the bullet is saved";
+    EXPECT_EQ(e.barra->tama->currentText(), QStringLiteral("8")); // it does not follow the text
     e.memo->selectAll();
     EXPECT_EQ(e.memo->negrita(), std::optional<bool>(true));
 }

@@ -2,6 +2,7 @@
 #include "agenda/agendas.h"
 #include "agenda/resulbusque.h"
 #include "agenda/resulbusque2.h"
+#include "config/ventana_sucursal.h"
 #include "consultations/consultapaci.h"
 #include "consultations/estudios.h"
 #include "documents/certificados.h"
@@ -18,6 +19,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 
@@ -384,16 +386,7 @@ TEST_P(Seleccion, LasPatologiasDeUnFamiliarLlevanSuNumeroYRefrescanSuLista) {
         abmitempaci& lista = abrir(codigo, 1);
         tildar(lista, {QStringLiteral("Gripe"), QStringLiteral("Asma")});
         lista.aceptar->click();
-        QStringList filas;
-        for (Registros rs(
-                 core::conexion,
-                 QStringLiteral("SELECT * FROM [Antecedentes Perso - Fami - Patologias] ORDER BY id"));
-             !rs.fin(); rs.moverSiguiente())
-            filas << QStringLiteral("%1/%2/%3/%4")
-                         .arg(rs["NroPaci"].aEntero())
-                         .arg(rs["fami"].aEntero())
-                         .arg(rs["idpatologia"].aEntero())
-                         .arg(rs["cie10"].aEntero());
+        const QStringList filas = patologiasGuardadas();
         // Tree order: by priority, then name.
         EXPECT_EQ(filas, QStringList({QStringLiteral("77/%1/%2/0").arg(familiar).arg(asma),
                                       QStringLiteral("77/%1/%2/0").arg(familiar).arg(gripe)}));
@@ -456,11 +449,12 @@ TEST_P(Seleccion, LasDescripcionesDeLosTratamientosSeAgreganEnOrdenDelArbol) {
     const int b = item(28, QStringLiteral("Hielo"));
     const int c = item(28, QStringLiteral("Dieta"), {{"Descripcion", "Sin sal"}});
     auto& consulta = core::ventana<consultations::consultapaci>();
-    consulta.detalletrata->setText(QStringLiteral("Antes\r\n"));
+    config::mostrarMultilinea(*consulta.detalletrata, QStringLiteral("Antes\r\n"));
     abmitempaci& lista = abrir(28, 1);
     tildar(lista, {QStringLiteral("Reposo"), QStringLiteral("Hielo"), QStringLiteral("Dieta")});
     lista.aceptar->click();
-    EXPECT_EQ(consulta.detalletrata->text(), QStringLiteral("Antes\r\nSin sal\r\nTres días\r\n"));
+    EXPECT_EQ(config::textoMultilinea(*consulta.detalletrata),
+              QStringLiteral("Antes\r\nSin sal\r\nTres días\r\n"));
     EXPECT_EQ(columna(QStringLiteral("SELECT iditem FROM [Consultas Items] ORDER BY id")),
               QStringList({QString::number(c), QString::number(b), QString::number(a)}));
     EXPECT_EQ(columna(QStringLiteral("SELECT tipoitem FROM [Consultas Items]")),
@@ -482,7 +476,7 @@ TEST_P(Seleccion, UnaFallaEnElTerceroDeCincoNoGuardaNadaNiAgregaDescripciones) {
     ASSERT_EQ(dialogos::mostrados().size(), 1u);
     EXPECT_EQ(dialogos::mostrados()[0].titulo, QStringLiteral("Error..."));
     EXPECT_EQ(contar(QStringLiteral("SELECT id FROM [Consultas Items]")), 0);
-    EXPECT_EQ(consulta.detalletrata->text(), QString());
+    EXPECT_EQ(consulta.detalletrata->toPlainText(), QString());
     EXPECT_EQ(refrescos, std::vector<QString>());
     EXPECT_EQ(core::consultamodificada, 0);
     EXPECT_TRUE(abierta(1));

@@ -3,6 +3,7 @@
 #include "config/configemail.h"
 #include "config/configwhatsapp.h"
 #include "config/presupuestoemail.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 
 #include <QCheckBox>
@@ -200,9 +201,9 @@ TEST_P(Plantillas, PuertoYTextosDelCorreo) {
     EXPECT_EQ(columna(8, "mensajeemail").aTexto(), QStringLiteral("Hola\r\n<cancelar>"));
     EXPECT_EQ(columna(8, "sslemail").aEntero(), 0);
     EXPECT_EQ(columna(8, "autenticaremail").aEntero(), 1);
-    EXPECT_EQ(v.tituloweb->maxLength(), 250);
+    EXPECT_EQ(platform::controles::limiteTexto(v.tituloweb), 250);
     for (QLineEdit* caja : {v.servidoremail, v.usuarioemail, v.passwordemail, v.asuntoemail, v.asuntoemail2})
-        EXPECT_EQ(caja->maxLength(), 100) << caja->objectName().toStdString();
+        EXPECT_EQ(platform::controles::limiteTexto(caja), 100) << caja->objectName().toStdString();
 }
 
 TEST_P(Plantillas, LaClaveSeGuardaRecortadaSeMuestraOcultaYNoSeRegistraNiSeMuestra) {

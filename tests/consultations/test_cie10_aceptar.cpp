@@ -33,19 +33,7 @@ protected:
         return filas;
     }
 
-    static QStringList patologias() {
-        QStringList filas;
-        for (Registros rs(
-                 core::conexion,
-                 QStringLiteral("SELECT * FROM [Antecedentes Perso - Fami - Patologias] ORDER BY id"));
-             !rs.fin(); rs.moverSiguiente())
-            filas << QStringLiteral("%1/%2/%3/%4")
-                         .arg(rs["NroPaci"].aEntero())
-                         .arg(rs["fami"].aEntero())
-                         .arg(rs["idpatologia"].aEntero())
-                         .arg(rs["cie10"].aEntero());
-        return filas;
-    }
+    static QStringList patologias() { return patologiasGuardadas(); }
 };
 
 TEST_P(Aceptacion, SinNadaTildadoAvisaYQuedaAbierta) {
@@ -135,6 +123,18 @@ TEST_P(Aceptacion, LaHistoriaRecibeCadaEntradaEnUnParrafoAlFinal) {
         EXPECT_FALSE(abierta());
     }
     EXPECT_EQ(items(), QStringList());
+}
+
+TEST_P(Aceptacion, LaHistoriaClinicaAbreLaCie10ConSuCodigo) {
+    auto& historia = core::ventana<history::historiaclinicanew>();
+    historia.agrediagper->click();
+    ASSERT_TRUE(abierta());
+    cie10& ventana = consultations::ventanascie10(0);
+    EXPECT_EQ(ventana.abmformu, QStringLiteral("39"));
+    EXPECT_EQ(ventana.formuprimario, QStringLiteral("historiaclinicanew"));
+    EXPECT_FALSE(historia.isEnabled());
+    ventana.cancelar->click();
+    EXPECT_TRUE(historia.isEnabled());
 }
 
 // --- Closing --------------------------------------------------------------------------------------

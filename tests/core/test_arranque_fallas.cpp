@@ -249,6 +249,21 @@ TEST_F(ArranqueEnProceso, CarpetaSinPermisoDeEscritura) {
     EXPECT_EQ(QDir(ruta).entryList(QDir::Files | QDir::Hidden).size(), 4); // nothing new beside
 }
 
+// A database file the account cannot write, in a folder it can: the message names the file.
+TEST_F(ArranqueEnProceso, BaseDeSoloLecturaEnCarpetaEscribible) {
+    const QString ruta = carpeta(QStringLiteral("base fija"), baseSana);
+    for (const QString& nombre : QDir(ruta).entryList(QDir::Files | QDir::Hidden))
+        ::chown(QFile::encodeName(ruta + u'/' + nombre).constData(), kNadie, kNadie);
+    ::chown(QFile::encodeName(ruta).constData(), kNadie, kNadie);
+    ::chmod(QFile::encodeName(ruta + QStringLiteral("/Datos.mdb")).constData(), 0440);
+    const Resultado r = arrancar(ruta, {}, kNadie);
+    EXPECT_EQ(r.salida, 0) << r.describir();
+    EXPECT_TRUE(r.tieneTexto(
+        QStringLiteral("El archivo de la Base de Datos '%1/Datos.mdb' es de solo lectura").arg(ruta)))
+        << r.describir();
+    EXPECT_FALSE(r.tieneTexto(soloLectura(ruta))) << r.describir();
+}
+
 // A setup.dat the account cannot write: the start goes on with its settings and says so once.
 TEST_F(ArranqueEnProceso, SetupDeSoloLectura) {
     const QString ruta = carpeta(QStringLiteral("setup"), baseSana);
@@ -280,6 +295,31 @@ TEST_F(ArranqueEnProceso, RutaConSignos) {
     for (const Dialogo& d : r.dialogos)
         EXPECT_NE(d.titulo, QStringLiteral("Error...")) << r.describir();
     EXPECT_TRUE(r.tieneTexto(kMedicoDePrueba));
+}
+
+// A copy of the template left by a start that was killed is removed by the next one.
+TEST_F(ArranqueEnProceso, LaCopiaDeUnArranqueInterrumpidoSeBorra) {
+    const QString ruta = carpeta(QStringLiteral("copia"), {});
+    copiar(programa(QStringLiteral("Datos_Vacio.mdb")), ruta + QStringLiteral("/Datos_Vacio.mdb"));
+    const QString sobrante = ruta + QStringLiteral("/Datos.mdb.Ab12Cd.copia");
+    escribir(sobrante, QByteArray("a medias"));
+    const Resultado r = arrancar(ruta);
+    EXPECT_EQ(r.salida, 0) << r.describir();
+    EXPECT_TRUE(QFile::exists(ruta + QStringLiteral("/Datos.mdb")));
+    EXPECT_FALSE(QFile::exists(sobrante));
+}
+
+// A database file left open to every account (copied in by hand, made under another umask) is closed
+// to other accounts at the start.
+TEST_F(ArranqueEnProceso, UnaBaseAbiertaATodosSeCierraAlArrancar) {
+    const QString ruta = carpeta(QStringLiteral("abierta"), baseSana);
+    const QByteArray base = QFile::encodeName(ruta + QStringLiteral("/Datos.mdb"));
+    ASSERT_EQ(::chmod(base.constData(), 0666), 0);
+    const Resultado r = arrancar(ruta);
+    EXPECT_EQ(r.salida, 0) << r.describir();
+    struct stat estado {};
+    ASSERT_EQ(::stat(base.constData(), &estado), 0);
+    EXPECT_EQ(estado.st_mode & 0777, 0660u);
 }
 
 // Another workstation holding the file for itself: the start waits, then offers to retry; given up,

@@ -60,7 +60,8 @@ TEST(Regional, FechasHorasYDineroConElLocaleElegido) {
         SCOPED_TRACE(c.sistema);
         ConLocale locale(core::localeregional(QLocale(QString::fromUtf8(c.sistema))));
         EXPECT_EQ(core::fecharegional(fecha), QString::fromUtf8(c.fecha));
-        EXPECT_EQ(core::fecharegional(QDate(2026, 3, 7)).right(4), QStringLiteral("2026"));
+        EXPECT_EQ(core::fecharegional(QDate(2026, 3, 7)), QStringLiteral("07/03/2026"))
+            << "two-digit day and month";
         EXPECT_EQ(platform::db::formatoVb(1234.5, QStringLiteral("#,0.00")), QString::fromUtf8(c.dinero));
         if (c.grande) {
             EXPECT_EQ(platform::db::formatoVb(1234567.05, QStringLiteral("#,0.00")),

@@ -110,6 +110,22 @@ TEST_P(Panel, DeudaConCentavosYMillones) {
               QStringList({"Costo: $12.345.678,91", "Pagó: $849,50", "Debe: $12.344.829,41"}));
 }
 
+// Payments in tenths add up to the cost to the cent, whatever their sum in binary fractions.
+TEST_P(Panel, PagosEnDecimosSaldanLaOrden) {
+    paciente(1, QStringLiteral("Pérez"), QStringLiteral("Juan"));
+    for (const auto& [costo, pagos] : {std::pair{0.6, 6}, std::pair{1.0, 10}}) {
+        SCOPED_TRACE(pagos);
+        ejecutar(QStringLiteral("DELETE FROM [Pacientes Ordenes]"));
+        ejecutar(QStringLiteral("DELETE FROM [Pacientes Pagos]"));
+        const int id = orden(1, QDate(2024, 2, 1), costo, 1, 1);
+        for (int i = 0; i < pagos; ++i)
+            pago(id, 0.1);
+        elecpaci& v = panel();
+        EXPECT_TRUE(v.turnoseleccionado2->text().isEmpty()) << v.turnoseleccionado2->text().toStdString();
+        EXPECT_EQ(color(v), kNeutro);
+    }
+}
+
 TEST_P(Panel, AjusteApagadoYPacienteBorrado) {
     paciente(1, QStringLiteral("Pérez"), QStringLiteral("Juan"));
     orden(1, QDate(2024, 2, 1), 1000, 2, 0, false);

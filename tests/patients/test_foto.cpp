@@ -64,9 +64,16 @@ TEST_P(Foto, ElegirGuardaElArchivoTalCualYLoMuestra) {
         ASSERT_FALSE(bytes.isEmpty());
         const QString origen = ruta(QStringLiteral("elegida.") + QString::fromLatin1(formato).toLower());
         escribir(origen, bytes);
+        QFile::setPermissions(origen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+                                          QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther);
         dialogos::usarGuion({origen});
         ficha().elegirfoto_Click();
         EXPECT_EQ(leerArchivo(foto), bytes);
+        // The copy is closed to other accounts and runs nothing, whatever the source allowed.
+        EXPECT_EQ(QFile::permissions(foto) & (QFile::ExeOwner | QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::WriteOther | QFile::ExeOther),
+                  QFile::Permissions{});
         EXPECT_TRUE(ficha().nofoto->isHidden());
         EXPECT_FALSE(ficha().fotopaci->pixmap().isNull());
         ASSERT_EQ(dialogos::mostrados().size(), 1u);

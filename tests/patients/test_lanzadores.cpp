@@ -312,7 +312,7 @@ TEST_P(Lanzadores, LaHistoriaSoloSeEditaSinBloqueoYConDerechoAModificar) {
         EXPECT_EQ(h->historia->isReadOnly(), !c.editable);
         for (QPushButton* b : {h->fechahora, h->edad, h->plantilla})
             EXPECT_EQ(b->isHidden(), !c.editable);
-        EXPECT_EQ(h->alergias->text(), QStringLiteral("Penicilina"));
+        EXPECT_EQ(h->alergias->toPlainText(), QStringLiteral("Penicilina"));
         EXPECT_EQ(h->gruposangui->indice(), 2);
         EXPECT_EQ(h->factorsangui->indice(), -1); // never stored: nothing chosen
         EXPECT_EQ(h->historia->texto().trimmed(), QStringLiteral("Texto previo"));
@@ -403,7 +403,12 @@ TEST_P(Lanzadores, UnErrorAlPrepararElModuloDejaLaFichaUsable) {
     EXPECT_EQ(mostrados(), QStringList{QStringLiteral("Error...|(7) Memoria insuficiente")});
     EXPECT_TRUE(ficha().isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The half-prepared module is gone: the next opening prepares a fresh one.
+    EXPECT_EQ(core::cargada<history::cirugias>(), nullptr);
     core::registrarVentana(QStringLiteral("cirugias"), [] { return new history::cirugias; });
+    ficha().botcirugias_Click();
+    EXPECT_NE(core::cargada<history::cirugias>(), nullptr);
+    EXPECT_EQ(dynamic_cast<CirugiasQueFalla*>(core::cargada<history::cirugias>()), nullptr);
 }
 
 TEST_P(Lanzadores, LasEtiquetasDelPacienteLleganALosModulos) {

@@ -1,10 +1,12 @@
 // The lookup and antecedent lists the record window fills, the allergy popup and the existence check.
 
+#include "core/ubicacion.h"
 #include "entorno_pacientes.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace prueba {
 namespace {
@@ -121,6 +123,12 @@ TEST_P(ListasFicha, LaAlertaDeAlergias) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->windowTitle(), QStringLiteral("Alertas del Paciente!!"));
     EXPECT_EQ(popup->alertas->toPlainText(), QStringLiteral("Penicilina"));
+    const QWidget& marco = core::marcoDe(*popup);
+    const QSize pantalla = core::pantallaprincipal().geometry().size();
+    const auto esperada = core::posicioncentrada(marco.height() * 15.0, marco.width() * 15.0,
+                                                 pantalla.height() * 15.0, pantalla.width() * 15.0);
+    EXPECT_NEAR(marco.y(), esperada.arriba / 15, 20);
+    EXPECT_NEAR(marco.x(), esperada.izquierda / 15, 20);
     EXPECT_FALSE(f.isEnabled());
     popup->aceptar->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -114,7 +114,7 @@ TEST_P(Carga, CadaColumnaLlegaASuControl) {
         {f.apellido->text(), "GOMEZ"},
         {f.apellido2->text(), "PAZ"},
         {f.nombres->text(), "ANA MARIA"},
-        {f.fecnac->text(), "10/5/1990"}, // the short regional form
+        {f.fecnac->text(), "10/05/1990"}, // the short regional form, two-digit day and month
         {f.edad->text(), "34a 7m "},
         {f.dni->text(), "12345678"},
         {f.descriocupacion->text(), "Aula"},
@@ -126,7 +126,7 @@ TEST_P(Carga, CadaColumnaLlegaASuControl) {
         {f.edadpadre->text(), "45 años"},
         {f.horashogarpadre->text(), "8"},
         {f.nommadre->text(), "ROSA"},
-        {f.fenacmadre->text(), "1/3/1982"},
+        {f.fenacmadre->text(), "01/03/1982"},
         {f.edadmadre->text(), "43 años"},
         {f.horashogarmadre->text(), "6"},
         {f.nuhermanos->text(), "2"},

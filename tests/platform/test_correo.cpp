@@ -49,6 +49,10 @@ TEST_F(Correo, CadaFormaDeConexionEntregaElMensajeEnUtf8) {
         Seguridad seguridad;
         const char* servidor;
     } casos[] = {{"plano", servidorSmtp().plano, Seguridad::Ninguna, "plain"},
+                 // Without SSL asked for: TLS where the server offers it (that listener requires it),
+                 // plain where it does not.
+                 {"starttls ofrecido", servidorSmtp().starttls, Seguridad::SiSeOfrece, "starttls"},
+                 {"starttls no ofrecido", servidorSmtp().plano, Seguridad::SiSeOfrece, "plain"},
                  {"starttls", servidorSmtp().starttls, Seguridad::StartTls, "starttls"},
                  {"tls implícito", servidorSmtp().tls, Seguridad::Implicita, "tls"}};
     for (const auto& c : casos) {
@@ -106,11 +110,12 @@ TEST_F(Correo, SinTlsDelServidorNadaSale) {
 
 TEST_F(Correo, UnCertificadoNoConfiableSeRechaza) {
     platform::correo::usarAutoridadesDePrueba({});
-    const QString para = prueba::destinatarioUnico();
-    const auto r =
-        platform::correo::enviar(cuenta(servidorSmtp().starttls, Seguridad::StartTls), mensaje(para));
-    EXPECT_NE(r.numero, 0);
-    EXPECT_TRUE(mensajesPara(para).empty());
+    for (const Seguridad seguridad : {Seguridad::StartTls, Seguridad::SiSeOfrece}) {
+        const QString para = prueba::destinatarioUnico();
+        const auto r = platform::correo::enviar(cuenta(servidorSmtp().starttls, seguridad), mensaje(para));
+        EXPECT_NE(r.numero, 0);
+        EXPECT_TRUE(mensajesPara(para).empty());
+    }
 }
 
 TEST_F(Correo, FallasConDescripcionYNadaEnviado) {

@@ -1,3 +1,4 @@
+#include "platform/dialogo_impresion.h"
 #include "platform/dialogos.h"
 
 #include <QApplication>
@@ -101,16 +102,23 @@ TEST_F(Dialogos, ArchivosYCarpetasDanLaRutaOVacioAlCancelar) {
 TEST_F(Dialogos, ColorFuenteEImpresoraDanSuValorONingunoAlCancelar) {
     QFont tahoma("Tahoma", 10);
     tahoma.setBold(true);
-    d::usarGuion({"#12ab34", tahoma.toString(), "PDF", "Cancelar", "Cancelar"});
+    d::usarGuion({"#12ab34", tahoma.toString(), "PDF", "/tmp/salida.pdf", "Cancelar", "Cancelar"});
     EXPECT_EQ(d::elegirColor(), std::optional<QColor>(QColor(0x12, 0xab, 0x34)));
     const auto fuente = d::elegirFuente();
     ASSERT_TRUE(fuente);
     EXPECT_EQ(fuente->family(), "Tahoma");
     EXPECT_TRUE(fuente->bold());
-    EXPECT_EQ(d::elegirImpresora(), std::optional<QString>("PDF"));
+    const auto impresora = d::elegirDestinoImpresion();
+    ASSERT_TRUE(impresora);
+    EXPECT_EQ(impresora->impresora, "PDF");
+    EXPECT_EQ(impresora->archivo, "");
+    const auto archivo = d::elegirDestinoImpresion();
+    ASSERT_TRUE(archivo);
+    EXPECT_EQ(archivo->impresora, "") << "a path is the print dialog's print to file";
+    EXPECT_EQ(archivo->archivo, "/tmp/salida.pdf");
     EXPECT_EQ(d::elegirColor(Qt::red), std::nullopt);
     EXPECT_EQ(d::elegirFuente(), std::nullopt);
-    EXPECT_EQ(d::elegirImpresora(), std::nullopt);
+    EXPECT_FALSE(d::elegirDestinoImpresion());
 }
 
 TEST_F(Dialogos, LaLetraTraeSusEfectosYElColor) {

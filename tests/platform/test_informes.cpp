@@ -85,9 +85,9 @@ TEST_F(InformePdf, ListaCompletaMuestraLosTextosEnOrdenYNumeraLasPaginas) {
     auto lista = informe("prueba_lista", encabezadoCompleto(), lineas(200));
     const auto ruta = exportar(*lista);
     const auto texto = textoPdf(ruta);
-    EXPECT_TRUE(
-        enOrden(posiciones(texto, {"LISTADO DE PRUEBA", "Clinica del Sol", "Antecedentes: asma leve",
-                                   "Línea 001", "Línea 002", "Línea 199", "Línea 200", "Fin del listado"})))
+    EXPECT_TRUE(enOrden(
+        posiciones(texto, {"LISTADO DE PRUEBA", "Clinica del Sol", "Antecedentes: asma leve", "Detalle",
+                           "Línea 001", "Línea 002", "Línea 199", "Línea 200", "Fin del listado"})))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains("200.100,00")) << "amounts with the locale's separators";
 
@@ -99,6 +99,8 @@ TEST_F(InformePdf, ListaCompletaMuestraLosTextosEnOrdenYNumeraLasPaginas) {
     for (int i = 0; i < paginas; ++i) {
         EXPECT_TRUE(hojas[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas))) << i;
         EXPECT_TRUE(hojas[i].contains("Detalle")) << "the page header repeats on page " << i;
+        // The column headings stand under the report's header on page one, on top of the later ones.
+        EXPECT_LT(hojas[i].indexOf("Detalle"), hojas[i].indexOf("Línea")) << i;
     }
     EXPECT_EQ(texto.count(QRegularExpression("Línea \\d{3}")), 200);
     EXPECT_EQ(texto.count("LISTADO DE PRUEBA"), 1) << "the report header prints once";
@@ -381,6 +383,34 @@ TEST_F(InformePdf, ElVisorExportaEImprimePorLosDialogos) {
     EXPECT_EQ(mostrados[4].titulo, "Error...");
     EXPECT_EQ(mostrados[4].icono, dialogos::Icono::Critico);
     EXPECT_EQ(mostrados[4].texto, "(31004) No se encuentra la impresora \"Impresora que no existe\".");
+    dialogos::olvidarMostrados();
+}
+
+// Printing without a printer: the print dialog's print to file, and a direct print that finds no
+// printer at all, both end in the PDF file the user named, with the report's text.
+TEST_F(InformePdf, SinImpresoraElInformeVaAlPdfElegido) {
+    namespace dialogos = platform::dialogos;
+    VisorInforme visor;
+    const auto informe = this->informe("prueba_lista", {}, lineas(3));
+    visor.mostrarInforme(informe);
+    const QString esperado = textoPdf(exportar(*informe));
+    const auto desdeDialogo = carpeta_.filePath("desde_dialogo.pdf");
+    const auto directa = carpeta_.filePath("directa");
+    platform::informes::usarImpresorasDePrueba({}, carpeta_.filePath("impresoras"));
+    dialogos::usarGuion({desdeDialogo, directa, "Cancelar"});
+    visor.imprimir();
+    informe->imprimir();
+    informe->imprimir();
+    platform::informes::usarImpresorasDePrueba({}, {});
+
+    EXPECT_EQ(textoPdf(desdeDialogo), esperado);
+    EXPECT_EQ(textoPdf(directa + ".pdf"), esperado) << "the extension is added when not typed";
+    const auto& mostrados = dialogos::mostrados();
+    ASSERT_EQ(mostrados.size(), 3u) << "no error box on either path, nothing on a cancel";
+    EXPECT_EQ(mostrados[0].clase, "impresora");
+    EXPECT_EQ(mostrados[1].clase, "archivo");
+    EXPECT_EQ(mostrados[1].filtro, "Documento PDF (*.pdf)");
+    EXPECT_EQ(mostrados[2].clase, "archivo");
     dialogos::olvidarMostrados();
 }
 

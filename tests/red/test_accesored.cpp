@@ -5,6 +5,7 @@
 #include "core/arranque.h"
 #include "core/historial.h"
 #include "patients/elecpaci.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "platform/db/archivo_sqlite.h"
 #include "platform/db/registros.h"
@@ -173,8 +174,8 @@ TEST_F(AccesoRed, CargaElRegistroYAplicaLasReglas) {
         EXPECT_FALSE(v.redequipo->isEnabled());
         EXPECT_EQ(v.redequipo->palette().color(QPalette::Base), kGris);
         EXPECT_FALSE(v.BotonMigrarVacia->isEnabled());
-        EXPECT_EQ(v.ruta->maxLength(), 250);
-        EXPECT_EQ(v.redbasedatos->maxLength(), 20);
+        EXPECT_EQ(platform::controles::limiteTexto(v.ruta), 250);
+        EXPECT_EQ(platform::controles::limiteTexto(v.redbasedatos), 20);
         EXPECT_EQ(v.redpassword->echoMode(), QLineEdit::Password);
         v.descargar();
     }

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -275,6 +276,29 @@ TEST_F(RespaldosServidor, BackupAlSalirEnLaCarpetaDelUsuarioConLaBaseDeRutaDat) 
     EXPECT_FALSE(QFileInfo::exists(casa(u"BackupSQL-Orbelia/Imagenes"_s)));
     EXPECT_TRUE(dialogos::mostrados().empty());
     EXPECT_EQ(db::Registros(core::conexion, u"SELECT id FROM Historial"_s).cantidad(), 0);
+}
+
+// A full dump is never open to other accounts, whatever the umask or the folder's earlier mode.
+TEST_F(RespaldosServidor, ElBackupAlSalirSoloLoLeenElDuenioYSuGrupo) {
+    for (const mode_t mascara : {mode_t{022}, mode_t{0}}) {
+        SCOPED_TRACE(mascara);
+        QDir(casa(u"BackupSQL-Orbelia"_s)).removeRecursively();
+        const mode_t anterior = ::umask(mascara);
+        sistema().respaldoalsalir();
+        ::umask(anterior);
+        const auto modo = [](const QString& ruta) {
+            struct stat estado {};
+            EXPECT_EQ(::stat(QFile::encodeName(ruta).constData(), &estado), 0) << ruta.toStdString();
+            return estado.st_mode & 0777;
+        };
+        EXPECT_EQ(modo(casa(u"BackupSQL-Orbelia"_s)), 0750u);
+        EXPECT_EQ(modo(casa(u"BackupSQL-Orbelia/Datos.bak"_s)), 0640u);
+    }
+    ::chmod(QFile::encodeName(casa(u"BackupSQL-Orbelia"_s)).constData(), 0777);
+    sistema().respaldoalsalir();
+    struct stat estado {};
+    ::stat(QFile::encodeName(casa(u"BackupSQL-Orbelia"_s)).constData(), &estado);
+    EXPECT_EQ(estado.st_mode & 0777, 0750u);
 }
 
 TEST_F(RespaldosServidor, SinBackupAlSalirConElAjusteApagadoOEnUnCliente) {

@@ -3,6 +3,7 @@
 #include "shell/sistema.h"
 
 #include "platform/dialogos.h"
+#include "platform/shell.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -95,6 +96,17 @@ TEST_F(Sistema, AcercaDeMuestraLaVersionYElFabricanteSinBase) {
     EXPECT_EQ(v->Label11->text(), "Versión 1.78.8");
     EXPECT_EQ(v->Label4->text(), "Orbelia");
     EXPECT_EQ(v->enlaceweb->text(), "https://www.orbelia.example");
+    QStringList abiertos;
+    platform::shell::usarAperturaEnlaces([&abiertos](const QString& enlace) {
+        abiertos << enlace;
+        return true;
+    });
+    v->enlaceweb_Click();
+    v->enlaceweb->setText("/usr/bin/xterm"); // a local program named in the settings opens nothing
+    v->enlaceweb_Click();
+    platform::shell::usarAperturaEnlaces({});
+    EXPECT_EQ(abiertos, QStringList{"https://www.orbelia.example"});
+    v->enlaceweb->setText("https://www.orbelia.example");
     EXPECT_EQ(v->email->text(), "contacto@orbelia.example");
     EXPECT_TRUE(v->pestania[0]->isChecked());
     EXPECT_FALSE(v->frame[0]->isHidden());

@@ -198,6 +198,14 @@ QSize minimoDe(const QWidget& c) {
             propio.height() > 0 ? propio.height() : std::max(pista.height(), 0)};
 }
 
+// The part of a control in sight: what its parents (a scrolling area's viewport among them) leave.
+QRect enVista(const QWidget& c, const QWidget& ventana) {
+    QRect r(c.mapTo(&ventana, QPoint(0, 0)), c.size());
+    for (const QWidget* p = c.parentWidget(); p && p != &ventana; p = p->parentWidget())
+        r &= QRect(p->mapTo(&ventana, QPoint(0, 0)), p->size());
+    return r;
+}
+
 QString nombreDe(const QWidget& c) {
     return c.objectName() + QStringLiteral(" (") + QString::fromUtf8(c.metaObject()->className()) + u')';
 }
@@ -248,9 +256,7 @@ QStringList defectos(core::Ventana& v, const QSize& espacioChico) {
             QWidget* a = controles[i];
             QWidget* b = controles[j];
             if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
-            const QRect ra(a->mapTo(&w, QPoint(0, 0)), a->size());
-            const QRect rb(b->mapTo(&w, QPoint(0, 0)), b->size());
-            if (ra.intersects(rb))
+            if (enVista(*a, w).intersects(enVista(*b, w)))
                 errores << QStringLiteral("%1 overlaps %2").arg(nombreDe(*a), nombreDe(*b));
         }
     return errores;
@@ -371,8 +377,11 @@ TEST_F(Instalacion, LosVeintidosBotonesMuestranSuTextoEntero) {
         ASSERT_EQ(botones.size(), 22);
         for (QPushButton* boton : botones) {
             SCOPED_TRACE(boton->text().toStdString());
-            const int texto = QFontMetrics(boton->font()).horizontalAdvance(boton->text());
-            EXPECT_GE(boton->width(), texto + boton->iconSize().width());
+            // The picture stands above the caption, which breaks at its spaces: each word must fit.
+            int palabra = boton->iconSize().width();
+            for (const QString& p : boton->text().split(u' ', Qt::SkipEmptyParts))
+                palabra = std::max(palabra, QFontMetrics(boton->font()).horizontalAdvance(p));
+            EXPECT_GE(boton->width(), palabra);
             EXPECT_GE(boton->width(), boton->sizeHint().width());
             EXPECT_TRUE(boton->isVisible());
             EXPECT_TRUE(s.Picture->rect().contains(boton->geometry()));

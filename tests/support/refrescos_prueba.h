@@ -4,10 +4,13 @@
 // order, as "listarlistas code patient relative" or "listarconsulta kind patient consultation".
 
 #include "consultations/consultapaci.h"
+#include "core/globales.h"
 #include "core/ventanas.h"
 #include "patients/pacientes.h"
+#include "platform/db/registros.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace prueba {
@@ -29,6 +32,21 @@ public:
             QStringLiteral("listarconsulta %1 %2 %3").arg(tipoconsulta).arg(paciente).arg(consulta));
     }
 };
+
+// The pathology rows, each "NroPaci/fami/idpatologia/cie10", in id order.
+inline QStringList patologiasGuardadas() {
+    QStringList filas;
+    for (platform::db::Registros rs(
+             core::conexion,
+             QStringLiteral("SELECT * FROM [Antecedentes Perso - Fami - Patologias] ORDER BY id"));
+         !rs.fin(); rs.moverSiguiente())
+        filas << QStringLiteral("%1/%2/%3/%4")
+                     .arg(rs["NroPaci"].aEntero())
+                     .arg(rs["fami"].aEntero())
+                     .arg(rs["idpatologia"].aEntero())
+                     .arg(rs["cie10"].aEntero());
+    return filas;
+}
 
 // From now on the patient and consultation windows are the recording doubles.
 inline void grabarRefrescos() {

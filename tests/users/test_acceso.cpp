@@ -1,4 +1,5 @@
 #include "entorno_acceso.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "users/acceso.h"
 #include "users/claves.h"
@@ -67,7 +68,7 @@ TEST_P(Acceso, ListaDeUsuariosPorPrioridadYNombreSinLosDeSoloAgenda) {
     v.buscarusuario->setText(QStringLiteral("Zoe"));
     EXPECT_EQ(v.lisusuarios->indice(), 0); // the active user is filtered out: the first entry
     EXPECT_TRUE(dialogos::mostrados().empty());
-    EXPECT_EQ(v.buscarusuario->maxLength(), 50);
+    EXPECT_EQ(platform::controles::limiteTexto(v.buscarusuario), 50);
 }
 
 TEST_P(Acceso, ConVariosUsuariosLaClaveCorrectaEntraYLaIncorrectaNo) {
@@ -110,7 +111,7 @@ TEST_P(Acceso, UnSoloUsuarioTecleaSuClaveYEnter) {
     QKeyEvent enie(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ñ"));
     QCoreApplication::sendEvent(v.claveactual, &enie);
     EXPECT_EQ(v.claveactual->text(), QStringLiteral("Clave7"));
-    EXPECT_EQ(v.claveactual->maxLength(), 20);
+    EXPECT_EQ(platform::controles::limiteTexto(v.claveactual), 20);
     EXPECT_EQ(v.claveactual->echoMode(), QLineEdit::Password);
     QTest::keyClick(v.claveactual, Qt::Key_Return);
     EXPECT_TRUE(dialogos::mostrados().empty());

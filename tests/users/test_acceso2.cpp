@@ -1,4 +1,5 @@
 #include "entorno_acceso.h"
+#include "platform/controles/limite_texto.h"
 #include "platform/controles/lista.h"
 #include "users/acceso2.h"
 #include "users/claves.h"
@@ -41,7 +42,7 @@ TEST_P(CambioDeUsuario, ElNuevoUsuarioQuedaActivoYSeRegistraElCambio) {
     auto& v = abrir();
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Cambiar Usuario Activo del Sistema"));
     EXPECT_EQ(v.lisusuarios->texto(), QStringLiteral("Ana Ruiz"));
-    EXPECT_EQ(v.buscarusuario->maxLength(), 20);
+    EXPECT_EQ(platform::controles::limiteTexto(v.buscarusuario), 20);
     cambiar(v, QStringLiteral("Beto Paz"), QStringLiteral(" xyz"));
     EXPECT_TRUE(dialogos::mostrados().empty());
     EXPECT_EQ(usuarioDelSetup(), beto_);

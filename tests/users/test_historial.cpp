@@ -1,5 +1,6 @@
 #include "entorno_acceso.h"
 #include "platform/controles/grilla.h"
+#include "platform/controles/limite_texto.h"
 #include "users/historial.h"
 
 #include <QDateTime>
@@ -140,7 +141,7 @@ TEST_P(HistorialDeAccesos, TeclasDeLasFechasYEscape) {
     auto& v = abrir({}, {});
     QTest::keyClicks(v.inifecha, QStringLiteral("1a0/.03-/2025 "));
     EXPECT_EQ(v.inifecha->text(), QStringLiteral("10/03/2025"));
-    EXPECT_EQ(v.inifecha->maxLength(), 10);
+    EXPECT_EQ(platform::controles::limiteTexto(v.inifecha), 10);
     QTest::keyClick(v.lista, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(core::cargada<users::historial>());

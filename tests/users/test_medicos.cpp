@@ -258,6 +258,16 @@ TEST_P(Medicos, HonorariosVaciosSeGuardanComoCeroYLaClaveVaciaEsNinguna) {
     EXPECT_TRUE(users::comprobarclave("", rs["claveusuario"].aTexto()));
 }
 
+TEST_P(Medicos, LoGuardadoMasLargoQueSuCajaVuelveEntero) {
+    const int id =
+        agregarUsuario(QStringLiteral("Con honorarios"), 0, {{QStringLiteral("porcenhonor"), 12.345}});
+    auto& v = editar(id);
+    EXPECT_EQ(v.porcenhonor->text(), "12,345");
+    v.guardar->click();
+    EXPECT_TRUE(dialogos::mostrados().empty()) << textos().join('\n').toStdString();
+    EXPECT_FLOAT_EQ(static_cast<float>(fila(id)["porcenhonor"].aDoble()), 12.345f); // saved as single
+}
+
 TEST_P(Medicos, ModificarSinTocarLaClaveLaConservaYCifraUnaClaveAntigua) {
     const int cifrado = agregarUsuario(
         "Con clave", 0, {{"claveusuario", users::cifrarclave("secreta1")}, {"administrador", true}});

@@ -2,6 +2,7 @@
 
 #include "core/ajustes.h"
 #include "core/arranque.h"
+#include "platform/error.h"
 #include "platform/informes/informe.h"
 
 #include <QKeyEvent>
@@ -223,6 +224,22 @@ TEST_P(Configuracion, ElNumeroDeHistoriaSeGuardaSinCerosYCeroEsUno) {
     }
 }
 
+// Stored values wider than their boxes load whole and are saved back unchanged; typing still stops.
+TEST_P(Configuracion, LoGuardadoMasLargoQueSuCajaVuelveEntero) {
+    core::conexion.ejecutar(QStringLiteral(
+        "UPDATE [Config] SET numerohc = '1234567890', recargocredito = 12.345, recargodebito = 100.25"));
+    auto& v = abrir();
+    EXPECT_EQ(v.numerohc->text(), "1234567890");
+    v.guardar->click();
+    EXPECT_TRUE(dialogos::mostrados().empty()) << textos().join('\n').toStdString();
+    EXPECT_EQ(config("numerohc").aTexto(), "1234567890");
+    EXPECT_FLOAT_EQ(static_cast<float>(config("recargocredito").aDoble()), 12.345f); // saved as single
+    EXPECT_FLOAT_EQ(static_cast<float>(config("recargodebito").aDoble()), 100.25f);
+    v.numerohc->clear();
+    QTest::keyClicks(v.numerohc, QStringLiteral("12345678"));
+    EXPECT_EQ(v.numerohc->text(), "123456");
+}
+
 TEST_P(Configuracion, SinImpresoraIntervaloNiSucursalGuardaVacioConservaYCero) {
     core::escribirsetup([](core::RegistroSetup& r) {
         r.nombreimpresoraticket = QStringLiteral("Borrada");
@@ -260,6 +277,31 @@ TEST_P(Configuracion, ElCambioDeUsuarioLlegaALaBarraYALosBotones) {
     platform::db::Registros rs(core::conexion,
                                QStringLiteral("SELECT accion FROM [Historial] ORDER BY id DESC"));
     EXPECT_EQ(rs.valor("accion").aTexto(), "Se presionó el botón Guardar.");
+}
+
+TEST_P(Configuracion, SiLaBarraOLosBotonesFallanLaVentanaQuedaYNadaSeAnota) {
+    for (const bool fallaBarra : {true, false}) {
+        SCOPED_TRACE(fallaBarra ? "barra" : "botones");
+        core::EnlacesArranque enlaces;
+        const auto falla = [] {
+            throw platform::Error(5, QStringLiteral("Llamada a procedimiento no válida"));
+        };
+        enlaces.escribirusuarioactivo = [fallaBarra, falla](const QString&) {
+            if (fallaBarra) falla();
+        };
+        enlaces.activarbotonesmenu = [fallaBarra, falla] {
+            if (!fallaBarra) falla();
+        };
+        core::enlazarArranque(enlaces);
+        core::conexion.ejecutar(QStringLiteral("DELETE FROM [Historial]"));
+        dialogos::usarGuion();
+        auto& v = abrir();
+        v.guardar->click();
+        EXPECT_EQ(textos(), QStringList{"Error...|(5) Llamada a procedimiento no válida"});
+        EXPECT_NE(core::cargada<config::configuracion>(), nullptr);
+        EXPECT_TRUE(
+            platform::db::Registros(core::conexion, QStringLiteral("SELECT id FROM [Historial]")).fin());
+    }
 }
 
 TEST_P(Configuracion, LoQueOtrosEscribenMientrasEstaAbiertaSobreviveAlGuardado) {

@@ -13,6 +13,9 @@
 #include "catalogs/graficos.h"
 #include "catalogs/mantenimiento.h"
 #include "config/configuracion.h"
+#include "consultations/cie10.h"
+#include "consultations/consultapaci.h"
+#include "consultations/listaconsultas.h"
 #include "consultations/plantillas.h"
 #include "core/ventanas.h"
 #include "exams/graficas.h"
@@ -63,13 +66,17 @@ TEST(VentanasDeTrabajo, CadaVentanaCargaPorSuClaseConSuTituloYNombre) {
         ventana<config::configuracion>("Configuración del Sistema"),
         ventana<catalogs::mantenimiento>("Mantenimiento del Sistema"),
         ventana<agenda::agendahorarios>("Plantillas de Horarios"),
-        ventana<consultations::plantillas>(
-            "Plantillas de los Sistemas, Exámenes de la Consulta y la Historia Clínica"),
         ventana<obstetrics::fichaobs>("Ficha Obstétrica"),
         ventana<obstetrics::nuevoemba>("Nuevo Embarazo"),
         ventana<obstetrics::teremba>("Datos del Parto y del Recien Nacido"),
         ventana<exams::graficas>("Gráficas"),
         ventana<exams::odontograma>("Odontograma"),
+        ventana<consultations::listaconsultas>("Consultas"),
+        ventana<consultations::consultapaci>("Consulta"),
+        {[]() -> core::Ventana& { return consultations::ventanascie10(0); }, "cie101",
+         "Clasificación Internacional de Enfermedades - Décima Revisión (CIE-10)"},
+        ventana<consultations::plantillas>(
+            "Plantillas de los Sistemas, Exámenes de la Consulta y la Historia Clínica"),
     };
     for (const Esperada& esperada : esperadas) {
         SCOPED_TRACE(esperada.nombre);

@@ -267,9 +267,16 @@ const QImage& Composicion::imagen(const Campo& campo, const Fila& fila) const {
 
 void Composicion::pintarPagina(QPainter& pintor, int indice) const {
     const auto& m = diseno_.margenes;
-    const double arriba = pintarFijas(pintor, TipoSeccion::EncabezadoPagina, m.superior, indice);
+    // As on paper: the report's own header first, the page's column headings under it.
+    double informe = 0;
     for (const auto& banda : paginas_.at(indice))
-        pintarBanda(pintor, banda, arriba, indice);
+        if (banda.seccion->tipo == TipoSeccion::EncabezadoInforme)
+            informe = std::max(informe, banda.y + banda.alto);
+    const double arriba =
+        pintarFijas(pintor, TipoSeccion::EncabezadoPagina, m.superior + informe, indice) - informe;
+    for (const auto& banda : paginas_.at(indice))
+        pintarBanda(pintor, banda,
+                    banda.seccion->tipo == TipoSeccion::EncabezadoInforme ? m.superior : arriba, indice);
     const double pie = diseno_.papel.anchoRolloMm > 0
                            ? arriba + cursor_
                            : tamanoTwips().height() - m.inferior - altoSecciones(TipoSeccion::PiePagina);

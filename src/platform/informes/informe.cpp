@@ -69,6 +69,16 @@ bool antes(const db::Valor& a, const db::Valor& b, const QCollator& orden) {
     return orden.compare(a.aTexto(), b.aTexto()) < 0;
 }
 
+// Without any printer a printout can still be kept: as the PDF file the user names.
+void imprimirEnArchivo(const Informe& informe) {
+    QString ruta =
+        dialogos::guardarArchivo(QStringLiteral("No hay ninguna impresora instalada: guardar como PDF"), {},
+                                 QStringLiteral("Documento PDF (*.pdf)"));
+    if (ruta.isEmpty()) return;
+    if (!ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) ruta += QStringLiteral(".pdf");
+    informe.exportarPdf(ruta);
+}
+
 } // namespace
 
 Informe::Informe(const QString& nombre, const QString& carpeta)
@@ -213,9 +223,11 @@ void Informe::imprimir(const QString& impresora) const {
     QString nombre = impresora;
     if (nombre.isEmpty()) {
         nombre = impresoraPredeterminada();
-        if (nombre.isEmpty())
-            throw Error(kErrorSinImpresora,
-                        QStringLiteral("No hay ninguna impresora instalada en el sistema."));
+        if (nombre.isEmpty()) nombre = impresorasinstaladas().value(0);
+        if (nombre.isEmpty()) {
+            imprimirEnArchivo(*this);
+            return;
+        }
     } else if (!impresorasinstaladas().contains(nombre)) {
         throw Error(kErrorImpresoraInexistente,
                     QStringLiteral("No se encuentra la impresora \"%1\".").arg(nombre));

@@ -1,5 +1,6 @@
 #include "platform/informes/visor.h"
 
+#include "platform/dialogo_impresion.h"
 #include "platform/dialogos.h"
 #include "platform/error.h"
 #include "platform/informes/informe.h"
@@ -124,10 +125,13 @@ void VisorInforme::refrescar() {
 
 void VisorInforme::imprimir() {
     if (!informe_) return;
-    const auto impresora = dialogos::elegirImpresora();
-    if (!impresora) return;
+    const auto destino = dialogos::elegirDestinoImpresion();
+    if (!destino) return;
     try {
-        informe_->imprimir(*impresora);
+        if (!destino->archivo.isEmpty())
+            informe_->exportarPdf(destino->archivo);
+        else
+            informe_->imprimir(destino->impresora);
     } catch (const std::exception& error) {
         mostrarError(error);
     }

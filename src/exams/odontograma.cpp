@@ -171,12 +171,12 @@ void odontograma::construirCabecera() {
     picsave = ubicado<QLabel>(QStringLiteral("picsave"), {}, this, {0, 0, grafico::kAncho, grafico::kAlto});
     picsave->hide();
     etiqueta(QStringLiteral("Notas Importantes:"), this, {10, 375, 200, 20});
-    obser = ubicado<QPlainTextEdit>(QStringLiteral("obser"), {}, this, {10, 395, 639, 32});
+    obser = ubicado<QPlainTextEdit>(QStringLiteral("obser"), {}, this, {10, 395, 639, 70});
     auto* hint =
         etiqueta(QStringLiteral("AYUDA: Para Ingresar o Borrar una Prestación en el Odontograma, presione el "
                                 "botón secundario del \"ratón\" (mouse) sobre la cara de la pieza que "
                                 "corresponda."),
-                 this, {10, 430, 639, 40});
+                 this, {10, 472, 639, 40});
     hint->setObjectName(QStringLiteral("Label5(4)"));
     hint->setWordWrap(true);
 }
@@ -215,7 +215,7 @@ void odontograma::construirHerramientas() {
         b->setAutoExclusive(true);
         b->setAutoRaise(true);
         b->setIcon(QPixmap::fromImage(grafico::iconoHerramienta(i)));
-        b->setIconSize(QSize(32, 44));
+        b->setIconSize(QSize(28, 38));
         b->setToolTip(QString::fromUtf8(kHerramientas[i - 1]));
         boton[static_cast<std::size_t>(i)] = b;
     }

@@ -93,7 +93,9 @@ TEST_P(Carga, PracticasDeLasOrdenesPorDiente) {
     EXPECT_EQ(odo().hcdiente.texto(36), QStringLiteral("05/03/2025  Prestación NO registrada en Cara MOD"));
     for (int ranura = 1; ranura <= 52; ++ranura) {
         const int diente = exams::dienteranura(ranura);
-        if (diente != 11 && diente != 36) EXPECT_EQ(odo().hcdiente.texto(diente), QString()) << diente;
+        if (diente != 11 && diente != 36) {
+            EXPECT_EQ(odo().hcdiente.texto(diente), QString()) << diente;
+        }
     }
 }
 

@@ -550,7 +550,9 @@ TEST_P(Guardado, MarcaDeAtendido) {
         const auto atendido =
             Registros(core::conexion, QStringLiteral("SELECT Atendido FROM [Agenda Turnos]"))["Atendido"]
                 .aEntero();
-        if (std::string(caso.nombre) != "atendido") EXPECT_EQ(atendido != 0, caso.marca);
+        if (std::string(caso.nombre) != "atendido") {
+            EXPECT_EQ(atendido != 0, caso.marca);
+        }
     }
 }
 

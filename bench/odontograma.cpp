@@ -2,17 +2,13 @@
 // patients on the embedded file at the current schema, against the patient's orders statement run
 // alone. Goal: the load within 2 times the statement.
 #include "exams/odontograma.h"
-#include "core/archivos_estacion.h"
-#include "core/arranque.h"
 #include "core/globales.h"
-#include "core/verificacion.h"
 #include "medicion.h"
 #include "patients/pacientes.h"
 #include "platform/db/registros.h"
-#include "platform/dialogos.h"
+#include "programa_actualizado.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -33,13 +29,7 @@ struct Programa {
     QTemporaryDir carpeta;
 
     Programa() {
-        QFile::copy(QStringLiteral(ORBELIA_BASE_ACTUALIZADA), carpeta.filePath(QStringLiteral("Datos.mdb")));
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
-        platform::dialogos::usarGuion();
-        core::crearsetup();
-        core::leerred();
-        core::prepararDialecto();
-        core::abrirconexion();
+        abrirProgramaActualizado(carpeta);
         llenar(core::conexion);
     }
 

@@ -1,14 +1,12 @@
 #include "entorno_odontograma.h"
 #include "support/falla_forzada.h"
+#include "support/otro_puesto.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
-#include <atomic>
-#include <thread>
 
 namespace prueba {
 namespace {
@@ -479,21 +477,9 @@ TEST_P(Guardado, OtroPuestoDescontandoElMismoStockNoPierdeNada) {
                               {{"codigo", QStringLiteral("ART1")}, {"doctorid", medico_}, {"existente", 10}});
     entrar(21, 3, QStringLiteral(".A"));
     // Another workstation takes 2 units and commits while this save runs.
-    platform::db::Conexion otro(core::conexion.parametros());
-    std::atomic<bool> tomado = false;
-    std::thread puesto([&] {
-        otro.iniciarTransaccion();
-        otro.ejecutar(QStringLiteral("UPDATE [Lista Stock] SET existente = existente - 2 WHERE id = ?"),
-                      {stock});
-        tomado = true;
-        QThread::msleep(700);
-        otro.confirmarTransaccion();
-    });
-    while (!tomado)
-        QThread::msleep(10);
-    guardar();
-    puesto.join();
-    otro.cerrar();
+    mientrasOtroPuestoEscribe(
+        QStringLiteral("UPDATE [Lista Stock] SET existente = existente - 2 WHERE id = ?"), {stock},
+        [] { guardar(); });
     EXPECT_FALSE(abierta());
     EXPECT_EQ(Registros(core::conexion, QStringLiteral("SELECT existente FROM [Lista Stock]"))["existente"]
                   .aEntero(),

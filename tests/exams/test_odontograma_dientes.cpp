@@ -1,7 +1,9 @@
 #include "exams/odontograma_dientes.h"
 
 #include <QString>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace prueba {
 namespace {
@@ -56,6 +58,34 @@ TEST(Dientes, TextoCortoDejaRanurasEnBlanco) {
     EXPECT_EQ(d.texto().size(), 3900);
     EXPECT_EQ(d.texto().mid(150), QString(3750, u' '));
     EXPECT_EQ(Dientes::desdeTexto(d.texto()), d);
+}
+
+TEST(Dientes, LetraYNombreDeCadaCara) {
+    struct Caso {
+        int diente;
+        const char* letras;
+        const char* tercera;
+    };
+    // Faces 1 to 5 by quadrant: upper right, upper left, lower left, lower right, primary teeth too.
+    const Caso casos[] = {{18, "VDOMP", "Oclusal"}, {11, "VDIMP", "Incisal"}, {23, "VMIDP", "Incisal"},
+                          {36, "LMODV", "Oclusal"}, {44, "LDOMV", "Oclusal"}, {55, "VDOMP", "Oclusal"},
+                          {62, "VMIDP", "Incisal"}, {73, "LMIDV", "Incisal"}, {85, "LDOMV", "Oclusal"}};
+    for (const Caso& caso : casos) {
+        QString letras;
+        for (int cara = 1; cara <= 5; ++cara)
+            letras += exams::superficie(caso.diente, cara).letra;
+        EXPECT_EQ(letras, QString::fromUtf8(caso.letras)) << caso.diente;
+        EXPECT_EQ(exams::superficie(caso.diente, 3).nombre, QString::fromUtf8(caso.tercera)) << caso.diente;
+        // The names of the other faces start with their letter: Vestibular, Lingual, Palatino, Distal,
+        // Mesial.
+        for (int cara : {1, 2, 4, 5}) {
+            const exams::Superficie s = exams::superficie(caso.diente, cara);
+            EXPECT_EQ(s.nombre.left(1), s.letra);
+            EXPECT_GT(s.nombre.size(), 5);
+        }
+    }
+    EXPECT_EQ(exams::superficie(19, 1).letra, QString());
+    EXPECT_EQ(exams::superficie(11, 0).letra, QString());
 }
 
 TEST(Dientes, LineasDePracticasPorDiente) {

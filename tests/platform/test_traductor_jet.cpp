@@ -194,18 +194,18 @@ TEST_F(TraductorJet, LikeConClasesDeJet) {
         const char* patron;
         const char* esperado;
     } casos[] = {
-        {"50%", "50[%]", "1"}, {"500", "50[%]", "0"},   {"a_b", "a[_]b", "1"},   {"axb", "a[_]b", "0"},
-        {"[x]", "[[]x]", "1"}, {"b", "[a-c]", "1"},     {"d", "[a-c]", "0"},     {"d", "[!a-c]", "1"},
-        {"B", "[a-c]", "1"},   {"ÑANDÚ", "ñandú", "1"}, {"Ñandu", "ñandú", "0"}, {"abc", "a%", "1"},
-        {"abc", "_b_", "1"},   {"abc", "%c%", "1"},     {"ab", "a_c", "0"},      {"aXbXc", "%x%x%c", "1"},
-        {"", "%", "1"},        {"a", "", "0"},
+        {"50%", "50[%]", "-1"}, {"500", "50[%]", "0"},    {"a_b", "a[_]b", "-1"},  {"axb", "a[_]b", "0"},
+        {"[x]", "[[]x]", "-1"}, {"b", "[a-c]", "-1"},     {"d", "[a-c]", "0"},     {"d", "[!a-c]", "-1"},
+        {"B", "[a-c]", "-1"},   {"ÑANDÚ", "ñandú", "-1"}, {"Ñandu", "ñandú", "0"}, {"abc", "a%", "-1"},
+        {"abc", "_b_", "-1"},   {"abc", "%c%", "-1"},     {"ab", "a_c", "0"},      {"aXbXc", "%x%x%c", "-1"},
+        {"", "%", "-1"},        {"a", "", "0"},
     };
     for (const auto& c : casos) {
         const QString sql = QStringLiteral("SELECT '%1' LIKE '%2'")
                                 .arg(QString::fromUtf8(c.texto), QString::fromUtf8(c.patron));
         EXPECT_EQ(valor(sql), QString::fromUtf8(c.esperado)) << sql.toStdString();
     }
-    EXPECT_EQ(valor("SELECT 'A%' LIKE 'a!%' ESCAPE '!'"), "1");
+    EXPECT_EQ(valor("SELECT 'A%' LIKE 'a!%' ESCAPE '!'"), "-1"); // a truth value reads as Jet's -1
     EXPECT_EQ(valor("SELECT 'Ab' LIKE 'a!%' ESCAPE '!'"), "0");
     EXPECT_EQ(valor("SELECT NULL LIKE '%'"), "<nulo>");
     EXPECT_EQ(valor("SELECT count(*) FROM p WHERE nombre NOT LIKE 'n%'"), "2");

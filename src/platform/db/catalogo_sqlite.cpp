@@ -528,4 +528,18 @@ void CatalogoSqlite::aplicar(const OrdenEsquema& orden) {
         orden);
 }
 
+ClaseColumna CatalogoSqlite::claseColumna(const QString& tabla, const QString& columna) const {
+    const char* tipo = nullptr;
+    const int rc =
+        sqlite3_table_column_metadata(db_, nullptr, tabla.toUtf8().constData(), columna.toUtf8().constData(),
+                                      &tipo, nullptr, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK || !tipo) return ClaseColumna::Otra;
+    const QLatin1String declarado(tipo);
+    if (declarado.compare(QLatin1String("DATETIME"), Qt::CaseInsensitive) == 0) return ClaseColumna::Fecha;
+    if (declarado.startsWith(QLatin1String("VARCHAR"), Qt::CaseInsensitive) ||
+        declarado.startsWith(QLatin1String("LONGTEXT"), Qt::CaseInsensitive))
+        return ClaseColumna::Texto;
+    return ClaseColumna::Otra;
+}
+
 } // namespace platform::db

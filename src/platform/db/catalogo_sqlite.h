@@ -3,6 +3,7 @@
 #include "platform/db/catalogo.h"
 #include "platform/db/orden_esquema.h"
 #include "platform/db/puesto_impresion.h"
+#include "platform/db/valores_jet.h"
 
 struct sqlite3;
 
@@ -44,6 +45,11 @@ public:
     std::vector<QString> columnasDeCopia(const QString& tabla) override;
     QString expresionTraspaso(const DefinicionColumna& c, const QString& origen) override;
     void correr(const QString& sql) override;
+
+    // Whether a column holds dates or texts, by its declared type; Otra for a name that is no column.
+    // It reads the schema SQLite keeps in memory, so that statements can ask for every column they
+    // compute with.
+    ClaseColumna claseColumna(const QString& tabla, const QString& columna) const;
 
     // Carries out a schema statement read from Jet text.
     void aplicar(const OrdenEsquema& orden);

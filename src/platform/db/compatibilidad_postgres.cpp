@@ -3,7 +3,7 @@
 namespace platform::db {
 
 const QString& marcaCompatibilidad() {
-    static const QString marca = QStringLiteral("orbelia compatibilidad 5");
+    static const QString marca = QStringLiteral("orbelia compatibilidad 6");
     return marca;
 }
 
@@ -65,19 +65,33 @@ DO $g$ BEGIN CREATE OPERATOR public.<> (LEFTARG = orbelia."bit", RIGHTARG = inte
 DO $g$ BEGIN CREATE OPERATOR public.= (LEFTARG = integer, RIGHTARG = orbelia."bit", FUNCTION = orbelia.bit_igual); EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
 DO $g$ BEGIN CREATE OPERATOR public.<> (LEFTARG = integer, RIGHTARG = orbelia."bit", FUNCTION = orbelia.bit_distinto); EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
 
--- Text + text and text + number concatenate; NULL on either side gives NULL, as SQL Server does.
+-- Text + text concatenates; NULL on either side gives NULL, as SQL Server does.
 CREATE OR REPLACE FUNCTION orbelia.concatenar(public.citext, public.citext) RETURNS public.citext
     IMMUTABLE STRICT LANGUAGE sql AS 'SELECT ($1::text || $2::text)::public.citext';
 CREATE OR REPLACE FUNCTION orbelia.concatenar(text, text) RETURNS public.citext
     IMMUTABLE STRICT LANGUAGE sql AS 'SELECT ($1 || $2)::public.citext';
-CREATE OR REPLACE FUNCTION orbelia.concatenar(public.citext, double precision) RETURNS public.citext
-    IMMUTABLE STRICT LANGUAGE sql AS 'SELECT ($1::text || $2::text)::public.citext';
-CREATE OR REPLACE FUNCTION orbelia.concatenar(double precision, public.citext) RETURNS public.citext
-    IMMUTABLE STRICT LANGUAGE sql AS 'SELECT ($1::text || $2::text)::public.citext';
 DO $g$ BEGIN CREATE OPERATOR public.+ (LEFTARG = public.citext, RIGHTARG = public.citext, FUNCTION = orbelia.concatenar); EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
 DO $g$ BEGIN CREATE OPERATOR public.+ (LEFTARG = text, RIGHTARG = text, FUNCTION = orbelia.concatenar); EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
-DO $g$ BEGIN CREATE OPERATOR public.+ (LEFTARG = public.citext, RIGHTARG = double precision, FUNCTION = orbelia.concatenar); EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
-DO $g$ BEGIN CREATE OPERATOR public.+ (LEFTARG = double precision, RIGHTARG = public.citext, FUNCTION = orbelia.concatenar); EXCEPTION WHEN duplicate_object OR duplicate_function THEN NULL; END $g$;
+
+-- Text + number adds: SQL Server converts the text to the number's type, and a text that shows no
+-- number is its conversion error, never a concatenation.
+CREATE OR REPLACE FUNCTION orbelia.texto_a_numero(public.citext) RETURNS double precision IMMUTABLE STRICT LANGUAGE plpgsql AS $$
+BEGIN
+    RETURN btrim($1::text)::double precision;
+EXCEPTION WHEN invalid_text_representation THEN
+    RAISE EXCEPTION 'Error de conversión al convertir el valor nvarchar ''%'' al tipo de datos numérico.', $1::text
+        USING ERRCODE = '22018';
+END $$;
+CREATE OR REPLACE FUNCTION orbelia.sumar(public.citext, double precision) RETURNS double precision
+    IMMUTABLE STRICT LANGUAGE sql AS 'SELECT orbelia.texto_a_numero($1) + $2';
+CREATE OR REPLACE FUNCTION orbelia.sumar(double precision, public.citext) RETURNS double precision
+    IMMUTABLE STRICT LANGUAGE sql AS 'SELECT $1 + orbelia.texto_a_numero($2)';
+DROP OPERATOR IF EXISTS public.+ (public.citext, double precision);
+DROP OPERATOR IF EXISTS public.+ (double precision, public.citext);
+DROP FUNCTION IF EXISTS orbelia.concatenar(public.citext, double precision);
+DROP FUNCTION IF EXISTS orbelia.concatenar(double precision, public.citext);
+CREATE OPERATOR public.+ (LEFTARG = public.citext, RIGHTARG = double precision, FUNCTION = orbelia.sumar);
+CREATE OPERATOR public.+ (LEFTARG = double precision, RIGHTARG = public.citext, FUNCTION = orbelia.sumar);
 
 -- round(x, n) on float columns, which PostgreSQL only offers for numeric.
 CREATE OR REPLACE FUNCTION public.round(double precision, integer) RETURNS double precision
@@ -96,7 +110,7 @@ CREATE OR REPLACE FUNCTION orbelia.formato(double precision, text) RETURNS publi
                    || coalesce('.' || substring($2 from '\.(0+)'), ''))::public.citext
 $$;
 
--- datediff(unit, a, b): the number of unit boundaries crossed from a to b.
+-- datediff(unit, a, b): the number of unit boundaries crossed from a to b; a week starts on Sunday.
 CREATE OR REPLACE FUNCTION orbelia.datediff(text, timestamp, timestamp) RETURNS integer IMMUTABLE STRICT LANGUAGE sql AS $$
     SELECT CASE lower($1)
         WHEN 'yyyy' THEN extract(year FROM $3) - extract(year FROM $2)
@@ -104,6 +118,13 @@ CREATE OR REPLACE FUNCTION orbelia.datediff(text, timestamp, timestamp) RETURNS 
         WHEN 'year' THEN extract(year FROM $3) - extract(year FROM $2)
         WHEN 'q' THEN (extract(year FROM $3) * 4 + extract(quarter FROM $3))
                       - (extract(year FROM $2) * 4 + extract(quarter FROM $2))
+        WHEN 'qq' THEN (extract(year FROM $3) * 4 + extract(quarter FROM $3))
+                       - (extract(year FROM $2) * 4 + extract(quarter FROM $2))
+        WHEN 'quarter' THEN (extract(year FROM $3) * 4 + extract(quarter FROM $3))
+                            - (extract(year FROM $2) * 4 + extract(quarter FROM $2))
+        WHEN 'week' THEN (($3::date - extract(dow FROM $3)::integer) - ($2::date - extract(dow FROM $2)::integer)) / 7
+        WHEN 'wk' THEN (($3::date - extract(dow FROM $3)::integer) - ($2::date - extract(dow FROM $2)::integer)) / 7
+        WHEN 'ww' THEN (($3::date - extract(dow FROM $3)::integer) - ($2::date - extract(dow FROM $2)::integer)) / 7
         WHEN 'm' THEN (extract(year FROM $3) * 12 + extract(month FROM $3))
                       - (extract(year FROM $2) * 12 + extract(month FROM $2))
         WHEN 'mm' THEN (extract(year FROM $3) * 12 + extract(month FROM $3))

@@ -15,6 +15,7 @@ inline constexpr long kErrorFilaNoEncontrada = -2147217864; // an update or dele
 inline constexpr long kErrorConexionFallida = -2147467259;
 inline constexpr long kErrorBaseEnUso = -2147467259; // exclusive use refused: another program holds it
 inline constexpr long kErrorTipoNoCoincide = 13;     // a value that does not convert
+inline constexpr long kErrorFormaNoAdmitida = 3251;  // a form whose original value the engine cannot give
 
 // Why a database could not be opened, told apart so that the user learns the real cause.
 enum class CausaApertura {

@@ -1,12 +1,15 @@
 #include "platform/db/funciones_sqlite.h"
 
 #include "platform/db/formato_vb.h"
+#include "platform/db/valor.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace platform::db {
@@ -52,6 +55,33 @@ template <int (QDate::*parte)() const> void parteDeFecha(sqlite3_context* ctx, i
         sqlite3_result_null(ctx);
 }
 
+// --- dates as day serial numbers ---
+
+const QDate kOrigenSerie(1899, 12, 30);
+
+std::optional<double> serieDeTexto(sqlite3_value* v) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const auto f = fechaIso(std::string_view(p, std::size_t(sqlite3_value_bytes(v))));
+    if (!f) return std::nullopt;
+    return double(kOrigenSerie.daysTo(f->dia)) + f->ms / 86400000.0;
+}
+
+void jetNumero(sqlite3_context* ctx, int, sqlite3_value** a);
+
+// A stored date in arithmetic or next to a number is its serial number, as the original computes
+// with it; any other value is read as jet_numero reads it.
+void jetSerie(sqlite3_context* ctx, int n, sqlite3_value** a) {
+    if (sqlite3_value_type(a[0]) == SQLITE_TEXT)
+        if (const auto serie = serieDeTexto(a[0])) return sqlite3_result_double(ctx, *serie);
+    jetNumero(ctx, n, a);
+}
+
+// The result of date ± number: a date again, stored as dates are.
+void jetFecha(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (!esNumero(a[0])) return sqlite3_result_value(ctx, a[0]);
+    devolverTexto(ctx, textoFecha(fechaDeSerie(sqlite3_value_double(a[0]))));
+}
+
 QDate inicioSemana(QDate d) {
     return d.addDays(-(d.dayOfWeek() % 7));
 } // weeks start on Sunday
@@ -80,6 +110,75 @@ void datediff(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (esNulo(a[0]) || !desde || !hasta) return sqlite3_result_null(ctx);
     if (const auto n = diferencia(texto(a[0]), *desde, *hasta)) return sqlite3_result_int64(ctx, *n);
     sqlite3_result_error(ctx, "DateDiff: intervalo no válido", -1);
+}
+
+// --- errors the original raises, numbered as it numbers them (see lanzarErrorSqlite) ---
+
+void errorNumerado(sqlite3_context* ctx, long numero, const char* texto) {
+    const QByteArray m = "orbelia:" + QByteArray::number(qlonglong(numero)) + ':' + texto;
+    sqlite3_result_error(ctx, m.constData(), int(m.size()));
+}
+
+// --- numbers ---
+
+// Jet's Round: halves go to the even digit. A value whose decimal form ends in 5 at the digit after
+// the last one kept is a half even when binary storage puts it a hair below (2.675 is 2.67499...).
+void jetRound(sqlite3_context* ctx, int n, sqlite3_value** a) {
+    if (esNulo(a[0]) || (n == 2 && esNulo(a[1]))) return sqlite3_result_null(ctx);
+    const int cifras = n == 2 ? sqlite3_value_int(a[1]) : 0;
+    if (cifras < 0 || cifras > 15)
+        return errorNumerado(ctx, 5, "Argumento o llamada a procedimiento no válida.");
+    const double escala = std::pow(10.0, cifras);
+    const double x = sqlite3_value_double(a[0]) * escala;
+    const double piso = std::floor(x);
+    const double resto = x - piso;
+    const double margen = 1e-9 * std::max(1.0, std::fabs(x));
+    double r = resto < 0.5 ? piso : piso + 1;
+    if (std::fabs(resto - 0.5) <= margen) r = std::fmod(piso, 2.0) == 0 ? piso : piso + 1;
+    sqlite3_result_double(ctx, r / escala);
+}
+
+// --- a scalar sub-select that finds several rows is an error, as in the original ---
+
+struct ValorUnico {
+    sqlite3_value* valor;
+    bool visto;
+};
+
+void unicoPaso(sqlite3_context* ctx, int, sqlite3_value** a) {
+    auto* u = static_cast<ValorUnico*>(sqlite3_aggregate_context(ctx, sizeof(ValorUnico)));
+    if (!u) return sqlite3_result_error_nomem(ctx);
+    if (u->visto) return errorNumerado(ctx, 3354, "Esta subconsulta puede devolver como máximo un registro.");
+    u->visto = true;
+    u->valor = sqlite3_value_dup(a[0]);
+}
+
+// The guard of a sub-select's row count: its only group passes when it holds at most one row.
+void jetUno(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (sqlite3_value_int64(a[0]) > 1)
+        return errorNumerado(ctx, 3354, "Esta subconsulta puede devolver como máximo un registro.");
+    sqlite3_result_int(ctx, 1);
+}
+
+void unicoFinal(sqlite3_context* ctx) {
+    auto* u = static_cast<ValorUnico*>(sqlite3_aggregate_context(ctx, 0));
+    if (!u || !u->valor) return sqlite3_result_null(ctx);
+    sqlite3_result_value(ctx, u->valor);
+    sqlite3_value_free(u->valor);
+}
+
+// CDbl: a number, a date's serial number, or a text that reads as a number in the workstation's
+// notation; anything else is the original's error.
+void jetCdbl(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (esNulo(a[0])) return errorNumerado(ctx, 94, "Uso no válido de Null");
+    if (esNumero(a[0])) return sqlite3_result_double(ctx, sqlite3_value_double(a[0]));
+    if (sqlite3_value_type(a[0]) == SQLITE_TEXT) {
+        if (const auto serie = serieDeTexto(a[0])) return sqlite3_result_double(ctx, *serie);
+        bool ok = false;
+        const double n = QLocale().toDouble(texto(a[0]).trimmed(), &ok);
+        if (ok) return sqlite3_result_double(ctx, n);
+    }
+    errorNumerado(ctx, 13, "No coinciden los tipos");
 }
 
 // --- text ---
@@ -132,6 +231,30 @@ void jetNumero(sqlite3_context* ctx, int, sqlite3_value** a) {
         if (ok) return sqlite3_result_double(ctx, n);
     }
     sqlite3_result_value(ctx, a[0]);
+}
+
+// Jet's + with a text: two texts join; a text beside a number counts as the date or the number it
+// shows; a text that shows neither is the original's type mismatch.
+void jetMas(sqlite3_context* ctx, int, sqlite3_value** a) {
+    if (esNulo(a[0]) || esNulo(a[1])) return sqlite3_result_null(ctx);
+    const bool textoA = sqlite3_value_type(a[0]) == SQLITE_TEXT,
+               textoB = sqlite3_value_type(a[1]) == SQLITE_TEXT;
+    if (textoA && textoB) return concatenar(ctx, 2, a);
+    sqlite3_value* textual = textoA ? a[0] : textoB ? a[1] : nullptr;
+    sqlite3_value* otro = textual == a[0] ? a[1] : a[0];
+    if (!esNumero(otro) || (!textual && !esNumero(a[1])))
+        return errorNumerado(ctx, 13, "No coinciden los tipos");
+    if (!textual) {
+        if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && sqlite3_value_type(a[1]) == SQLITE_INTEGER)
+            return sqlite3_result_int64(ctx, sqlite3_value_int64(a[0]) + sqlite3_value_int64(a[1]));
+        return sqlite3_result_double(ctx, sqlite3_value_double(a[0]) + sqlite3_value_double(a[1]));
+    }
+    if (const auto serie = serieDeTexto(textual))
+        return devolverTexto(ctx, textoFecha(fechaDeSerie(*serie + sqlite3_value_double(otro))));
+    bool ok = false;
+    const double n = QLocale().toDouble(texto(textual).trimmed(), &ok);
+    if (!ok) return errorNumerado(ctx, 13, "No coinciden los tipos");
+    sqlite3_result_double(ctx, n + sqlite3_value_double(otro));
 }
 
 // --- LIKE: case folded beyond ASCII, accents kept, Jet's bracket classes ---
@@ -263,9 +386,16 @@ struct Funcion {
 const Funcion kFunciones[] = {
     {"concatenar", -1, concatenar},
     {"jet_isnull", 1, jetIsnull},
+    {"jet_uno", 1, jetUno},
     {"jet_left", 2, jetLeft},
     {"jet_format", 2, jetFormat},
     {"jet_numero", 1, jetNumero},
+    {"jet_serie", 1, jetSerie},
+    {"jet_fecha", 1, jetFecha},
+    {"cdbl", 1, jetCdbl},
+    {"jet_mas", 2, jetMas},
+    {"round", 1, jetRound},
+    {"round", 2, jetRound},
     {"ucase", 1, cambiarTexto<&QString::toUpper>},
     {"lcase", 1, cambiarTexto<&QString::toLower>},
     {"isdate", 1, isdate},
@@ -283,6 +413,8 @@ void registrarFuncionesJet(sqlite3* db) {
     for (const Funcion& f : kFunciones)
         sqlite3_create_function_v2(db, f.nombre, f.argumentos, kDeterminista, nullptr, f.llamada, nullptr,
                                    nullptr, nullptr);
+    sqlite3_create_function_v2(db, "jet_unico", 1, kDeterminista, nullptr, nullptr, unicoPaso, unicoFinal,
+                               nullptr);
     sqlite3_create_collation_v2(db, "ES", SQLITE_UTF8, nuevoCotejador(), compararES, liberarCotejador);
 }
 

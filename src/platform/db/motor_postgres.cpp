@@ -56,6 +56,13 @@ Error errorDeResultado(
         return Error(
             kErrorNuloNoPermitido,
             QStringLiteral("El campo '%1.%2' no admite valores nulos. %3").arg(tabla, columna, descripcion));
+    if (estado == QLatin1String("21000"))
+        return Error(
+            kErrorSintaxis,
+            QStringLiteral("La subconsulta ha devuelto más de un valor, lo que no es correcto cuando va a "
+                           "continuación de =, !=, <, <=, >, >= o cuando se utiliza como expresión. "
+                           "(SQLSTATE %1)")
+                .arg(estado));
     const QString clase = estado.left(2);
     const long numero = clase == QLatin1String("08")   ? kErrorConexionFallida
                         : clase == QLatin1String("42") ? kErrorSintaxis

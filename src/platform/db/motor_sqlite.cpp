@@ -72,6 +72,17 @@ QString mensajeRegla(const QString& mensaje, long& numero) {
     return {};
 }
 
+// "orbelia:<number>:<text>", as the Jet functions raise the original's numbered errors.
+std::optional<Error> errorNumerado(const QString& mensaje) {
+    static const QLatin1String marca("orbelia:");
+    if (!mensaje.startsWith(marca)) return std::nullopt;
+    const qsizetype fin = mensaje.indexOf(u':', marca.size());
+    bool ok = false;
+    const long numero = mensaje.mid(marca.size(), fin - marca.size()).toLong(&ok);
+    if (fin < 0 || !ok) return std::nullopt;
+    return Error(numero, mensaje.mid(fin + 1));
+}
+
 // Single-table SELECTs get the rowid as a first, hidden column; anything that groups, joins or
 // removes duplicates stays read-only.
 struct ConsultaEditable {
@@ -233,10 +244,13 @@ QString columnaInexistente(const Error& e) {
 // Prepares a Jet statement. Jet lets a select-list item name the alias of an earlier item, which
 // SQLite resolves only to the columns of the statement's tables: a name SQLite finds in none of
 // them is taken as that alias, and a real column of the same name keeps its meaning.
-void prepararJet(std::optional<Sentencia>& s, sqlite3* db, const QString& sql,
+void prepararJet(std::optional<Sentencia>& s, sqlite3* db, const CatalogoSqlite& catalogo, const QString& sql,
                  const std::function<QString(const QString&)>& ajustar = {}) {
+    const ClaseDeColumna clase = [&catalogo](const QString& tabla, const QString& columna) {
+        return catalogo.claseColumna(tabla, columna);
+    };
     QStringList alias;
-    QString traducida = traducirJet(sql);
+    QString traducida = traducirJet(sql, {}, clase);
     for (;;) {
         try {
             s.emplace(db, ajustar ? ajustar(traducida) : traducida);
@@ -245,7 +259,7 @@ void prepararJet(std::optional<Sentencia>& s, sqlite3* db, const QString& sql,
             const QString nombre = columnaInexistente(e);
             if (nombre.isEmpty() || alias.contains(nombre, Qt::CaseInsensitive)) throw;
             alias << nombre;
-            const QString otra = traducirJet(sql, alias);
+            const QString otra = traducirJet(sql, alias, clase);
             if (otra == traducida) throw;
             traducida = otra;
         }
@@ -278,6 +292,7 @@ void lanzarErrorSqlite(sqlite3* db, const QString& contexto) {
     const int codigo = sqlite3_extended_errcode(db);
     const QString mensaje = QString::fromUtf8(sqlite3_errmsg(db));
     long numero = codigo & 0xff;
+    if (auto numerado = errorNumerado(mensaje)) throw std::move(*numerado);
     if (codigo == SQLITE_CONSTRAINT_CHECK) {
         const QString texto = mensajeRegla(mensaje, numero);
         if (!texto.isEmpty()) throw Error(numero, texto);
@@ -466,7 +481,7 @@ long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& va
     }
     if (!ultimaPreparada_) {
         std::optional<Sentencia> nueva;
-        prepararJet(nueva, db_, sql);
+        prepararJet(nueva, db_, *catalogo_, sql);
         ultimaPreparada_ = nueva->soltar();
     }
     Sentencia s(db_, ultimaPreparada_);
@@ -478,7 +493,7 @@ long long MotorSqlite::ejecutar(const QString& sql, const std::vector<Valor>& va
 Resultado MotorSqlite::consultar(const QString& sql, const std::vector<Valor>& valores) {
     Resultado r;
     std::optional<Sentencia> preparada;
-    prepararJet(preparada, db_, sql, [&r](const QString& traducida) {
+    prepararJet(preparada, db_, *catalogo_, sql, [&r](const QString& traducida) {
         auto editable = consultaEditable(traducida);
         r.tabla = editable ? editable->tabla : QString();
         return editable ? editable->sql : traducida;

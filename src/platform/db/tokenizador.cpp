@@ -103,6 +103,13 @@ bool Token::esSimbolo(const char* simbolo) const {
     return (tipo == TipoToken::Operador || tipo == TipoToken::Puntuacion) && texto == QLatin1String(simbolo);
 }
 
+bool Token::esComparacion() const {
+    if (tipo != TipoToken::Operador) return false;
+    for (const char* c : {"=", "<>", "<", ">", "<=", ">=", "!="})
+        if (texto == QLatin1String(c)) return true;
+    return false;
+}
+
 QString Token::nombre() const {
     if (tipo == TipoToken::Corchetes) {
         QString n = texto.mid(1);
@@ -171,6 +178,12 @@ std::size_t siguienteSignificativo(const std::vector<Token>& tokens, std::size_t
     return tokens.size();
 }
 
+std::size_t anteriorSignificativo(const std::vector<Token>& tokens, std::size_t i) {
+    for (std::size_t j = i; j-- > 0;)
+        if (!tokens[j].es(TipoToken::Espacio)) return j;
+    return i;
+}
+
 std::size_t cierreParentesis(const std::vector<Token>& tokens, std::size_t abre) {
     int nivel = 0;
     for (std::size_t j = abre; j < tokens.size(); ++j) {
@@ -180,6 +193,55 @@ std::size_t cierreParentesis(const std::vector<Token>& tokens, std::size_t abre)
             return j;
     }
     return tokens.size();
+}
+
+std::pair<std::size_t, std::size_t> listaDeSeleccion(const std::vector<Token>& t, std::size_t select) {
+    std::size_t inicio = select + 1;
+    for (;;) {
+        const std::size_t j = siguienteSignificativo(t, inicio - 1);
+        if (j >= t.size()) break;
+        if (t[j].esPalabra("distinct") || t[j].esPalabra("distinctrow") || t[j].esPalabra("all")) {
+            inicio = j + 1;
+        } else if (t[j].esPalabra("top")) {
+            const std::size_t n = siguienteSignificativo(t, j);
+            inicio = n < t.size() ? n + 1 : j + 1;
+            const std::size_t p = siguienteSignificativo(t, inicio - 1);
+            if (p < t.size() && t[p].esPalabra("percent")) inicio = p + 1;
+        } else {
+            break;
+        }
+    }
+    int nivel = 0;
+    for (std::size_t j = inicio; j < t.size(); ++j) {
+        if (t[j].esSimbolo("(")) {
+            ++nivel;
+        } else if (t[j].esSimbolo(")")) {
+            if (--nivel < 0) return {inicio, j};
+        } else if (nivel == 0 &&
+                   (t[j].esSimbolo(";") || t[j].esPalabra("from") || t[j].esPalabra("into") ||
+                    t[j].esPalabra("where") || t[j].esPalabra("group") || t[j].esPalabra("order") ||
+                    t[j].esPalabra("having") || t[j].esPalabra("union"))) {
+            return {inicio, j};
+        }
+    }
+    return {inicio, t.size()};
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> itemsDeLista(const std::vector<Token>& t, std::size_t desde,
+                                                              std::size_t hasta) {
+    std::vector<std::pair<std::size_t, std::size_t>> items;
+    int nivel = 0;
+    std::size_t inicio = desde;
+    for (std::size_t j = desde; j < hasta; ++j) {
+        if (t[j].esSimbolo("(")) ++nivel;
+        if (t[j].esSimbolo(")")) --nivel;
+        if (nivel == 0 && t[j].esSimbolo(",")) {
+            items.push_back({inicio, j});
+            inicio = j + 1;
+        }
+    }
+    items.push_back({inicio, hasta});
+    return items;
 }
 
 } // namespace platform::db

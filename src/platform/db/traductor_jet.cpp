@@ -274,11 +274,22 @@ bool esOperadorAritmetico(const Token& k) {
            k.esSimbolo("\\") || k.esSimbolo("^") || (k.es(TipoToken::Palabra) && k.esPalabra("mod"));
 }
 
-// Index of the last token before `i` that is not a blank; `i` itself when there is none.
-std::size_t anteriorSignificativo(const Tokens& t, std::size_t i) {
-    for (std::size_t j = i; j-- > 0;)
-        if (!t[j].es(TipoToken::Espacio)) return j;
-    return i;
+// Whether the operator at `op` makes the alias beside it a number: arithmetic, or a comparison
+// whose other side is no text literal.
+bool cuentaComoNumero(const Tokens& t, std::size_t op, std::size_t hasta) {
+    if (esOperadorAritmetico(t[op])) return true;
+    if (!t[op].esComparacion()) return false;
+    const std::size_t despues = siguienteSignificativo(t, op);
+    const std::size_t antes = anteriorSignificativo(t, op);
+    const auto texto = [&](std::size_t k) { return k < hasta && k != op && t[k].es(TipoToken::Texto); };
+    return !texto(despues) && !texto(antes);
+}
+
+bool esCondicionDeIif(const Tokens& t, std::size_t antes, std::size_t despues, std::size_t hasta) {
+    if (antes >= t.size() || despues >= hasta || !t[antes].esSimbolo("(") || !t[despues].esSimbolo(","))
+        return false;
+    const std::size_t funcion = anteriorSignificativo(t, antes);
+    return funcion != antes && t[funcion].esPalabra("iif");
 }
 
 bool trasAs(const Tokens& t, std::size_t i) {
@@ -299,55 +310,10 @@ Tokens sinBlancosAlBorde(Tokens t) {
     return t;
 }
 
-// The select list of the SELECT at `select`: where it begins (after DISTINCT, TOP n and the like)
-// and where it ends (the FROM, or whatever closes the query, at its own depth).
-std::pair<std::size_t, std::size_t> listaDeSeleccion(const Tokens& t, std::size_t select) {
-    std::size_t inicio = select + 1;
-    for (;;) {
-        const std::size_t j = siguienteSignificativo(t, inicio - 1);
-        if (j >= t.size()) break;
-        if (t[j].esPalabra("distinct") || t[j].esPalabra("distinctrow") || t[j].esPalabra("all")) {
-            inicio = j + 1;
-        } else if (t[j].esPalabra("top")) {
-            const std::size_t n = siguienteSignificativo(t, j);
-            inicio = n < t.size() ? n + 1 : j + 1;
-            const std::size_t p = siguienteSignificativo(t, inicio - 1);
-            if (p < t.size() && t[p].esPalabra("percent")) inicio = p + 1;
-        } else {
-            break;
-        }
-    }
-    int nivel = 0;
-    for (std::size_t j = inicio; j < t.size(); ++j) {
-        if (t[j].esSimbolo("(")) {
-            ++nivel;
-        } else if (t[j].esSimbolo(")")) {
-            if (--nivel < 0) return {inicio, j};
-        } else if (nivel == 0 &&
-                   (t[j].esSimbolo(";") || t[j].esPalabra("from") || t[j].esPalabra("into") ||
-                    t[j].esPalabra("where") || t[j].esPalabra("group") || t[j].esPalabra("order") ||
-                    t[j].esPalabra("having") || t[j].esPalabra("union"))) {
-            return {inicio, j};
-        }
-    }
-    return {inicio, t.size()};
-}
-
 // One select list with the aliases of `nombres` replaced, in the items after the one that defines
 // them, by the parenthesised expression they stand for.
 Tokens listaConAlias(const Tokens& t, std::size_t desde, std::size_t hasta, const QStringList& nombres) {
-    std::vector<std::pair<std::size_t, std::size_t>> items;
-    int nivel = 0;
-    std::size_t inicio = desde;
-    for (std::size_t j = desde; j < hasta; ++j) {
-        if (t[j].esSimbolo("(")) ++nivel;
-        if (t[j].esSimbolo(")")) --nivel;
-        if (nivel == 0 && t[j].esSimbolo(",")) {
-            items.push_back({inicio, j});
-            inicio = j + 1;
-        }
-    }
-    items.push_back({inicio, hasta});
+    const auto items = itemsDeLista(t, desde, hasta);
 
     QHash<QString, Tokens> definidos; // alias in lower case -> its expression
     Tokens salida;
@@ -362,9 +328,12 @@ Tokens listaConAlias(const Tokens& t, std::size_t desde, std::size_t hasta, cons
                                 !(despues < b && (t[despues].esSimbolo(".") || t[despues].esSimbolo("(")));
             const QString clave = k.nombre().toLower();
             if (suelto && !trasAs(t, j) && definidos.contains(clave)) {
-                // Next to an operator of arithmetic a formatted text counts as the number it shows.
-                const bool numero = (despues < b && esOperadorAritmetico(t[despues])) ||
-                                    (j > a && esOperadorAritmetico(t[anteriorSignificativo(t, j)]));
+                // In arithmetic, compared with what is not a text, or as the condition of IIf, a
+                // formatted text counts as the number it shows.
+                const std::size_t antes = j > a ? anteriorSignificativo(t, j) : j;
+                const bool numero = (despues < b && cuentaComoNumero(t, despues, b)) ||
+                                    (antes != j && cuentaComoNumero(t, antes, b)) ||
+                                    esCondicionDeIif(t, antes, despues, b);
                 if (numero) item.push_back({TipoToken::Palabra, QStringLiteral("jet_numero")});
                 item.push_back({TipoToken::Puntuacion, QStringLiteral("(")});
                 const Tokens& expresion = definidos.value(clave);
@@ -407,9 +376,10 @@ void sustituirAlias(Tokens& t, const QStringList& nombres) {
 
 } // namespace
 
-QString traducirJet(const QString& sql, const QStringList& alias) {
+QString traducirJet(const QString& sql, const QStringList& alias, const ClaseDeColumna& clase) {
     Tokens t = tokenizar(sql);
     sustituirAlias(t, alias);
+    darValoresJet(t, clase);
     reescribirTokens(t);
     reescribirTop(t);
     return Escritor(t).escribir(0, t.size());

@@ -9,6 +9,7 @@
 #include "core/verificacion.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
+#include "programa_actualizado.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -40,14 +41,7 @@ struct Programa {
     QTemporaryDir carpeta;
 
     Programa() {
-        const QString archivo = carpeta.filePath(QStringLiteral("Datos.mdb"));
-        QFile::copy(QStringLiteral(ORBELIA_BASE_ACTUALIZADA), archivo);
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
-        platform::dialogos::usarGuion();
-        core::crearsetup();
-        core::leerred();
-        core::prepararDialecto();
-        core::abrirconexion();
+        abrirProgramaActualizado(carpeta);
         llenar(core::conexion);
         core::asegurarindicesturnos();
     }

@@ -10,6 +10,7 @@
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "platform/memoria.h"
+#include "programa_actualizado.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,13 +28,7 @@ struct Programa {
     QTemporaryDir carpeta;
 
     Programa() {
-        QFile::copy(QStringLiteral(ORBELIA_BASE_ACTUALIZADA), carpeta.filePath(QStringLiteral("Datos.mdb")));
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
-        platform::dialogos::usarGuion();
-        core::crearsetup();
-        core::leerred();
-        core::prepararDialecto();
-        core::abrirconexion();
+        abrirProgramaActualizado(carpeta);
         platform::db::enTransaccion(core::conexion, [] {
             for (int i = 1; i <= kPacientes; ++i) {
                 const QString apellido = i % (kPacientes / kListados) == 0 ? QStringLiteral("Grupo")

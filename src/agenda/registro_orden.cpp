@@ -5,6 +5,7 @@
 #include "core/fechas.h"
 #include "core/globales.h"
 #include "core/importes.h"
+#include "core/stock.h"
 #include "core/ventanas.h"
 #include "platform/db/formato_vb.h"
 #include "platform/db/registros.h"
@@ -44,33 +45,6 @@ QString estado(const QRadioButton* a, const QRadioButton* f, const QRadioButton*
     if (a->isChecked()) return QStringLiteral("A");
     if (f->isChecked()) return QStringLiteral("F");
     if (p->isChecked()) return QStringLiteral("P");
-    return {};
-}
-
-// Lowers the article's stock for the professional by the practice's use; the message, if any.
-QString usarstock(const QString& articulo, double cantidad, std::int32_t medico) {
-    Registros stock(core::conexion,
-                    QStringLiteral("SELECT * FROM [Lista Stock] WHERE codigo = ? AND doctorid = ?"),
-                    {articulo, medico});
-    if (stock.fin()) return {};
-    const double existente = stock.valor("existente").aDoble();
-    const auto id = stock.valor("id").aEntero();
-    stock.cerrar();
-    if (existente == 0)
-        return QStringLiteral("No Hay unidades existentes del Artículo ") + articulo +
-               QStringLiteral(" que necesita la Prestación, igualmente quedará registrada la operación.");
-    // Relative to the stored value, so that two workstations using the article both count.
-    const QString nuevo = core::dialectosql == 1
-                              ? QStringLiteral("CASE WHEN existente > ? THEN existente - ? ELSE 0 END")
-                              : QStringLiteral("iif(existente > ?, existente - ?, 0)");
-    core::conexion.ejecutar(QStringLiteral("UPDATE [Lista Stock] SET existente = ") + nuevo +
-                                QStringLiteral(" WHERE id = ?"),
-                            {cantidad, cantidad, static_cast<std::int32_t>(id)});
-    if (cantidad > existente)
-        return QStringLiteral("Las unidades existentes del Artículo ") + articulo +
-               QStringLiteral(
-                   " no alcanzan la cantidad necesaria que necesita la Prestación, igualmente quedará "
-                   "registrada la operación.");
     return {};
 }
 
@@ -119,15 +93,7 @@ OrdenRegistrada registrarorden(const agendanuevoturno& turno, std::int32_t pacie
 
     // An order without a practice code uses no stock: an empty code would match articles of none.
     const QString codigo = turno.elegirpractica->Tag.trimmed();
-    if (core::leeractualizarstock() && !codigo.isEmpty()) {
-        Registros usos(core::conexion,
-                       QStringLiteral("SELECT * FROM [Lista Usos] WHERE nomencla = ? ORDER BY id"), {codigo});
-        for (; !usos.fin(); usos.moverSiguiente()) {
-            const QString aviso =
-                usarstock(usos.valor("producto").aTexto().trimmed(), usos.valor("cantidad").aDoble(), medico);
-            if (!aviso.isEmpty()) hecho.avisos.push_back(aviso);
-        }
-    }
+    if (core::leeractualizarstock() && !codigo.isEmpty()) hecho.avisos = core::descontarstock(codigo, medico);
 
     const double pagado = importe(*turno.pago);
     if (pagado > 0) {

@@ -80,13 +80,6 @@ const QString kJet = QStringLiteral("SELECT "
                                     "[Lista Precios].costocobertura) as costocober "
                                     "FROM [Lista Precios] WHERE idpractica = ");
 
-// The ids are numbers, so the statement holds them as decimal integers and nothing else.
-QString consultaPrecios(std::int32_t practica, std::int32_t cobertura, std::int32_t plan) {
-    return (dialectosql == 1 ? kSqlServer : kJet) + QString::number(practica) +
-           QStringLiteral(" and idobrasocial = ") + QString::number(cobertura) +
-           QStringLiteral(" and [Lista Precios].idplan = ") + QString::number(plan);
-}
-
 std::int32_t idDeTag(const QString& tag) {
     bool esNumero = false;
     const std::int32_t id = tag.trimmed().toInt(&esNumero);
@@ -119,6 +112,13 @@ void colorear(QLineEdit& caja, const QColor& color) {
 }
 
 } // namespace
+
+// The ids are numbers, so the statement holds them as decimal integers and nothing else.
+QString consultaPrecios(std::int32_t practica, std::int32_t cobertura, std::int32_t plan) {
+    return (dialectosql == 1 ? kSqlServer : kJet) + QString::number(practica) +
+           QStringLiteral(" and idobrasocial = ") + QString::number(cobertura) +
+           QStringLiteral(" and [Lista Precios].idplan = ") + QString::number(plan);
+}
 
 void VentanaCostos::timercostos_Timer() {
     ++tickscostos;

@@ -35,4 +35,8 @@ public:
 // A failing statement is shown in the standard error box and changes nothing.
 void calcularcostos(std::int16_t numeroventana);
 
+// The price list's statement for a practice, insurer and plan in the active dialect: per row, what
+// the patient pays (`costopaci`) and what the insurer pays (`costocober`); the last row holds.
+QString consultaPrecios(std::int32_t practica, std::int32_t cobertura, std::int32_t plan);
+
 } // namespace core

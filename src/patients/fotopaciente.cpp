@@ -27,8 +27,12 @@ QString rutafoto(const QString& hc) {
 }
 
 void crearcarpetasfotos() {
+    crearcarpetasimagenes(QStringLiteral("Fotos"));
+}
+
+void crearcarpetasimagenes(const QString& subcarpeta) {
     crearcarpeta(core::carpetadatos + QStringLiteral("/Imagenes"));
-    crearcarpeta(core::carpetadatos + QStringLiteral("/Imagenes/Fotos"));
+    crearcarpeta(core::carpetadatos + QStringLiteral("/Imagenes/") + subcarpeta);
 }
 
 void copiarfoto(const QString& origen, const QString& destino) {

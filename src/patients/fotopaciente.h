@@ -13,6 +13,8 @@ QString rutafoto(const QString& hc);
 // Creates "Imagenes" and then "Imagenes/Fotos" under the data folder when missing; a failure
 // throws the error the message shows.
 void crearcarpetasfotos();
+// The same for "Imagenes" and then "Imagenes/" + `subcarpeta`.
+void crearcarpetasimagenes(const QString& subcarpeta);
 // Copies `origen` byte for byte over the photo file `destino`.
 void copiarfoto(const QString& origen, const QString& destino);
 // The picture of the file, recognised by its content; a file that holds none throws.

@@ -8,14 +8,12 @@
 #include "core/costos.h"
 #include "core/fechaselec.h"
 #include "shell/sistema.h"
+#include "support/otro_puesto.h"
 #include "users/claves.h"
 
 #include <QPalette>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -932,21 +930,9 @@ TEST_P(OrdenTurno, DosPuestosUsanElMismoArticulo) {
     completar(o);
     o.aceptar_Click();
     // Another workstation takes 2 units of the same article and commits while this save runs.
-    platform::db::Conexion otro(core::conexion.parametros());
-    std::atomic<bool> tomado = false;
-    std::thread puesto([&] {
-        otro.iniciarTransaccion();
-        otro.ejecutar(QStringLiteral("UPDATE [Lista Stock] SET existente = existente - 2 WHERE id = ?"),
-                      {stock});
-        tomado = true;
-        QThread::msleep(700);
-        otro.confirmarTransaccion();
-    });
-    while (!tomado)
-        QThread::msleep(10);
-    d.guardar_Click();
-    puesto.join();
-    otro.cerrar();
+    mientrasOtroPuestoEscribe(
+        QStringLiteral("UPDATE [Lista Stock] SET existente = existente - 2 WHERE id = ?"), {stock},
+        [&d] { d.guardar_Click(); });
     EXPECT_TRUE(dialogos::mostrados().empty());
     EXPECT_EQ(existente(stock), 6);
 }

@@ -54,7 +54,7 @@ const std::vector<Modulo> kModulos{
     {18, nullptr, "lesionesvulva", Chequeo::Derecho, -1, nullptr, "Lesiones de Vulva"},
     {19, nullptr, "ultrasonido", Chequeo::Derecho, -1, nullptr, "Ultrasonido"},
     {20, nullptr, "historialpap", Chequeo::Derecho, -1, nullptr, "Historial de los PAP realizados"},
-    {21, nullptr, "odontograma", Chequeo::Derecho, -1, nullptr, "Odontograma"},
+    {21, nullptr, "odontograma", Chequeo::Derecho, -1, nullptr, "Odontograma Actual"},
     {22, nullptr, "presupuestoslista", Chequeo::Fila, -1, nullptr, "Presupuestos"},
     {23, nullptr, "listaexamenes", Chequeo::Ninguno, -1, "0", "Estado General"},
     {24, nullptr, "listaexamenes", Chequeo::Ninguno, -1, "1", "Cardiopulmonar"},

@@ -20,6 +20,7 @@
 #include "consultations/plantillas.h"
 #include "core/ventanas.h"
 #include "exams/graficas.h"
+#include "exams/odontograma.h"
 #include "icu/uti.h"
 #include "obstetrics/fichaobs.h"
 #include "obstetrics/nuevoemba.h"
@@ -70,6 +71,7 @@ TEST(VentanasDeTrabajo, CadaVentanaCargaPorSuClaseConSuTituloYNombre) {
         ventana<obstetrics::nuevoemba>("Nuevo Embarazo"),
         ventana<obstetrics::teremba>("Datos del Parto y del Recien Nacido"),
         ventana<exams::graficas>("Gráficas"),
+        ventana<exams::odontograma>("Odontograma"),
         ventana<consultations::listaconsultas>("Consultas"),
         ventana<consultations::consultapaci>("Consulta"),
         {[]() -> core::Ventana& { return consultations::ventanascie10(0); }, "cie101",
@@ -135,6 +137,7 @@ TEST(VentanasDeTrabajo, ListasFijasDelDiseno) {
         lista(&reports::estadisticas::minuhasta, "minuhasta", 60, "00", "59"),
         lista(&reports::estadisticas::embarazo, "embarazo", 3, "No importa", "No"),
         lista(&reports::estadisticas2::sucursal, "sucursal", 11, "<Todas>", "Sucursal 10"),
+        lista(&exams::odontograma::verodo, "verodo", 2, "Inicial", "Actual"),
     };
     for (const ListaFija& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -146,7 +149,7 @@ TEST(VentanasDeTrabajo, ListasFijasDelDiseno) {
     }
     core::descargarVentanas<patients::elecpaci, patients::listados, agenda::agendas, billing::caja,
                             billing::contable, billing::sesiones, billing::contables, reports::estadisticas,
-                            reports::estadisticas2>();
+                            reports::estadisticas2, exams::odontograma>();
 }
 
 } // namespace

@@ -412,6 +412,24 @@ TEST_P(FormulariosConsulta, UnRegistroSueltoLlevaSuFechaYSuProfesional) {
         0);
 }
 
+TEST_P(FormulariosConsulta, LaListaDeProfesionalesDelRegistroSuelto) {
+    const int zeta = agregarDoctor(QStringLiteral(" Zeta "), {{"prioridad", 5}});
+    const int beta = agregarDoctor(QStringLiteral("Beta"));
+    const int alfa = agregarDoctor(QStringLiteral("Alfa"));
+    const int secretaria = agregarDoctor(QStringLiteral("Secretaria"), {{"tipo", 1}});
+    agregarDoctor(QStringLiteral("Otro"), {{"tipo", 2}});
+    agregarDoctor(QStringLiteral("Reservado"), {{"bloquearmisconsultas", -1}});
+    auto& gene = core::ventana<consultations::consultagene>();
+    gene.listardoctores(beta);
+    EXPECT_EQ(entradas(*gene.lisdocto),
+              (QStringList{QStringLiteral("<Médico sin Identificar>=0"), QStringLiteral("Zeta=%1").arg(zeta),
+                           QStringLiteral("Alfa=%1").arg(alfa), QStringLiteral("Beta=%1").arg(beta),
+                           QStringLiteral("Dra. Ficha=%1").arg(usuario())}));
+    EXPECT_EQ(gene.lisdocto->texto(gene.lisdocto->indice()), QStringLiteral("Beta"));
+    gene.listardoctores(secretaria);
+    EXPECT_EQ(gene.lisdocto->indice(), 0);
+}
+
 // The examination list whose first refresh fails.
 class ListaQueFalla : public consultations::listaexamenes {
 public:

@@ -120,6 +120,7 @@ FormularioRevision::FormularioRevision(const QString& nombre) : fila_(formulario
         disposicion->addWidget(new QLabel(QStringLiteral(" Detalles y Comentarios:")));
         disposicion->addWidget(comentarios = core::crear<QPlainTextEdit>(QStringLiteral("comentarios")), 1);
         comentarios->setTabChangesFocus(true);
+        QWidget::setTabOrder(comentarios, lisdocto); // the comments come first
     }
     if (tieneEstadoNormal(fila_)) {
         auto* respuesta = new QHBoxLayout;

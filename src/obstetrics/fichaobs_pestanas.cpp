@@ -76,8 +76,6 @@ void renglon(QGridLayout& d, int fila, int columna, const QString& titulo, QWidg
     d.addWidget(control, fila, columna + 1);
 }
 
-namespace {
-
 QPushButton* botonFecha(const char* nombre) {
     auto* b = boton(nombre, QStringLiteral("..."));
     b->setToolTip(QStringLiteral("Seleccione la fecha del calendario"));
@@ -93,6 +91,8 @@ QWidget* enLinea(std::initializer_list<QWidget*> controles) {
     fila->addStretch();
     return contenedor;
 }
+
+namespace {
 
 QGroupBox* recuadro(const QString& titulo, QLayout* contenido) {
     auto* m = new QGroupBox(titulo);

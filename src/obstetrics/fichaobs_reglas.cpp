@@ -28,18 +28,17 @@ void resaltar(QLineEdit& caja, bool resaltado) {
     caja.setPalette(paleta);
 }
 
-// The single-precision number a text stands for in the regional format.
-std::optional<float> numero(const QString& texto) {
-    bool ok = false;
-    const float valor = QLocale().toFloat(texto.trimmed(), &ok);
-    return ok ? std::optional<float>(valor) : std::nullopt;
-}
-
 QDate enRango(const QDate& fecha) {
     return fecha.isValid() && fecha.year() >= kPrimerAnio && fecha.year() <= kUltimoAnio ? fecha : QDate();
 }
 
 } // namespace
+
+std::optional<float> fichaobs::numeroDe(const QString& texto) {
+    bool ok = false;
+    const float valor = QLocale().toFloat(texto.trimmed(), &ok);
+    return ok ? std::optional<float>(valor) : std::nullopt;
+}
 
 QDate fichaobs::fechaDe(const QString& texto) {
     return enRango(core::textoafecha(texto.trimmed()));
@@ -98,14 +97,14 @@ void fichaobs::pesohabi_Change() {
 }
 
 void fichaobs::talla_Change() {
-    const auto altura = numero(talla->text());
+    const auto altura = numeroDe(talla->text());
     resaltar(*talla, altura && *altura < 1.5F);
     calcularimc();
 }
 
 void fichaobs::calcularimc() {
-    const auto peso = numero(pesohabi->text());
-    const auto altura = numero(talla->text());
+    const auto peso = numeroDe(pesohabi->text());
+    const auto altura = numeroDe(talla->text());
     if (!peso || !altura) {
         ponerTexto(*imc, {});
         return;
@@ -117,7 +116,7 @@ void fichaobs::calcularimc() {
 }
 
 void fichaobs::imc_Change() {
-    const auto indice = numero(imc->text());
+    const auto indice = numeroDe(imc->text());
     resaltar(*imc, indice && (*indice < 18.5F || *indice >= 25.0F));
 }
 
@@ -129,8 +128,6 @@ void fichaobs::fechaultiemba_Change() {
 void fichaobs::lisfeto_Click() {
     if (cargandoembarazo != 1) listarfeto();
 }
-
-void fichaobs::listarmaterno() {}
 
 void fichaobs::listarfeto() {}
 

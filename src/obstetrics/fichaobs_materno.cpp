@@ -147,8 +147,8 @@ QWidget* fichaobs::crearEditorMaterno() {
     obserm = textoLargo(QStringLiteral("obserm"));
     obserm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     d->addWidget(new QLabel(QStringLiteral("Observaciones:")), 6, 0, Qt::AlignTop);
-    d->addWidget(obserm, 6, 1, 1, 5);
-    d->setColumnStretch(5, 1);
+    d->addWidget(obserm, 6, 1, 1, 6);
+    d->setColumnStretch(6, 1);
     editor->addLayout(d, 1);
 
     guardarm = boton("guardarm", QStringLiteral("Guardar"));

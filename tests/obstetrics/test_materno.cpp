@@ -338,6 +338,28 @@ TEST_P(ControlesMaternos, EscapeCancelaYOtroEmbarazoCierraElEditor) {
     EXPECT_EQ(core::cargada<fichaobs>(), nullptr);
 }
 
+TEST_P(ControlesMaternos, SinPacienteNoSeEditaYUnErrorAlListarMuestraLaCaja) {
+    embarazo(2);
+    control(QDate(2024, 2, 1));
+    fichaobs& f = abrirControles();
+    fijar(QStringLiteral("DELETE FROM [Pacientes] WHERE NroHC = 25"));
+    for (QPushButton* b : {f.agregarm, f.modificarm}) {
+        dialogos::usarGuion();
+        b->click();
+        EXPECT_EQ(mostrados(), QStringList{QStringLiteral(
+                                   "Aviso...|El Paciente acaba de ser Eliminado por otro usuario.")});
+        EXPECT_FALSE(editando(f));
+    }
+
+    fijar(QStringLiteral("DROP TABLE [Pacientes Control Materno]"));
+    dialogos::usarGuion();
+    f.lista->asignarIndice(1);
+    ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    EXPECT_EQ(dialogos::mostrados()[0].titulo, QStringLiteral("Error..."));
+    EXPECT_TRUE(dialogos::mostrados()[0].texto.startsWith(u'('))
+        << dialogos::mostrados()[0].texto.toStdString();
+}
+
 TEST_P(ControlesMaternos, AyudaYCalendario) {
     fichaobs& f = abrirControles();
     f.agregarm->click();

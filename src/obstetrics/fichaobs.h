@@ -114,6 +114,8 @@ public:
     void fechaultiemba_Change();
     void calcuedadgestaficha();
     void calcuedadgestacontroles();
+    // The gestational age of a control row dated `fecha`; empty without either date.
+    static QString edadDeControl(const QDate& inicio, const QDate& fecha);
 
     // Commands (fichaobs_comandos.cpp).
     void nuevo_Click();

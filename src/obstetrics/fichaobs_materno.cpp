@@ -23,6 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <vector>
 
 namespace obstetrics {
 
@@ -41,10 +45,21 @@ constexpr int kColumnaObservaciones = 16;
 constexpr int kColumnaDias = 17;
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 
-// A single-precision column in its shortest text; empty when the value is no number.
-QString textoSimple(const Valor& valor) {
-    return valor.esNumero() ? catalogs::textoRegional(static_cast<float>(valor.aDoble()), 7) : QString();
-}
+// The cell texts of the listed controls; one regional format serves the whole listing.
+class Celdas {
+public:
+    Celdas() { regional_.setNumberOptions(QLocale::OmitGroupSeparator); }
+
+    // A single-precision column in its shortest text; empty when the value is no number.
+    QString simple(const Valor& valor) const {
+        return valor.esNumero()
+                   ? regional_.toString(static_cast<double>(static_cast<float>(valor.aDoble())), 'g', 7)
+                   : QString();
+    }
+
+private:
+    QLocale regional_;
+};
 
 QString textoEntero(const Valor& valor) {
     return valor.esNumero() ? QString::number(valor.aEntero()) : QString();
@@ -59,26 +74,75 @@ QDate fechaGuardada(const Valor& valor) {
     return valor.tipo() == TipoValor::FechaHora ? valor.aFechaReloj().dia : QDate();
 }
 
-// The grid's cells of one control, from column 0 to the day count.
-QStringList celdas(const Registros& rs, const QDate& fecha, const QDate& hoy) {
-    return {QString::number(rs["id"].aEntero()),
-            fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yy")) : QString(),
-            QString(),
-            textoSimple(rs["AltuUter"]),
-            textoSimple(rs["pesoactual"]),
-            textoSimple(rs["PesoGana"]),
-            textoEntero(rs["latidosfetales"]),
-            textoSimple(rs["Sistolica"]),
-            textoSimple(rs["Diastolica"]),
-            textoSimple(rs["fr"]),
-            textoSimple(rs["pulso"]),
-            textoSimple(rs["temperatura"]),
-            siNo(rs["MoviFeta"]),
-            siNo(rs["Edema"]),
-            textoSimple(rs["DinaUter"]),
-            catalogs::recortado(rs["prurito"]),
-            catalogs::recortado(rs["Observaciones"]),
-            fecha.isValid() ? QString::number(fecha.daysTo(hoy)) : QString()};
+// "dd/mm/yy" without the cost of a date format.
+QString fechaCorta(const QDate& fecha) {
+    if (!fecha.isValid()) return {};
+    const auto dos = [](int n) { return QString::number(n / 10) + QString::number(n % 10); };
+    return dos(fecha.day()) + u'/' + dos(fecha.month()) + u'/' + dos(((fecha.year() % 100) + 100) % 100);
+}
+
+// The columns a listed control shows, in the grid's order from column 3 on, and how each is written.
+enum class Clase { Simple, Entero, SiNo, Texto };
+struct Columna {
+    const char* nombre;
+    Clase clase;
+};
+constexpr Columna kColumnas[] = {{"AltuUter", Clase::Simple},    {"pesoactual", Clase::Simple},
+                                 {"PesoGana", Clase::Simple},    {"latidosfetales", Clase::Entero},
+                                 {"Sistolica", Clase::Simple},   {"Diastolica", Clase::Simple},
+                                 {"fr", Clase::Simple},          {"pulso", Clase::Simple},
+                                 {"temperatura", Clase::Simple}, {"MoviFeta", Clase::SiNo},
+                                 {"Edema", Clase::SiNo},         {"DinaUter", Clase::Simple},
+                                 {"prurito", Clase::Texto},      {"Observaciones", Clase::Texto}};
+constexpr std::size_t kCantidad = std::size(kColumnas);
+
+// The listed columns' positions in the rows read, found once per listing.
+std::array<int, kCantidad> posiciones(const Registros& rs) {
+    std::array<int, kCantidad> p{};
+    for (std::size_t k = 0; k < kCantidad; ++k) {
+        p[k] = -1;
+        for (int i = 0; i < rs.cantidadCampos() && p[k] < 0; ++i)
+            if (rs.nombreCampo(i).compare(QLatin1String(kColumnas[k].nombre), Qt::CaseInsensitive) == 0)
+                p[k] = i;
+    }
+    return p;
+}
+
+// A listed control: its cells from column 0 to the day count, and its date.
+struct Renglon {
+    QStringList celdas;
+    QDate fecha;
+    qint64 dias = 0;
+};
+
+Renglon renglonDe(const Registros& rs, const std::array<int, kCantidad>& p, const Celdas& f,
+                  const QDate& inicio, const QDate& hoy) {
+    Renglon r;
+    r.fecha = fechaGuardada(rs["Fecha"]);
+    r.dias = r.fecha.isValid() ? r.fecha.daysTo(hoy) : 0;
+    r.celdas.reserve(18);
+    r.celdas << QString::number(rs["id"].aEntero()) << fechaCorta(r.fecha)
+             << fichaobs::edadDeControl(inicio, r.fecha);
+    for (std::size_t k = 0; k < kCantidad; ++k) {
+        // A column the rows lack raises the database layer's own error.
+        const Valor& v = p[k] < 0 ? rs[kColumnas[k].nombre] : rs.valorEn(p[k]);
+        switch (kColumnas[k].clase) {
+        case Clase::Simple:
+            r.celdas << f.simple(v);
+            break;
+        case Clase::Entero:
+            r.celdas << textoEntero(v);
+            break;
+        case Clase::SiNo:
+            r.celdas << siNo(v);
+            break;
+        case Clase::Texto:
+            r.celdas << catalogs::recortado(v);
+            break;
+        }
+    }
+    r.celdas << (r.fecha.isValid() ? QString::number(r.dias) : QString());
+    return r;
 }
 
 } // namespace
@@ -189,16 +253,23 @@ void fichaobs::listarmaterno() {
                      .arg(nroemba()));
     const bool hay = rs.cantidad() > 0;
     if (hay) {
+        const Celdas formato;
+        const QDate inicio = iniciogestacion();
         const QDate hoy = reloj();
-        listam->asignarFilas(rs.cantidad() + 1);
-        int fila = 1;
-        for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente(), ++fila) {
-            const QDate fecha = fechaGuardada(rs["Fecha"]);
-            listam->asignarTextosFila(fila, celdas(rs, fecha, hoy));
-            listam->asignarDatoFila(fila, fecha.isValid() ? datoDeFecha(fecha) : 0);
+        std::vector<Renglon> renglones;
+        renglones.reserve(static_cast<std::size_t>(rs.cantidad()));
+        const auto columnas = posiciones(rs);
+        for (rs.moverPrimero(); !rs.fin(); rs.moverSiguiente())
+            renglones.push_back(renglonDe(rs, columnas, formato, inicio, hoy));
+        // Oldest first: the day count descending, controls of one day in the order read.
+        std::stable_sort(renglones.begin(), renglones.end(),
+                         [](const Renglon& a, const Renglon& b) { return a.dias > b.dias; });
+        listam->asignarFilas(static_cast<int>(renglones.size()) + 1);
+        for (int fila = 1; fila < listam->filas(); ++fila) {
+            const Renglon& r = renglones[static_cast<std::size_t>(fila - 1)];
+            listam->asignarTextosFila(fila, r.celdas);
+            listam->asignarDatoFila(fila, r.fecha.isValid() ? datoDeFecha(r.fecha) : 0);
         }
-        calcuedadgestacontroles();
-        listam->ordenar(kColumnaDias, Grilla::Orden::NumeroDescendente);
         listam->asignarFila(1);
         listam->asignarColumna(0);
         listam->asignarFilaSel(1);

@@ -80,16 +80,15 @@ void fichaobs::calcuedadgestaficha() {
     calcuedadgestacontroles();
 }
 
+QString fichaobs::edadDeControl(const QDate& inicio, const QDate& fecha) {
+    return inicio.isValid() && fecha.isValid() ? core::calculartiempo(inicio, fecha) : QString();
+}
+
 void fichaobs::calcuedadgestacontroles() {
     const QDate inicio = iniciogestacion();
-    for (platform::controles::Grilla* grilla : {listam, listaf}) {
-        for (int fila = 1; fila < grilla->filas(); ++fila) {
-            grilla->asignarTexto(fila, 2, {});
-            const QDate fecha = fechaDeDato(grilla->datoFila(fila));
-            if (inicio.isValid() && fecha.isValid())
-                grilla->asignarTexto(fila, 2, core::calculartiempo(inicio, fecha));
-        }
-    }
+    for (platform::controles::Grilla* grilla : {listam, listaf})
+        for (int fila = 1; fila < grilla->filas(); ++fila)
+            grilla->asignarTexto(fila, 2, edadDeControl(inicio, fechaDeDato(grilla->datoFila(fila))));
 }
 
 void fichaobs::pesohabi_Change() {

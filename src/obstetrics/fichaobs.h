@@ -3,6 +3,7 @@
 #include "core/ventanas.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -62,6 +63,13 @@ struct Campo {
     const char* columna;
     Clase clase;
     ControlCampo control;
+};
+
+// How the control lists write a single-precision number: the region's format, found once.
+struct FormatoSimple {
+    FormatoSimple();
+    QLocale regional;
+    QChar separador; // null where only the region's own conversion writes its numbers
 };
 
 // "Ficha Obstétrica": the obstetric record of the open patient. Its pregnancies are the entries of
@@ -147,6 +155,8 @@ public:
     void fecham_Change();
     void pesoactual_Change();
     // A control grid as printed: per data row, a line for each column but the two keys.
+    // A single-precision number in its shortest regional text, up to 7 significant digits.
+    static QString textoSimple(float valor, const FormatoSimple& formato);
     static QString documentoDeControles(const platform::controles::Grilla& grilla);
     // True while the maternal editor adds a control, false while it modifies the selected one.
     bool nuevocontrolmaterno = false;

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <vector>
 
@@ -34,6 +35,26 @@ using platform::controles::Grilla;
 using platform::db::Registros;
 using platform::db::TipoValor;
 using platform::db::Valor;
+
+FormatoSimple::FormatoSimple() {
+    regional.setNumberOptions(QLocale::OmitGroupSeparator);
+    // The plain notation serves a region that writes numbers with it but for the decimal separator.
+    const QString decimal = regional.decimalPoint();
+    if (regional.zeroDigit() == u"0" && regional.negativeSign() == u"-" && regional.exponential() == u"e" &&
+        decimal.size() == 1)
+        separador = decimal.front();
+}
+
+QString fichaobs::textoSimple(float valor, const FormatoSimple& formato) {
+    if (formato.separador.isNull()) return formato.regional.toString(static_cast<double>(valor), 'g', 7);
+    char texto[32];
+    const auto fin =
+        std::to_chars(texto, texto + sizeof texto, static_cast<double>(valor), std::chars_format::general, 7)
+            .ptr;
+    QString resultado = QString::fromLatin1(texto, fin - texto);
+    resultado.replace(u'.', formato.separador);
+    return resultado;
+}
 
 namespace {
 
@@ -48,17 +69,14 @@ const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 // The cell texts of the listed controls; one regional format serves the whole listing.
 class Celdas {
 public:
-    Celdas() { regional_.setNumberOptions(QLocale::OmitGroupSeparator); }
-
     // A single-precision column in its shortest text; empty when the value is no number.
     QString simple(const Valor& valor) const {
-        return valor.esNumero()
-                   ? regional_.toString(static_cast<double>(static_cast<float>(valor.aDoble())), 'g', 7)
-                   : QString();
+        return valor.esNumero() ? fichaobs::textoSimple(static_cast<float>(valor.aDoble()), formato_)
+                                : QString();
     }
 
 private:
-    QLocale regional_;
+    FormatoSimple formato_;
 };
 
 QString textoEntero(const Valor& valor) {

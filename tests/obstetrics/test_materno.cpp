@@ -2,6 +2,7 @@
 
 #include "obstetrics/entorno_controles.h"
 
+#include "catalogs/comun.h"
 #include "core/fechaselec.h"
 #include "support/otro_puesto.h"
 
@@ -377,6 +378,22 @@ TEST_P(ControlesMaternos, AyudaYCalendario) {
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->destino, f.fecham);
     EXPECT_EQ(picker->Tag, QStringLiteral("fichaobs"));
+}
+
+// The list's number text is the regional one of up to 7 significant digits, in every region.
+TEST(TextoSimple, EsElTextoRegionalDeSieteCifras) {
+    const QLocale antes;
+    const float valores[] = {0.0F,  -0.0F, 62.5F,       36.6F,     0.1F,   -1.25F,   1234567.0F,  12345678.0F,
+                             1e-5F, 3e38F, 0.00012345F, 99.99999F, 280.5F, 1.0F / 3, 16777217.0F, -1e7F};
+    for (const QLocale& region : {QLocale(QLocale::Spanish, QLocale::Argentina), QLocale(QLocale::English),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(region);
+        const obstetrics::FormatoSimple formato;
+        for (float v : valores)
+            EXPECT_EQ(fichaobs::textoSimple(v, formato), catalogs::textoRegional(v, 7))
+                << region.name().toStdString() << " " << v;
+    }
+    QLocale::setDefault(antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ControlesMaternos, ::testing::ValuesIn(motoresDePrueba()), nombreMotor);

@@ -5,10 +5,9 @@
 // Goal: the window's work within 3 times the read alone.
 #include "consultations/cie10.h"
 #include "core/globales.h"
-#include "medicion.h"
+#include "dos_motores.h"
 #include "platform/controles/arbol.h"
 #include "platform/db/registros.h"
-#include "support/programa_actualizado.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -63,19 +62,6 @@ void llenarCatalogo() {
     core::conexion.confirmarTransaccion();
 }
 
-struct Programa {
-    QTemporaryDir carpeta;
-    std::unique_ptr<prueba::BaseDePrueba> base;
-
-    explicit Programa(prueba::MotorPrueba motor) {
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
-        platform::dialogos::usarGuion();
-        core::crearsetup();
-        prueba::abrirBaseActual(motor, carpeta.path(), base);
-        llenarCatalogo();
-    }
-};
-
 class abridorbench : public QWidget, public core::Ventana {
 public:
     static constexpr char nombreVentana[] = "abridorbench";
@@ -109,55 +95,14 @@ int lectura() {
     return filas;
 }
 
-Tiempo ventanaTiempo[2], lecturaTiempo[2];
-
-bool hayServidor() {
-    return std::getenv("ORBELIA_PG_HOST") != nullptr;
-}
-
-void correrEn(benchmark::State& estado, prueba::MotorPrueba motor, bool deVentana) {
-    if (motor == prueba::MotorPrueba::Postgres && !hayServidor()) {
-        estado.SkipWithError("no test server");
-        return;
-    }
-    Programa programa(motor);
-    const int i = motor == prueba::MotorPrueba::Sqlite ? 0 : 1;
-    if (deVentana)
-        medir(estado, ventanaTiempo[i], ventana);
-    else
-        medir(estado, lecturaTiempo[i], lectura);
-    core::conexion.cerrar();
-}
-
-void BM_VentanaSqlite(benchmark::State& e) {
-    correrEn(e, prueba::MotorPrueba::Sqlite, true);
-}
-void BM_LecturaSqlite(benchmark::State& e) {
-    correrEn(e, prueba::MotorPrueba::Sqlite, false);
-}
-void BM_VentanaPostgres(benchmark::State& e) {
-    correrEn(e, prueba::MotorPrueba::Postgres, true);
-}
-void BM_LecturaPostgres(benchmark::State& e) {
-    correrEn(e, prueba::MotorPrueba::Postgres, false);
-}
-
-BENCHMARK(BM_LecturaSqlite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_VentanaSqlite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_LecturaPostgres)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_VentanaPostgres)->Unit(benchmark::kMillisecond)->MinTime(2);
-
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    DosMotores comparacion{llenarCatalogo, ventana, lectura};
+    comparacion.registrar();
     correr(argc, argv, [] {});
-    for (int i = 0; i < 2; ++i)
-        if (lecturaTiempo[i].promedio() > 0)
-            std::printf("%s: window %.1f ms, read alone %.1f ms, ratio %.2f (goal 3)\n",
-                        i ? "PostgreSQL" : "SQLite", ventanaTiempo[i].promedio() * 1000,
-                        lecturaTiempo[i].promedio() * 1000,
-                        ventanaTiempo[i].promedio() / lecturaTiempo[i].promedio());
+    comparacion.informar("window", "read alone", 3);
     return 0;
 }

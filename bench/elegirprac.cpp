@@ -4,10 +4,9 @@
 // Goal: the list within 2 times its statement alone.
 #include "consultations/elegirprac.h"
 #include "core/globales.h"
-#include "medicion.h"
+#include "dos_motores.h"
 #include "platform/controles/grilla.h"
 #include "platform/db/registros.h"
-#include "support/programa_actualizado.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -32,19 +31,6 @@ void llenarNomenclador() {
     core::conexion.confirmarTransaccion();
 }
 
-struct Programa {
-    QTemporaryDir carpeta;
-    std::unique_ptr<prueba::BaseDePrueba> base;
-
-    explicit Programa(prueba::MotorPrueba motor) {
-        qputenv("ORBELIA_PROGRAMA_CARPETA", carpeta.path().toUtf8());
-        platform::dialogos::usarGuion();
-        core::crearsetup();
-        prueba::abrirBaseActual(motor, carpeta.path(), base);
-        llenarNomenclador();
-    }
-};
-
 int lista() {
     consultations::elegirprac& v = consultations::ventanaselegirprac(1);
     v.ordennombre->setChecked(true);
@@ -65,53 +51,17 @@ int lectura() {
     return filas;
 }
 
-Tiempo listaTiempo[2], lecturaTiempo[2];
-
-void correrEn(benchmark::State& estado, prueba::MotorPrueba motor, bool deLista) {
-    if (motor == prueba::MotorPrueba::Postgres && std::getenv("ORBELIA_PG_HOST") == nullptr) {
-        estado.SkipWithError("no test server");
-        return;
-    }
-    Programa programa(motor);
-    const int i = motor == prueba::MotorPrueba::Sqlite ? 0 : 1;
-    if (deLista)
-        medir(estado, listaTiempo[i], lista);
-    else
-        medir(estado, lecturaTiempo[i], lectura);
-    consultations::ventanaselegirprac(1).descargar();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    core::conexion.cerrar();
-}
-
-void BM_LecturaSqlite(benchmark::State& e) {
-    correrEn(e, prueba::MotorPrueba::Sqlite, false);
-}
-void BM_ListaSqlite(benchmark::State& e) {
-    correrEn(e, prueba::MotorPrueba::Sqlite, true);
-}
-void BM_LecturaPostgres(benchmark::State& e) {
-    correrEn(e, prueba::MotorPrueba::Postgres, false);
-}
-void BM_ListaPostgres(benchmark::State& e) {
-    correrEn(e, prueba::MotorPrueba::Postgres, true);
-}
-
-BENCHMARK(BM_LecturaSqlite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_ListaSqlite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_LecturaPostgres)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_ListaPostgres)->Unit(benchmark::kMillisecond)->MinTime(2);
-
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    DosMotores comparacion{llenarNomenclador, lista, lectura, [] {
+                               consultations::ventanaselegirprac(1).descargar();
+                               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                           }};
+    comparacion.registrar();
     correr(argc, argv, [] {});
-    for (int i = 0; i < 2; ++i)
-        if (lecturaTiempo[i].promedio() > 0)
-            std::printf("%s: list %.1f ms, statement alone %.1f ms, ratio %.2f (goal 2)\n",
-                        i ? "PostgreSQL" : "SQLite", listaTiempo[i].promedio() * 1000,
-                        lecturaTiempo[i].promedio() * 1000,
-                        listaTiempo[i].promedio() / lecturaTiempo[i].promedio());
+    comparacion.informar("list", "statement alone", 2);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ajustes.h"
 #include "core/errores_ui.h"
+#include "core/globales.h"
 #include "core/impresion.h"
 #include "core/usuarios_consultas.h"
 #include "core/visores.h"
@@ -12,8 +13,6 @@
 
 namespace core {
 
-namespace {
-
 void escribirmedico(platform::db::Registros& rs) {
     const std::int32_t usuario = usuarioactivo();
     rs.asignar(QStringLiteral("impri8"), nombremedico(usuario));
@@ -22,11 +21,16 @@ void escribirmedico(platform::db::Registros& rs) {
     rs.asignar(QStringLiteral("impri7"), dnimedico(usuario));
 }
 
-void ajustarsecciones(platform::informes::Informe& informe, bool firma) {
+namespace {
+
+void ajustarsecciones(platform::informes::Informe& informe, bool firma, bool foto) {
     for (int seccion : {4, 5, 6})
         informe.mostrarSeccion(seccion);
     for (int seccion : {7, 8})
-        informe.ocultarSeccion(seccion);
+        if (foto)
+            informe.mostrarSeccion(seccion);
+        else
+            informe.ocultarSeccion(seccion);
     // An empty signature file keeps the block as the design has it.
     if (!firma) informe.ocultarSeccion(kSeccionFirmaClinica);
 }
@@ -42,11 +46,16 @@ bool imprimirclinica(const ImpresionClinica& impresion) {
         rs.asignar(QStringLiteral("nrohc"), impresion.nrohc);
         rs.asignar(QStringLiteral("impri1"), impresion.titulo);
         rs.asignar(QStringLiteral("imprihc"), impresion.documento);
+        if (impresion.foto) rs.asignar(QStringLiteral("imprihc2"), impresion.documento2);
         firma = QFileInfo::exists(rutafirma());
         copiarfirma(rs);
         escribirmedico(rs);
+        if (impresion.foto)
+            rs.asignar(QStringLiteral("foto"), impresion.foto->isEmpty() ? bytesvacios : *impresion.foto);
     };
-    pasos.ajustar = [&](platform::informes::Informe& informe) { ajustarsecciones(informe, firma); };
+    pasos.ajustar = [&](platform::informes::Informe& informe) {
+        ajustarsecciones(informe, firma, impresion.foto.has_value());
+    };
     bool mostrado = false;
     ejecutarManejador([&] {
         const auto informe = prepararimpresion(pasos);

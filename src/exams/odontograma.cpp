@@ -296,6 +296,8 @@ void odontograma::conectar() {
     core::manejar(verodo, &platform::controles::Combo::clic, this, [this] { verodo_Click(); });
     core::manejar(ayuda, &QPushButton::clicked, this, [this] { ayuda_Click(); });
     core::manejar(guardarodonto, &QPushButton::clicked, this, [this] { guardarodonto_Click(); });
+    core::manejar(imprimirgra, &QPushButton::clicked, this, [this] { imprimirgra_Click(); });
+    core::manejar(imprimirdat, &QPushButton::clicked, this, [this] { imprimirdat_Click(); });
     core::manejar(menupresta, &QAction::triggered, this, [this] { menupresta_Click(); });
     core::manejar(menuborrar, &QAction::triggered, this, [this] { menuborrar_Click(); });
     const std::pair<QRadioButton*, QColor> colores[] = {{colorojo, QColor(255, 0, 0)},

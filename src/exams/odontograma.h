@@ -61,6 +61,8 @@ public:
     virtual void listarlisdocto();
     void verodo_Click();
     void guardarodonto_Click();
+    void imprimirgra_Click();
+    void imprimirdat_Click();
     void pasarcodtrat(const QString& codtrat);
     void guardaimagen(const QString& imagodon);
     void menupresta_Click();
@@ -69,6 +71,8 @@ public:
     void boton_Click();
     void odonto_MouseDown(int boton, int shift, double x, double y);
     void odonto_MouseMove(int boton, int shift, double x, double y);
+
+    QString notas() const; // trimmed, with CR LF line breaks
 
     void recibirpractica(const QString& id, const QString& codigo, const QString& nombre) override;
 

@@ -326,13 +326,12 @@ void odontograma::guardarodonto_Click() {
     }
 
     const QString dientes = odoeditado.texto().toUpper();
-    const QString notas = obser->toPlainText().trimmed().replace(u'\n', QStringLiteral("\r\n"));
     const std::int32_t turno = core::ventana<patients::pacientes>().idturnohc->text().trimmed().toInt();
     std::vector<QString> avisos;
     bool atendido = false;
     platform::db::enTransaccion(core::conexion, [&] {
         for (const FichaEscrita& ficha : fichas)
-            escribirFicha(ficha, paciente, dientes, dia, notas);
+            escribirFicha(ficha, paciente, dientes, dia, notas());
         if (datos && ingretrata->isChecked()) avisos = escribirOrdenes(prestaciones, *datos, medico, dia);
         if (datos && ingreplan->isChecked()) escribirPresupuesto(prestaciones, *datos, medico, dia);
         if (turno > 0) atendido = agenda::marcaratendido(turno);

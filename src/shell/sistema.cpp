@@ -333,7 +333,9 @@ void sistema::cargarColorFondo() {
 }
 
 void sistema::cargarImagenFondo() {
-    if (core::carpetadatos.isEmpty() || !QFileInfo(core::carpetadatos).isDir()) {
+    // No data folder at all: ruta.dat could not be read, and its own error has been shown.
+    if (core::carpetadatos.isEmpty()) return;
+    if (!QFileInfo(core::carpetadatos).isDir()) {
         dialogos::mensaje(
             QStringLiteral("ATENCIÓN!! Verifique que la carpeta del programa en la PC servidor esté "
                            "compartida con los permisos de lectura y escritura habilitados."),

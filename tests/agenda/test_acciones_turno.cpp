@@ -7,6 +7,7 @@
 #include "patients/pacientesredu.h"
 #include "platform/controles/comun.h"
 #include "support/falla_forzada.h"
+#include "support/otro_puesto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -530,6 +531,26 @@ TEST_P(BorrarYBloquear, BloquearSoloLosLibres) {
     v.liberar_Click();
     EXPECT_EQ(v.lista->datoFila(3), 0);
     EXPECT_EQ(cantidad(QStringLiteral("NroHC = -111")), 2);
+}
+
+// A booking another workstation is writing under the professional's book when the block starts:
+// the block waits for it and leaves that slot to the booking.
+TEST_P(BorrarYBloquear, BloquearEsperaLaReservaQueOtroPuestoEscribe) {
+    agenda::agendas& v = rango(1, 2);
+    prueba::mientrasOtroPuestoEscribe(
+        [this](platform::db::Conexion& otro) {
+            otro.ejecutar(QStringLiteral("UPDATE [Lista Doctores] SET NomDoc = NomDoc WHERE id = ?"),
+                          {doctor_});
+            otro.ejecutar(
+                QStringLiteral("INSERT INTO [Agenda Turnos] (NroHC,Fecha,motivo,Atendido,Doctor,pagado,"
+                               "llegado) VALUES (9,?,0,0,?,0,0)"),
+                {platform::db::Valor(en(kLunes, "09:20")), doctor_});
+        },
+        [&v] { v.ejecutar(QStringLiteral("bloquear_Click")); });
+    EXPECT_TRUE(platform::dialogos::mostrados().empty());
+    EXPECT_EQ(cantidad(QStringLiteral("NroHC = -111")), 1);
+    EXPECT_EQ(cantidad(QStringLiteral("NroHC = 9")), 1);
+    EXPECT_EQ(v.lista->datoFila(2), 9);
 }
 
 // A slot booked elsewhere after the grid was read is not blocked over: the block re-checks each slot

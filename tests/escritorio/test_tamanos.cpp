@@ -60,6 +60,8 @@ TEST_P(Tamanos, LaPantallaEsLaDeLaRecepcion) {
 TEST_P(Tamanos, LaAgendaYSuGrillaEnElArea) {
     auto& v = agenda();
     ASSERT_TRUE(esperar([&v] { return alFrente(v); }));
+    // The frame takes its contents' minimum once their layout has run.
+    esperar([&v] { return fuera(v).isEmpty(); });
     EXPECT_EQ(fuera(v), QStringList());
     marco(v).showMaximized();
     ASSERT_TRUE(esperar([&v] { return marco(v).isMaximized(); }));
@@ -77,7 +79,7 @@ TEST_P(Tamanos, LaAgendaDesdeElMenuAbreEntera) {
     principal().menagendas_Click();
     auto& v = agenda();
     ASSERT_TRUE(esperar([&v] { return alFrente(v); }));
-    QTest::qWait(100);
+    esperar([&v] { return fuera(v).isEmpty(); });
     EXPECT_GE(marco(v).width(), marco(v).minimumSizeHint().width());
     EXPECT_GE(marco(v).height(), marco(v).minimumSizeHint().height());
     EXPECT_EQ(fuera(v), QStringList());

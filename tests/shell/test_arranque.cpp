@@ -10,6 +10,7 @@
 #include "users/acceso.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,18 @@ TEST_F(Arranque, SinNingunaBaseMuestraElSistemaVacio) {
     EXPECT_EQ(dialogos::mostrados().front().texto, kSinBase);
     EXPECT_EQ(core::baseverificada, 0);
     EXPECT_EQ(core::iniciocompleto, 0);
+    EXPECT_TRUE(sistemaVisible());
+}
+
+// A route file that cannot be read is said once, by its own error; no advice about a network share
+// follows, since no data folder was ever named.
+TEST_F(Arranque, UnRutaDatIlegibleDaSoloSuError) {
+    ASSERT_TRUE(QDir().mkpath(carpeta_.ruta(QStringLiteral("ruta.dat"))));
+    arrancar();
+    ASSERT_EQ(dialogos::mostrados().size(), 1u);
+    EXPECT_TRUE(dialogos::mostrados().front().texto.startsWith(QStringLiteral("(75) ")));
+    EXPECT_EQ(dialogos::mostrados().front().titulo, QStringLiteral("Error..."));
+    EXPECT_EQ(core::baseverificada, 0);
     EXPECT_TRUE(sistemaVisible());
 }
 

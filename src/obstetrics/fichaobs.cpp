@@ -108,11 +108,7 @@ QWidget* fichaobs::crearControlesFetales() {
     lista21->addLayout(feto);
     listaf = core::crear<platform::controles::Grilla>(QStringLiteral("listaf"));
     lista21->addWidget(listaf);
-    agregarf = boton("agregarf", QStringLiteral("Agregar"));
-    modificarf = boton("modificarf", QStringLiteral("Modificar"));
-    eliminarf = boton("eliminarf", QStringLiteral("Eliminar"));
-    imprimirf = boton("imprimirf", QStringLiteral("Imprimir"));
-    lista21->addLayout(filaDeBotones({agregarf, modificarf, eliminarf, imprimirf}));
+    lista21->addLayout(botonesDeLista('f', agregarf, modificarf, eliminarf, imprimirf));
     frame22 = core::crear<QFrame>(QStringLiteral("frame22"));
     auto* editor = new QVBoxLayout(frame22);
     guardarf = boton("guardarf", QStringLiteral("Guardar"));

@@ -172,11 +172,7 @@ QWidget* fichaobs::crearControlesMaternos() {
     auto* lista11 = new QVBoxLayout(frame11);
     listam = core::crear<Grilla>(QStringLiteral("listam"));
     lista11->addWidget(listam);
-    agregarm = boton("agregarm", QStringLiteral("Agregar"));
-    modificarm = boton("modificarm", QStringLiteral("Modificar"));
-    eliminarm = boton("eliminarm", QStringLiteral("Eliminar"));
-    imprimirm = boton("imprimirm", QStringLiteral("Imprimir"));
-    lista11->addLayout(filaDeBotones({agregarm, modificarm, eliminarm, imprimirm}));
+    lista11->addLayout(botonesDeLista('m', agregarm, modificarm, eliminarm, imprimirm));
     d->addWidget(frame11);
     d->addWidget(crearEditorMaterno());
     return pagina;

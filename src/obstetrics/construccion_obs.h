@@ -13,7 +13,15 @@ class QHBoxLayout;
 namespace obstetrics {
 
 QPushButton* boton(const char* nombre, const QString& titulo);
+// A button that opens the date picker for the box beside it.
+QPushButton* botonFecha(const char* nombre);
+// Controls side by side, packed to the left.
+QWidget* enLinea(std::initializer_list<QWidget*> controles);
 QHBoxLayout* filaDeBotones(std::initializer_list<QPushButton*> botones);
+// A control list's commands "Agregar", "Modificar", "Eliminar" and "Imprimir" in a row, each named
+// by its command and `sufijo` ("agregarm").
+QHBoxLayout* botonesDeLista(char sufijo, QPushButton*& agregar, QPushButton*& modificar,
+                            QPushButton*& eliminar, QPushButton*& imprimir);
 // A text box that takes at most `largo` typed characters (no limit for 0).
 QLineEdit* caja(const QString& nombre, int largo = 0);
 QPlainTextEdit* textoLargo(const QString& nombre);

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace obstetrics {
 
@@ -93,30 +95,6 @@ QWidget* fichaobs::crearCabecera() {
     return columna;
 }
 
-QWidget* fichaobs::crearControlesMaternos() {
-    auto* pagina = new QWidget;
-    auto* d = new QVBoxLayout(pagina);
-    frame11 = core::crear<QFrame>(QStringLiteral("frame11"));
-    auto* lista11 = new QVBoxLayout(frame11);
-    listam = core::crear<platform::controles::Grilla>(QStringLiteral("listam"));
-    lista11->addWidget(listam);
-    agregarm = boton("agregarm", QStringLiteral("Agregar"));
-    modificarm = boton("modificarm", QStringLiteral("Modificar"));
-    eliminarm = boton("eliminarm", QStringLiteral("Eliminar"));
-    imprimirm = boton("imprimirm", QStringLiteral("Imprimir"));
-    lista11->addLayout(filaDeBotones({agregarm, modificarm, eliminarm, imprimirm}));
-    frame12 = core::crear<QFrame>(QStringLiteral("frame12"));
-    auto* editor = new QVBoxLayout(frame12);
-    guardarm = boton("guardarm", QStringLiteral("Guardar"));
-    cancelarm = boton("cancelarm", QStringLiteral("Cancelar"));
-    editor->addStretch();
-    editor->addLayout(filaDeBotones({guardarm, cancelarm}));
-    frame12->hide();
-    d->addWidget(frame11);
-    d->addWidget(frame12);
-    return pagina;
-}
-
 QWidget* fichaobs::crearControlesFetales() {
     auto* pagina = new QWidget;
     auto* d = new QVBoxLayout(pagina);
@@ -130,11 +108,7 @@ QWidget* fichaobs::crearControlesFetales() {
     lista21->addLayout(feto);
     listaf = core::crear<platform::controles::Grilla>(QStringLiteral("listaf"));
     lista21->addWidget(listaf);
-    agregarf = boton("agregarf", QStringLiteral("Agregar"));
-    modificarf = boton("modificarf", QStringLiteral("Modificar"));
-    eliminarf = boton("eliminarf", QStringLiteral("Eliminar"));
-    imprimirf = boton("imprimirf", QStringLiteral("Imprimir"));
-    lista21->addLayout(filaDeBotones({agregarf, modificarf, eliminarf, imprimirf}));
+    lista21->addLayout(botonesDeLista('f', agregarf, modificarf, eliminarf, imprimirf));
     frame22 = core::crear<QFrame>(QStringLiteral("frame22"));
     auto* editor = new QVBoxLayout(frame22);
     guardarf = boton("guardarf", QStringLiteral("Guardar"));
@@ -164,7 +138,6 @@ void fichaobs::conectar() {
     core::manejar(botgrafi, &QPushButton::clicked, this, [this] { botgrafi_Click(); });
     core::manejar(finemba, &QPushButton::clicked, this, [this] { finemba_Click(); });
     core::manejar(certifi, &QPushButton::clicked, this, [this] { certifi_Click(); });
-    core::manejar(cancelarm, &QPushButton::clicked, this, [this] { cancelarm_Click(); });
     core::manejar(cancelarf, &QPushButton::clicked, this, [this] { cancelarf_Click(); });
     core::manejar(modiffum, &QPushButton::clicked, this, [this] { modiffum_Click(); });
     core::manejar(modiffppeco, &QPushButton::clicked, this, [this] { modiffppeco_Click(); });
@@ -173,6 +146,7 @@ void fichaobs::conectar() {
     core::manejar(infoeco, &QPushButton::clicked, this, [this] { infoeco_Click(); });
     for (QLineEdit* caja : {fum, fppeco, pesohabi, talla, imc, fechaultiemba})
         core::manejar(caja, &QLineEdit::textChanged, this, [this, caja] { alCambiar(*caja); });
+    conectarMaterno();
 }
 
 void fichaobs::instalarFiltro() {
@@ -187,8 +161,12 @@ bool fichaobs::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     const auto& tecla = *static_cast<QKeyEvent*>(evento);
-    if (objeto == fum || objeto == fppeco || objeto == fechaultiemba) return rechazaTeclaFecha(tecla);
-    if (objeto == pesohabi || objeto == talla || objeto == imc)
+    if (objeto == fum || objeto == fppeco || objeto == fechaultiemba || objeto == fecham)
+        return rechazaTeclaFecha(tecla);
+    if (objeto == latidosfetales) return rechazaTeclaDigito(tecla);
+    const QLineEdit* decimales[] = {pesohabi, talla,   imc, altuute, pesoactual,  pesogana,
+                                    pasist,   padiast, fr,  pulso,   temperatura, dinaute};
+    if (std::find(std::begin(decimales), std::end(decimales), objeto) != std::end(decimales))
         return filtrarTeclaDecimal(*static_cast<QLineEdit*>(objeto), tecla);
     return QWidget::eventFilter(objeto, evento);
 }

@@ -3,11 +3,13 @@
 #include "core/ventanas.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -63,6 +65,13 @@ struct Campo {
     ControlCampo control;
 };
 
+// How the control lists write a single-precision number: the region's format, found once.
+struct FormatoSimple {
+    FormatoSimple();
+    QLocale regional;
+    QChar separador; // null where only the region's own conversion writes its numbers
+};
+
 // "Ficha Obstétrica": the obstetric record of the open patient. Its pregnancies are the entries of
 // `lista`; the selected one is shown on five tabs.
 class fichaobs : public QWidget, public core::Ventana {
@@ -100,6 +109,9 @@ public:
     // A control row's date, kept as its row datum: the day number, 0 for none.
     static int datoDeFecha(const QDate& fecha);
     static QDate fechaDeDato(int dato);
+    // The single-precision number a text stands for in the regional format; none when it is no
+    // number.
+    static std::optional<float> numeroDe(const QString& texto);
     // The date the gestational ages count from; invalid when there is none.
     QDate iniciogestacion() const;
     void fum_Change();
@@ -110,6 +122,8 @@ public:
     void fechaultiemba_Change();
     void calcuedadgestaficha();
     void calcuedadgestacontroles();
+    // The gestational age of a control row dated `fecha`; empty without either date.
+    static QString edadDeControl(const QDate& inicio, const QDate& fecha);
 
     // Commands (fichaobs_comandos.cpp).
     void nuevo_Click();
@@ -117,7 +131,6 @@ public:
     void finemba_Click();
     void certifi_Click();
     void embarcanti_Click();
-    void cancelarm_Click();
     void cancelarf_Click();
     void modiffum_Click();
     void modiffppeco_Click();
@@ -125,10 +138,28 @@ public:
     void ayuda_Click();
     void infoeco_Click();
 
-    // The control tabs' lists (fichaobs_reglas.cpp until the control tabs fill them).
+    // The fetal tab's list (fichaobs_reglas.cpp until that tab fills it).
     void lisfeto_Click();
-    virtual void listarmaterno();
     virtual void listarfeto();
+
+    // Maternal controls (fichaobs_materno*.cpp).
+    virtual void listarmaterno();
+    void agregarm_Click();
+    void modificarm_Click();
+    void eliminarm_Click();
+    void guardarm_Click();
+    void cancelarm_Click();
+    void imprimirm_Click();
+    void ayupesogana_Click();
+    void modiffecham_Click();
+    void fecham_Change();
+    void pesoactual_Change();
+    // A control grid as printed: per data row, a line for each column but the two keys.
+    // A single-precision number in its shortest regional text, up to 7 significant digits.
+    static QString textoSimple(float valor, const FormatoSimple& formato);
+    static QString documentoDeControles(const platform::controles::Grilla& grilla);
+    // True while the maternal editor adds a control, false while it modifies the selected one.
+    bool nuevocontrolmaterno = false;
 
     // 1 while the selection sets the fetus count: the fetus selector then lists nothing.
     std::int16_t cargandoembarazo = 0;
@@ -220,6 +251,24 @@ public:
     QPushButton* eliminarm;
     QPushButton* imprimirm;
     QFrame* frame12;
+    QLineEdit* fecham;
+    QPushButton* modiffecham;
+    QLineEdit* egm;
+    QLineEdit* altuute;
+    QLineEdit* pesoactual;
+    QLineEdit* pesogana;
+    QPushButton* ayupesogana;
+    QLineEdit* latidosfetales;
+    QLineEdit* pasist;
+    QLineEdit* padiast;
+    QLineEdit* fr;
+    QLineEdit* pulso;
+    QLineEdit* temperatura;
+    QCheckBox* movifeta;
+    QCheckBox* edema;
+    QLineEdit* dinaute;
+    QLineEdit* prurito;
+    QPlainTextEdit* obserm;
     QPushButton* guardarm;
     QPushButton* cancelarm;
 
@@ -249,6 +298,7 @@ private:
     QWidget* crearExamenes();
     QWidget* crearAntecedentes();
     QWidget* crearControlesMaternos();
+    QWidget* crearEditorMaterno();
     QWidget* crearControlesFetales();
     QWidget* crearObservaciones();
     void crearCampos();
@@ -274,6 +324,16 @@ private:
     // fichaobs_reglas.cpp, fichaobs_comandos.cpp
     void calcularimc();
     void abrirCalendario(QPushButton& boton, QLineEdit& destino);
+
+    // fichaobs_materno*.cpp
+    void conectarMaterno();
+    // The maternal editor's number boxes in the order Save checks them.
+    std::vector<QLineEdit*> numerosMaternos() const;
+    bool revisarMaterno();
+    // Writes the editor into the control `id`, or into a new one for 0; false when that control no
+    // longer exists.
+    bool escribirMaterno(int id);
+    void abrirEditorMaterno();
 
     // fichaobs_limpiar.cpp
     // Both control grids down to their header row, the buttons that need a row disabled.

@@ -276,6 +276,10 @@ void fichaobs::alCambiar(const QLineEdit& caja) {
         imc_Change();
     else if (&caja == fechaultiemba)
         fechaultiemba_Change();
+    else if (&caja == fecham)
+        fecham_Change();
+    else if (&caja == pesoactual)
+        pesoactual_Change();
 }
 
 void fichaobs::alElegir(const Combo& combo) {

@@ -140,6 +140,10 @@ void fichaobs::modiffechaultiemba_Click() {
     abrirCalendario(*modiffechaultiemba, *fechaultiemba);
 }
 
+void fichaobs::modiffecham_Click() {
+    abrirCalendario(*modiffecham, *fecham);
+}
+
 namespace {
 
 void ayudar(const QString& texto) {
@@ -161,6 +165,13 @@ void fichaobs::ayuda_Click() {
         "recién "
         "nacido correspondiente y luego ir a la ventana FINAL EMBARAZO y cargar los datos del mismo, y así "
         "sucesivamente para cada recién nacido."));
+}
+
+void fichaobs::ayupesogana_Click() {
+    ayudar(
+        QStringLiteral("PESO GANADO: Este valor se calcula automáticamente restándole al Peso Actual de este "
+                       "control el Peso Actual del control anterior.\r\n\r\nTambién se le permite ingresar "
+                       "manualmente este valor si no desea utilizar el que genera el programa."));
 }
 
 void fichaobs::infoeco_Click() {

@@ -35,6 +35,18 @@ QHBoxLayout* filaDeBotones(std::initializer_list<QPushButton*> botones) {
     return fila;
 }
 
+QHBoxLayout* botonesDeLista(char sufijo, QPushButton*& agregar, QPushButton*& modificar,
+                            QPushButton*& eliminar, QPushButton*& imprimir) {
+    const auto crear = [sufijo](const char* orden, const QString& titulo) {
+        return core::crear<QPushButton>(QString::fromLatin1(orden) + QLatin1Char(sufijo), titulo);
+    };
+    agregar = crear("agregar", QStringLiteral("Agregar"));
+    modificar = crear("modificar", QStringLiteral("Modificar"));
+    eliminar = crear("eliminar", QStringLiteral("Eliminar"));
+    imprimir = crear("imprimir", QStringLiteral("Imprimir"));
+    return filaDeBotones({agregar, modificar, eliminar, imprimir});
+}
+
 QLineEdit* caja(const QString& nombre, int largo) {
     auto* control = core::crear<QLineEdit>(nombre);
     platform::controles::limitarTexto(control, largo);
@@ -76,8 +88,6 @@ void renglon(QGridLayout& d, int fila, int columna, const QString& titulo, QWidg
     d.addWidget(control, fila, columna + 1);
 }
 
-namespace {
-
 QPushButton* botonFecha(const char* nombre) {
     auto* b = boton(nombre, QStringLiteral("..."));
     b->setToolTip(QStringLiteral("Seleccione la fecha del calendario"));
@@ -93,6 +103,8 @@ QWidget* enLinea(std::initializer_list<QWidget*> controles) {
     fila->addStretch();
     return contenedor;
 }
+
+namespace {
 
 QGroupBox* recuadro(const QString& titulo, QLayout* contenido) {
     auto* m = new QGroupBox(titulo);

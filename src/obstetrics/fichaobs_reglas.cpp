@@ -28,18 +28,17 @@ void resaltar(QLineEdit& caja, bool resaltado) {
     caja.setPalette(paleta);
 }
 
-// The single-precision number a text stands for in the regional format.
-std::optional<float> numero(const QString& texto) {
-    bool ok = false;
-    const float valor = QLocale().toFloat(texto.trimmed(), &ok);
-    return ok ? std::optional<float>(valor) : std::nullopt;
-}
-
 QDate enRango(const QDate& fecha) {
     return fecha.isValid() && fecha.year() >= kPrimerAnio && fecha.year() <= kUltimoAnio ? fecha : QDate();
 }
 
 } // namespace
+
+std::optional<float> fichaobs::numeroDe(const QString& texto) {
+    bool ok = false;
+    const float valor = QLocale().toFloat(texto.trimmed(), &ok);
+    return ok ? std::optional<float>(valor) : std::nullopt;
+}
 
 QDate fichaobs::fechaDe(const QString& texto) {
     return enRango(core::textoafecha(texto.trimmed()));
@@ -81,16 +80,15 @@ void fichaobs::calcuedadgestaficha() {
     calcuedadgestacontroles();
 }
 
+QString fichaobs::edadDeControl(const QDate& inicio, const QDate& fecha) {
+    return inicio.isValid() && fecha.isValid() ? core::calculartiempo(inicio, fecha) : QString();
+}
+
 void fichaobs::calcuedadgestacontroles() {
     const QDate inicio = iniciogestacion();
-    for (platform::controles::Grilla* grilla : {listam, listaf}) {
-        for (int fila = 1; fila < grilla->filas(); ++fila) {
-            grilla->asignarTexto(fila, 2, {});
-            const QDate fecha = fechaDeDato(grilla->datoFila(fila));
-            if (inicio.isValid() && fecha.isValid())
-                grilla->asignarTexto(fila, 2, core::calculartiempo(inicio, fecha));
-        }
-    }
+    for (platform::controles::Grilla* grilla : {listam, listaf})
+        for (int fila = 1; fila < grilla->filas(); ++fila)
+            grilla->asignarTexto(fila, 2, edadDeControl(inicio, fechaDeDato(grilla->datoFila(fila))));
 }
 
 void fichaobs::pesohabi_Change() {
@@ -98,14 +96,14 @@ void fichaobs::pesohabi_Change() {
 }
 
 void fichaobs::talla_Change() {
-    const auto altura = numero(talla->text());
+    const auto altura = numeroDe(talla->text());
     resaltar(*talla, altura && *altura < 1.5F);
     calcularimc();
 }
 
 void fichaobs::calcularimc() {
-    const auto peso = numero(pesohabi->text());
-    const auto altura = numero(talla->text());
+    const auto peso = numeroDe(pesohabi->text());
+    const auto altura = numeroDe(talla->text());
     if (!peso || !altura) {
         ponerTexto(*imc, {});
         return;
@@ -117,7 +115,7 @@ void fichaobs::calcularimc() {
 }
 
 void fichaobs::imc_Change() {
-    const auto indice = numero(imc->text());
+    const auto indice = numeroDe(imc->text());
     resaltar(*imc, indice && (*indice < 18.5F || *indice >= 25.0F));
 }
 
@@ -129,8 +127,6 @@ void fichaobs::fechaultiemba_Change() {
 void fichaobs::lisfeto_Click() {
     if (cargandoembarazo != 1) listarfeto();
 }
-
-void fichaobs::listarmaterno() {}
 
 void fichaobs::listarfeto() {}
 

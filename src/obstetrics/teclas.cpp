@@ -15,6 +15,13 @@ bool rechazaTeclaFecha(const QKeyEvent& tecla) {
     return !(c == u'/' || (c >= u'0' && c <= u'9'));
 }
 
+bool rechazaTeclaDigito(const QKeyEvent& tecla) {
+    if (tecla.key() == Qt::Key_Backspace) return false;
+    const QString texto = tecla.text();
+    if (texto.isEmpty()) return tecla.matches(QKeySequence::Paste);
+    return catalogs::saveitempaci::filtrodigitos(texto.front()).isNull();
+}
+
 bool filtrarTeclaDecimal(QLineEdit& caja, const QKeyEvent& tecla) {
     if (tecla.key() == Qt::Key_Backspace) return false;
     if (tecla.matches(QKeySequence::Paste)) return true;

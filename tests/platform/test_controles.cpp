@@ -6,6 +6,7 @@
 #include "platform/controles/vista_lista.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -111,6 +112,27 @@ TEST(Grilla, ElDatoDeCadaFilaViajaConEllaAlOrdenarEInsertarYQuitar) {
     grilla.quitarFila(1);
     EXPECT_EQ(primeraColumna(grilla), QStringList({"15", "20", "30"}));
     EXPECT_EQ(datosDeFilas(grilla), (std::vector<int>{0, 21, 31}));
+}
+
+// A general column aligns right exactly the texts that the regional parse reads as numbers.
+TEST(Grilla, LaColumnaGeneralAlineaLosNumerosComoLosLeeLaRegion) {
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    Grilla grilla;
+    grilla.asignarFormato("A");
+    const QStringList textos{"0",  "62,5",    "-1,25", " 140 ", "007", "1.234,5", "1,",
+                             ",5", "-",       "+5",    "1e3",   "inf", "-nan",    "No",
+                             "Si", "4sem 3d", "1,2,3", "12a",   "a12", "62.5"};
+    grilla.asignarFilas(static_cast<int>(textos.size()) + 1);
+    for (int i = 0; i < textos.size(); ++i) {
+        grilla.asignarTexto(i + 1, 0, textos[i]);
+        bool numero = false;
+        QLocale().toDouble(textos[i].trimmed(), &numero);
+        EXPECT_EQ(grilla.item(i, 0)->textAlignment() & Qt::AlignHorizontal_Mask,
+                  numero ? Qt::AlignRight : Qt::AlignLeft)
+            << textos[i].toStdString();
+    }
+    QLocale::setDefault(antes);
 }
 
 // A row written at once keeps tabs and line breaks inside their cells, aligns as cell by cell,

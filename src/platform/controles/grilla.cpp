@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <optional>
 
 namespace platform::controles {
 
@@ -15,6 +16,35 @@ namespace {
 
 // Room for the grid lines and the margins on both sides of a header's text.
 constexpr int margenTexto = 8;
+
+// Whether a text is a number, answered without the locale's parse where that is plain: digits with
+// an optional minus sign and one decimal separator between digits are one, and a text holding a letter
+// that no number spells (only the exponent's "e" and "inf" or "nan" do) is none.
+std::optional<bool> numeroEvidente(QStringView texto, QChar separador) {
+    if (texto.isEmpty()) return false;
+    qsizetype i = texto.front() == u'-' ? 1 : 0;
+    bool digitos = false;
+    bool conSeparador = false;
+    for (; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c >= u'0' && c <= u'9') {
+            digitos = true;
+        } else if (c == separador && !conSeparador && digitos && i + 1 < texto.size()) {
+            conSeparador = true;
+        } else {
+            break;
+        }
+    }
+    if (i == texto.size() && digitos) return true;
+    const QChar inicial =
+        texto.size() > 1 && (texto.front() == u'-' || texto.front() == u'+') ? texto[1] : texto.front();
+    if (QStringLiteral("iInN").contains(inicial)) return std::nullopt;
+    for (const QChar c : texto) {
+        const bool letra = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (letra && c != u'e' && c != u'E') return false;
+    }
+    return std::nullopt;
+}
 
 Qt::Alignment comoQt(Alineacion alineacion, const QString& texto) {
     switch (alineacion) {
@@ -29,9 +59,16 @@ Qt::Alignment comoQt(Alineacion alineacion, const QString& texto) {
     }
     // Numbers to the right, any other text to the left.
     if (texto.isEmpty()) return Qt::AlignLeft | Qt::AlignVCenter;
-    bool numero = false;
-    QLocale().toDouble(texto.trimmed(), &numero);
-    return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const QLocale regional;
+    const QStringView recortado = QStringView(texto).trimmed();
+    const QString decimal = regional.decimalPoint();
+    std::optional<bool> numero = numeroEvidente(recortado, decimal.size() == 1 ? decimal.front() : QChar());
+    if (!numero) {
+        bool leido = false;
+        regional.toDouble(recortado, &leido);
+        numero = leido;
+    }
+    return (*numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 Alineacion alineacionDeMarca(QChar marca) {

@@ -1,7 +1,6 @@
 // The maternal-control list of the obstetric record: a pregnancy of 12 controls among 3,000,000
 // controls of 300,000 pregnancies, against its statement run alone on the same connection (every
 // row walked). Goal: the list within 3 times its statement.
-#include "base_sqlite.h"
 #include "core/globales.h"
 #include "medicion.h"
 #include "obstetrics/fichaobs.h"
@@ -10,6 +9,7 @@
 #include "platform/controles/lista.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
+#include "ventana_sobre_base.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -118,17 +118,6 @@ BENCHMARK(BM_ListaMaterna)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_SentenciaSola)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    correr(argc, argv, [] {
-        core::conexion.abrir(base().parametros());
-        core::dialectosql = 0;
-    });
-    // The windows are left as they are: their unload would check a database this folder does not
-    // describe.
-    if (tiempoSentencia.promedio() > 0)
-        std::printf("Lista de controles maternos / su sentencia: %.2f (meta: 3 o menos)\n",
-                    tiempoLista.promedio() / tiempoSentencia.promedio());
-    core::conexion.cerrar();
-    return 0;
+    return correrSobreBase(argc, argv, base,
+                           {{"Lista de controles maternos / su sentencia", tiempoLista, tiempoSentencia, 3}});
 }

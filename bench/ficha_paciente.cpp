@@ -1,13 +1,13 @@
 // The patient record window's reads on a large practice: the save's duplicate searches over 500,000
 // patients and the next appointment over 2,000,000 appointments, each against its own statements
 // run alone on the same connection. Goal: each within 2 times its statements.
-#include "base_sqlite.h"
 #include "core/globales.h"
 #include "medicion.h"
 #include "patients/altapaciente.h"
 #include "patients/pacientes.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
+#include "ventana_sobre_base.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -108,19 +108,8 @@ BENCHMARK(BM_ProximoTurno)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SentenciaProximoTurno)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    correr(argc, argv, [] {
-        core::conexion.abrir(base().parametros());
-        core::dialectosql = 0;
-    });
-    // The window is left as it is: its unload would check a database this folder does not describe.
-    if (tiempoSentenciasDuplicados.promedio() > 0)
-        std::printf("Busquedas de duplicados / sus sentencias: %.2f (meta: 2 o menos)\n",
-                    tiempoDuplicados.promedio() / tiempoSentenciasDuplicados.promedio());
-    if (tiempoSentenciaTurno.promedio() > 0)
-        std::printf("Proximo turno / su sentencia: %.2f (meta: 2 o menos)\n",
-                    tiempoTurno.promedio() / tiempoSentenciaTurno.promedio());
-    core::conexion.cerrar();
-    return 0;
+    return correrSobreBase(
+        argc, argv, base,
+        {{"Busquedas de duplicados / sus sentencias", tiempoDuplicados, tiempoSentenciasDuplicados, 2},
+         {"Proximo turno / su sentencia", tiempoTurno, tiempoSentenciaTurno, 2}});
 }

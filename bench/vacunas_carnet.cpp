@@ -1,7 +1,6 @@
 // The vaccination card's fill on a large practice: a card of 30 vaccines and 80 doses over
 // 5,000,000 records of applied vaccines, against its own statements run alone on the same
 // connection. Goal: within 2 times its statements.
-#include "base_sqlite.h"
 #include "core/globales.h"
 #include "history/vacunas.h"
 #include "medicion.h"
@@ -9,6 +8,7 @@
 #include "platform/controles/grilla.h"
 #include "platform/db/conexion.h"
 #include "platform/db/registros.h"
+#include "ventana_sobre_base.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -106,17 +106,6 @@ BENCHMARK(BM_Carnet)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SentenciasDelCarnet)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    correr(argc, argv, [] {
-        core::conexion.abrir(base().parametros());
-        core::dialectosql = 0;
-    });
-    // The windows are left as they are: their unload would check a database this folder does not
-    // describe.
-    if (tiempoSentencias.promedio() > 0)
-        std::printf("Carnet de vacunas / sus sentencias: %.2f (meta: 2 o menos)\n",
-                    tiempoCarnet.promedio() / tiempoSentencias.promedio());
-    core::conexion.cerrar();
-    return 0;
+    return correrSobreBase(argc, argv, base,
+                           {{"Carnet de vacunas / sus sentencias", tiempoCarnet, tiempoSentencias, 2}});
 }

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace consultations {
@@ -150,6 +151,8 @@ FormularioRevision::FormularioRevision(const QString& nombre) : fila_(formulario
     disposicion->addLayout(comandos);
     guardar->setToolTip(QStringLiteral("Guardar"));
     cerrar->setToolTip(QStringLiteral("Cerrar"));
+    guardar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cerrar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     core::manejar(guardar, &QPushButton::clicked, this, [this] { guardar_Click(); });
     core::manejar(cerrar, &QPushButton::clicked, this, [this] { descargar(); });
 }

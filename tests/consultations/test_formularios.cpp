@@ -289,6 +289,7 @@ TEST_P(FormulariosConsulta, LaPlantillaReemplazaLosComentariosQueSeGuardanRecort
     fijar(
         QStringLiteral("UPDATE [Plantillas Consulta] SET [revi-urinario-mujeres] = ' Mujer ', "
                        "[revi-genitourinario-hombres] = 'Hombre', [exa-genitourinario-hombres] = 'Examen H', "
+                       "[revi-saludsexual-mujeres] = 'Sexual M', [revi-saludsexual-hombres] = 'Sexual H', "
                        "[revi-cardiopulmonar] = '', [revi-digestivo] = NULL"));
     struct Caso {
         int tipo;
@@ -296,8 +297,9 @@ TEST_P(FormulariosConsulta, LaPlantillaReemplazaLosComentariosQueSeGuardanRecort
         const char* texto;
     };
     const Caso casos[] = {
-        {8, 0, " Mujer "},    {8, 1, "Hombre"},  {8, -1, "Hombre"},
-        {109, 0, "Examen H"}, {1, 0, "escrito"}, {2, 1, "escrito"},
+        {8, 0, " Mujer "},    {8, 1, "Hombre"},    {8, -1, "Hombre"},
+        {10, 0, "Sexual M"},  {10, 1, "Sexual H"}, {10, -1, "Sexual H"},
+        {109, 0, "Examen H"}, {1, 0, "escrito"},   {2, 1, "escrito"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.tipo << " sexo " << caso.sexo);
@@ -400,8 +402,18 @@ TEST_P(FormulariosConsulta, UnRegistroSueltoLlevaSuFechaYSuProfesional) {
     orl.cargar();
     EXPECT_EQ(orl.fecha->text(), QStringLiteral("06/05/2024"));
     EXPECT_EQ(orl.lisdocto->indice(), 0);
-    fijar(QStringLiteral("DELETE FROM [Consulta - ORL] WHERE id = %1").arg(medianoche));
     orl.guardar->click();
+    Registros guardado(
+        core::conexion,
+        QStringLiteral("SELECT fecha, iddoctor FROM [Consulta - ORL] WHERE id = %1").arg(medianoche));
+    EXPECT_EQ(guardado.valor("fecha").aFecha(), QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
+    EXPECT_EQ(guardado.valor("iddoctor").aEntero(), 0) << "a professional no longer listed is stored as none";
+    guardado.cerrar();
+    elegir(medianoche);
+    core::ventana<consultations::consultaorl>().Tag = QStringLiteral("2");
+    core::ventana<consultations::consultaorl>().cargar();
+    fijar(QStringLiteral("DELETE FROM [Consulta - ORL] WHERE id = %1").arg(medianoche));
+    core::ventana<consultations::consultaorl>().guardar->click();
     EXPECT_EQ(mostrados(),
               QStringList{QStringLiteral("Atención...|Este Registro ya No existe, debe haber sido "
                                          "eliminado por otro usuario.")});
@@ -410,6 +422,26 @@ TEST_P(FormulariosConsulta, UnRegistroSueltoLlevaSuFechaYSuProfesional) {
         contar(QStringLiteral("SELECT id FROM [Consulta - ORL] WHERE idconsulta = 0 and fecha IS NOT NULL "
                               "and iddoctor = 9999")),
         0);
+}
+
+// Opened from the records list, a form gives the list back however it closes.
+TEST_P(FormulariosConsulta, CerrarDevuelveLaListaDeRegistros) {
+    auto& lista = core::ventana<consultations::listaexamenes>();
+    core::origenconsultaespecial = 2;
+    lista.mostrar();
+    for (const bool conBoton : {true, false}) {
+        SCOPED_TRACE(conBoton ? "Cerrar" : "close box");
+        auto& orl = core::ventana<consultations::consultaorl>();
+        orl.Tag = QStringLiteral("1");
+        core::mostrarDeshabilitando(lista, orl);
+        EXPECT_FALSE(lista.isEnabled());
+        if (conBoton)
+            orl.cerrar->click();
+        else
+            orl.close();
+        EXPECT_TRUE(lista.isEnabled());
+    }
+    EXPECT_EQ(mostrados(), QStringList{});
 }
 
 TEST_P(FormulariosConsulta, LaListaDeProfesionalesDelRegistroSuelto) {

@@ -23,8 +23,8 @@ struct RenglonVacuna {
     QString observaciones; // as stored; empty for a null
 };
 
-// One call per dose of an official or other vaccine, or per special vaccine, in list order. A null
-// number of doses raises error 94.
+// Calls `cada` for each dose of an official or other vaccine, or once per special vaccine, in the
+// order of the vaccines' catalogue; a vaccine whose number of doses is missing raises error 94.
 void recorrervacunas(int tipo, std::int32_t paciente, const std::function<void(const RenglonVacuna&)>& cada);
 
 // "1a 6m" from 18 months, both numbers always written; a null raises error 94.

@@ -18,7 +18,6 @@
 
 namespace {
 
-using platform::db::Registros;
 using platform::db::Valor;
 
 constexpr int kRaices = 22;
@@ -82,17 +81,8 @@ int ventana() {
 }
 
 int lectura() {
-    Registros rs(core::conexion,
-                 QStringLiteral("SELECT * FROM [CIE10] ORDER BY nivel,iddiagnostico,diagnostico"));
-    int filas = 0;
-    for (; !rs.fin(); rs.moverSiguiente()) {
-        benchmark::DoNotOptimize(rs["iddiagnostico"].aTexto());
-        benchmark::DoNotOptimize(rs["diagnostico"].aTexto());
-        benchmark::DoNotOptimize(rs["nivel"].aTexto());
-        benchmark::DoNotOptimize(rs["id"].aEntero());
-        ++filas;
-    }
-    return filas;
+    return leerFilas(QStringLiteral("SELECT * FROM [CIE10] ORDER BY nivel,iddiagnostico,diagnostico"),
+                     {"iddiagnostico", "diagnostico", "nivel"}, {"id"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "medicion.h"
+#include "platform/db/registros.h"
 #include "platform/dialogos.h"
 #include "support/programa_actualizado.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 struct DosMotores {
@@ -67,3 +69,19 @@ struct DosMotores {
                             obraTiempo[i].promedio() / solaTiempo[i].promedio(), meta);
     }
 };
+
+// A statement run alone as a window reads it: every row walked, the named columns read as texts and
+// as whole numbers. The rows read.
+inline int leerFilas(const QString& sql, std::initializer_list<const char*> textos,
+                     std::initializer_list<const char*> enteros = {}) {
+    platform::db::Registros rs(core::conexion, sql);
+    int filas = 0;
+    for (; !rs.fin(); rs.moverSiguiente()) {
+        for (const char* columna : textos)
+            benchmark::DoNotOptimize(rs[columna].aTexto());
+        for (const char* columna : enteros)
+            benchmark::DoNotOptimize(rs[columna].aEntero());
+        ++filas;
+    }
+    return filas;
+}

@@ -16,8 +16,6 @@
 
 namespace {
 
-using platform::db::Registros;
-
 constexpr int kPracticas = 50000;
 
 void llenarNomenclador() {
@@ -39,16 +37,8 @@ int lista() {
 }
 
 int lectura() {
-    Registros rs(core::conexion,
-                 QStringLiteral("SELECT id,codigo,nombre FROM [Lista Nomenclador] ORDER BY nombre"));
-    int filas = 0;
-    for (; !rs.fin(); rs.moverSiguiente()) {
-        benchmark::DoNotOptimize(rs["id"].aTexto());
-        benchmark::DoNotOptimize(rs["codigo"].aTexto());
-        benchmark::DoNotOptimize(rs["nombre"].aTexto());
-        ++filas;
-    }
-    return filas;
+    return leerFilas(QStringLiteral("SELECT id,codigo,nombre FROM [Lista Nomenclador] ORDER BY nombre"),
+                     {"id", "codigo", "nombre"});
 }
 
 } // namespace

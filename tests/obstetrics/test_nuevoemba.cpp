@@ -1,10 +1,9 @@
 // A new pregnancy: the dialog, its date check, the row, the counter and the pregnant flag.
 
 #include "obstetrics/entorno_obstetricia.h"
+#include "support/otro_puesto.h"
 
 #include <QTest>
-#include <set>
-#include <thread>
 
 namespace prueba {
 namespace {
@@ -143,28 +142,13 @@ TEST_P(NuevoEmbarazo, UnaFallaAlActualizarAlPacienteNoDejaFilaNiCuenta) {
 }
 
 TEST_P(NuevoEmbarazo, DosConexionesALaVezNuncaRepitenNumero) {
-    const platform::db::ParametrosConexion parametros = core::conexion.parametros();
     constexpr int kPorConexion = 6;
-    std::vector<std::int32_t> numeros[2];
-    std::string fallas[2];
-    auto trabajar = [&](int n) {
-        try {
-            platform::db::Conexion cn(parametros);
-            for (int i = 0; i < kPorConexion; ++i)
-                numeros[n].push_back(obstetrics::crearembarazo(cn, 25, QDate(2024, 1, 1)));
-        } catch (const std::exception& e) {
-            fallas[n] = e.what();
-        }
-    };
-    std::thread uno(trabajar, 0);
-    std::thread dos(trabajar, 1);
-    uno.join();
-    dos.join();
-    EXPECT_EQ(fallas[0], "");
-    EXPECT_EQ(fallas[1], "");
-    std::set<std::int32_t> todos(numeros[0].begin(), numeros[0].end());
-    todos.insert(numeros[1].begin(), numeros[1].end());
-    EXPECT_EQ(todos.size(), 2u * kPorConexion);
+    const auto r = prueba::numerarDesdeDosPuestos(kPorConexion, [](platform::db::Conexion& cn, int) {
+        return obstetrics::crearembarazo(cn, 25, QDate(2024, 1, 1));
+    });
+    EXPECT_EQ(r.fallas[0], "");
+    EXPECT_EQ(r.fallas[1], "");
+    EXPECT_EQ(r.distintos().size(), 2u * kPorConexion);
     EXPECT_EQ(leerPaciente("UltiEmba").aEntero(), 2 * kPorConexion);
     EXPECT_EQ(contar(QStringLiteral("SELECT NroEmba FROM [Pacientes Embarazos] WHERE NroPaci = 25")),
               2 * kPorConexion);

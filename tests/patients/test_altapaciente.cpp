@@ -2,9 +2,7 @@
 
 #include "entorno_pacientes.h"
 #include "patients/altapaciente.h"
-
-#include <set>
-#include <thread>
+#include "support/otro_puesto.h"
 
 namespace prueba {
 namespace {
@@ -102,30 +100,15 @@ TEST_P(Alta, UnaFallaDespuesDeTomarElNumeroNoEscribeNada) {
 }
 
 TEST_P(Alta, DosConexionesALaVezNuncaRepitenNumero) {
-    const platform::db::ParametrosConexion parametros = core::conexion.parametros();
     constexpr int kPorConexion = 8;
-    std::vector<std::int32_t> numeros[2];
-    std::string fallas[2];
-    auto trabajar = [&](int n) {
-        try {
-            platform::db::Conexion cn(parametros);
-            for (int i = 0; i < kPorConexion; ++i)
-                numeros[n].push_back(altapaciente(cn, [n](Registros& fila) {
-                    fila.asignar(QStringLiteral("Apellido"), QStringLiteral("HILO%1").arg(n));
-                }));
-        } catch (const std::exception& e) {
-            fallas[n] = e.what();
-        }
-    };
-    std::thread uno(trabajar, 0);
-    std::thread dos(trabajar, 1);
-    uno.join();
-    dos.join();
-    EXPECT_EQ(fallas[0], "");
-    EXPECT_EQ(fallas[1], "");
-    std::set<std::int32_t> todos(numeros[0].begin(), numeros[0].end());
-    todos.insert(numeros[1].begin(), numeros[1].end());
-    EXPECT_EQ(todos.size(), 2u * kPorConexion);
+    const auto r = prueba::numerarDesdeDosPuestos(kPorConexion, [](platform::db::Conexion& cn, int n) {
+        return altapaciente(cn, [n](Registros& fila) {
+            fila.asignar(QStringLiteral("Apellido"), QStringLiteral("HILO%1").arg(n));
+        });
+    });
+    EXPECT_EQ(r.fallas[0], "");
+    EXPECT_EQ(r.fallas[1], "");
+    EXPECT_EQ(r.distintos().size(), 2u * kPorConexion);
     EXPECT_EQ(leer(QStringLiteral("SELECT UltimoPaci FROM [Config]"), "UltimoPaci").aEntero(),
               100 + 2 * kPorConexion);
     EXPECT_EQ(leer(QStringLiteral("SELECT numerohc FROM [Config]"), "numerohc").aTexto(),

@@ -13,6 +13,7 @@
 #include "core/arranque.h"
 #include "core/globales.h"
 #include "medicion.h"
+#include "obra_frente_a_sentencias.h"
 #include "patients/pacientes.h"
 #include "platform/db/registros.h"
 #include "platform/dialogos.h"
@@ -188,45 +189,13 @@ int sentencias() {
     return leidos;
 }
 
-Tiempo cargaSqlite, solasSqlite, cargaPg, solasPg;
-
-void carga(benchmark::State& estado, bool servidorPg, Tiempo& tiempo) {
-    if (servidorPg && !programa().postgres) return estado.SkipWithError("sin servidor de prueba");
-    programa().usar(servidorPg);
+void carga(benchmark::State& estado, Tiempo& tiempo) {
     auto& lista = core::ventana<consultations::listaconsultas>();
     medir(estado, tiempo, [&] { lista.cargaconsultas(); });
     estado.counters["filas"] = lista.consultas->filas() - 1;
 }
 
-void solas(benchmark::State& estado, bool servidorPg, Tiempo& tiempo) {
-    if (servidorPg && !programa().postgres) return estado.SkipWithError("sin servidor de prueba");
-    programa().usar(servidorPg);
-    medir(estado, tiempo, sentencias);
-}
-
-void BM_CargaSqlite(benchmark::State& e) {
-    carga(e, false, cargaSqlite);
-}
-void BM_SentenciasSqlite(benchmark::State& e) {
-    solas(e, false, solasSqlite);
-}
-void BM_CargaPostgres(benchmark::State& e) {
-    carga(e, true, cargaPg);
-}
-void BM_SentenciasPostgres(benchmark::State& e) {
-    solas(e, true, solasPg);
-}
-
-BENCHMARK(BM_CargaSqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SentenciasSqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CargaPostgres)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SentenciasPostgres)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void informar(const char* motor, const Tiempo& carga, const Tiempo& solas) {
-    if (solas.promedio() > 0)
-        std::printf("Carga de la lista / sus sentencias, %s: %.2f (meta: 3 o menos)\n", motor,
-                    carga.promedio() / solas.promedio());
-}
+ObraFrenteASentencias<Programa> comparacion{programa, "Carga de la lista", 3, 5, carga, sentencias};
 
 } // namespace
 
@@ -234,9 +203,9 @@ int main(int argc, char** argv) {
     platform::ajustarMemoria();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    comparacion.registrar("Carga");
     correr(argc, argv, [] { programa(); });
-    informar("sqlite", cargaSqlite, solasSqlite);
-    informar("postgres", cargaPg, solasPg);
+    comparacion.informar();
     core::descargarVentanas<consultations::listaconsultas, patients::pacientes>();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "core/archivos_estacion.h"
 #include "core/globales.h"
 #include "medicion.h"
+#include "obra_frente_a_sentencias.h"
 #include "patients/pacientes.h"
 #include "platform/controles/lista.h"
 #include "platform/db/registros.h"
@@ -133,11 +134,7 @@ long long sentencias() {
     return suma;
 }
 
-Tiempo marcasSqlite, solasSqlite, marcasPg, solasPg;
-
-void marcas(benchmark::State& estado, bool servidorPg, Tiempo& tiempo) {
-    if (servidorPg && !programa().postgres) return estado.SkipWithError("sin servidor de prueba");
-    programa().usar(servidorPg);
+void marcas(benchmark::State& estado, Tiempo& tiempo) {
     auto& consulta = core::ventana<consultations::consultapaci>();
     medir(estado, tiempo, [&] { consulta.marcarresultadosanormales(); });
     int visibles = 0;
@@ -148,35 +145,7 @@ void marcas(benchmark::State& estado, bool servidorPg, Tiempo& tiempo) {
     estado.counters["marcas"] = visibles;
 }
 
-void solas(benchmark::State& estado, bool servidorPg, Tiempo& tiempo) {
-    if (servidorPg && !programa().postgres) return estado.SkipWithError("sin servidor de prueba");
-    programa().usar(servidorPg);
-    medir(estado, tiempo, sentencias);
-}
-
-void BM_MarcasSqlite(benchmark::State& e) {
-    marcas(e, false, marcasSqlite);
-}
-void BM_SentenciasSqlite(benchmark::State& e) {
-    solas(e, false, solasSqlite);
-}
-void BM_MarcasPostgres(benchmark::State& e) {
-    marcas(e, true, marcasPg);
-}
-void BM_SentenciasPostgres(benchmark::State& e) {
-    solas(e, true, solasPg);
-}
-
-BENCHMARK(BM_MarcasSqlite)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_SentenciasSqlite)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_MarcasPostgres)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_SentenciasPostgres)->Unit(benchmark::kMillisecond)->Iterations(200);
-
-void informar(const char* motor, const Tiempo& marcas, const Tiempo& solas) {
-    if (solas.promedio() > 0)
-        std::printf("Marcas de la consulta / sus sentencias, %s: %.2f (meta: 2 o menos)\n", motor,
-                    marcas.promedio() / solas.promedio());
-}
+ObraFrenteASentencias<Programa> comparacion{programa, "Marcas de la consulta", 2, 200, marcas, sentencias};
 
 } // namespace
 
@@ -184,9 +153,9 @@ int main(int argc, char** argv) {
     platform::ajustarMemoria();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    comparacion.registrar("Marcas");
     correr(argc, argv, [] { programa(); });
-    informar("sqlite", marcasSqlite, solasSqlite);
-    informar("postgres", marcasPg, solasPg);
+    comparacion.informar();
     core::descargarVentanas<consultations::consultapaci, patients::pacientes>();
     return 0;
 }
